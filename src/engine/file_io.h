@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Creates the folder and its parents. False (with a log line) when it cannot be made or is not a folder.
+bool ensure_dir(const std::filesystem::path& path);
+
+// Replaces the file's contents so that a crash leaves either the old file or the new one, never a mix:
+// writes a temporary file in the same folder, syncs it to disk, renames it over the target.
+// The folder must exist. False (with a log line, and no temporary file left) on any failure.
+bool write_file_atomic(const std::filesystem::path& path, std::string_view text);
+
+// The whole file, or nullopt when it is missing, not a regular file, or cannot be read.
+std::optional<std::string> read_file(const std::filesystem::path& path);
+
+}  // namespace engine

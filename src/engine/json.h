@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/enum_traits.h"
+#include "engine/vec2.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Keeps the order in which keys were written.
+using Json = nlohmann::ordered_json;
+
+// Checked reads of stored values. None of them throws; nullopt means the value does not fit.
+// Saves give whole numbers back as reals, so an integer may also come as a real with no fraction.
+std::optional<long long> to_integer(const Json& value);
+// Any finite number.
+std::optional<double> to_real(const Json& value);
+std::optional<bool> to_bool(const Json& value);
+std::optional<std::string> to_string(const Json& value);
+
+template <CountedEnum E>
+std::optional<E> to_enum(const Json& value) {
+    const std::optional<long long> number = to_integer(value);
+    if (!number || *number < 0 || *number >= EnumCount<E>::value) return std::nullopt;
+    return static_cast<E>(*number);
+}
+
+// Object keys that stand for integers, written as a plain decimal: "0", "12", "-5". Anything else is
+// rejected, including "+3", "007", "-0" and spaces, so that every integer has exactly one key.
+std::optional<long long> key_to_integer(std::string_view key);
+
+struct NumberedItem {
+    long long key;
+    const Json* value;
+};
+
+// The members of an object whose keys are integers, in numeric order ("2" before "10"). Other keys are
+// skipped with a log line naming `context`. A value that is not an object gives nothing (with a log line
+// unless it is null, which stands for an absent block).
+std::vector<NumberedItem> numbered_items(const Json& object, std::string_view context);
+
+// Vectors are stored as text: "(12.5, -3)".
+std::string vec2_to_text(Vec2 v);
+std::optional<Vec2> vec2_from_text(std::string_view text);
+
+// Reads a value as T (bool, an integer type, a floating-point type, std::string, a counted enum or Vec2).
+template <typename T>
+std::optional<T> json_as(const Json& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return to_bool(value);
+    } else if constexpr (CountedEnum<T>) {
+        return to_enum<T>(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        const std::optional<long long> number = to_integer(value);
+        if (!number || !std::in_range<T>(*number)) return std::nullopt;
+        return static_cast<T>(*number);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        const std::optional<double> number = to_real(value);
+        if (!number) return std::nullopt;
+        return static_cast<T>(*number);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return to_string(value);
+    } else {
+        static_assert(std::is_same_v<T, Vec2>, "json_as: unsupported type");
+        const std::optional<std::string> text = to_string(value);
+        return text ? vec2_from_text(*text) : std::nullopt;
+    }
+}
+
+namespace detail {
+// The field, or null with a log line naming `context` and `key` when it or the object is missing.
+const Json* find_field(const Json& object, std::string_view key, std::string_view context);
+void log_invalid_field(const Json& value, std::string_view key, std::string_view context);
+}  // namespace detail
+
+// The field `key` of `object` read as T, or `fallback` with a log line naming the field when the field
+// is missing, of the wrong type or out of range. `context` says where the object sits ("save: animal 12").
+template <typename T>
+T read_or(const Json& object, std::string_view key, T fallback, std::string_view context) {
+    const Json* field = detail::find_field(object, key, context);
+    if (!field) return fallback;
+    if (std::optional<T> value = json_as<T>(*field)) return *std::move(value);
+    detail::log_invalid_field(*field, key, context);
+    return fallback;
+}
+
+}  // namespace engine

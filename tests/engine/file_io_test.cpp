@@ -1,0 +1,70 @@
+#include "engine/file_io.h"
+
+#include "engine/log.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using engine::read_file;
+using engine::write_file_atomic;
+
+namespace {
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+TEST(FileIo, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "save.json";
+    const std::string binary("line\n\0with nul\r\n", 16);
+
+    ASSERT_TRUE(write_file_atomic(file, "first version, longer than the second"));
+    ASSERT_TRUE(write_file_atomic(file, binary));
+    EXPECT_EQ(read_file(file), binary);
+    ASSERT_TRUE(write_file_atomic(file, ""));
+    EXPECT_EQ(read_file(file), "");
+    EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"save.json"});
+}
+
+TEST(FileIo, FailuresAreReportedNotThrown) {
+    TempFolder folder;
+    engine::LogCapture log;
+
+    EXPECT_FALSE(write_file_atomic(folder.path() / "missing" / "save.json", "text"));
+    fs::create_directory(folder.path() / "a folder");
+    EXPECT_FALSE(write_file_atomic(folder.path() / "a folder", "text"))
+        << "a folder cannot be replaced by a file";
+    EXPECT_TRUE(fs::is_directory(folder.path() / "a folder"));
+    EXPECT_EQ(log.count("cannot"), 2);
+    EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"a folder"})
+        << "no temporary file is left behind";
+
+    EXPECT_EQ(read_file(folder.path() / "nothing.json"), std::nullopt);
+    EXPECT_EQ(read_file(folder.path() / "a folder"), std::nullopt);
+}
+
+TEST(FileIo, EnsureDirCreatesParentsAndReportsAFileInTheWay) {
+    TempFolder folder;
+    engine::LogCapture log;
+
+    EXPECT_TRUE(engine::ensure_dir(folder.path() / "a" / "b" / "c"));
+    EXPECT_TRUE(fs::is_directory(folder.path() / "a" / "b" / "c"));
+    EXPECT_TRUE(engine::ensure_dir(folder.path() / "a")) << "an existing folder is fine";
+    EXPECT_TRUE(log.lines().empty());
+
+    ASSERT_TRUE(write_file_atomic(folder.path() / "file", "x"));
+    EXPECT_FALSE(engine::ensure_dir(folder.path() / "file"));
+    EXPECT_FALSE(engine::ensure_dir(folder.path() / "file" / "below"));
+    EXPECT_EQ(log.count("cannot create folder"), 2);
+}
