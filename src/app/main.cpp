@@ -1,1 +1,16 @@
-int main() { return 0; }
+#include <exception>
+#include <string>
+
+#include "engine/log.h"
+#include "platform/app.h"
+
+int main() {
+    try {
+        platform::App app;
+        app.run();
+    } catch (const std::exception& error) {
+        engine::log_line(std::string("zoo: ") + error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -13,8 +13,8 @@ TEST(Signal, HandlersRunInSubscriptionOrderWithBoundValuesLast) {
     Signal<int> signal;
     std::vector<std::string> calls;
     Connection a = signal.connect([&](int v) { calls.push_back("a" + std::to_string(v)); });
-    Connection b = signal.connect([&](int v, const std::string& tag) { calls.push_back(tag + std::to_string(v)); },
-                                  std::string("b"));
+    Connection b = signal.connect(
+        [&](int v, const std::string& tag) { calls.push_back(tag + std::to_string(v)); }, std::string("b"));
     signal.emit(7);
     EXPECT_EQ(calls, (std::vector<std::string>{"a7", "b7"}));
 }
@@ -25,7 +25,7 @@ TEST(Signal, DisconnectAndConnectDuringEmit) {
     Connection first, second, late;
     first = signal.connect([&] {
         calls.push_back(1);
-        second.disconnect();  // not called in this emit
+        second.disconnect();                                 // not called in this emit
         late = signal.connect([&] { calls.push_back(3); });  // first runs at the next emit
     });
     second = signal.connect([&] { calls.push_back(2); });

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "platform/ui_fonts.h"
+
+namespace platform {
+
+// The canvas on an SDL_Renderer: every shape goes out through SDL_RenderGeometry.
+class SdlCanvas final : public engine::Canvas {
+  public:
+    SdlCanvas(SDL_Renderer* renderer, const UiFonts& fonts);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    engine::Vec2 size() const override;
+    void clear(engine::Color color) override;
+    engine::TextureId create_texture(const engine::Image& image) override;
+    void destroy_texture(engine::TextureId texture) override;
+    engine::Vec2 measure_text(std::string_view text, double size) const override;
+
+    // What the renderer has drawn so far.
+    engine::Image read_pixels() const;
+
+  protected:
+    void draw_triangles(engine::TextureId texture, std::span<const Vertex> vertices,
+                        std::span<const int> indices) override;
+    void draw_text_on_screen(std::string_view text, engine::Vec2 top_left, double size,
+                             engine::Color color) override;
+    void set_clip(const std::optional<engine::PixelRect>& screen_rect) override;
+
+  private:
+    struct Texture {
+        SDL_Texture* texture;
+        int width;
+        int height;
+    };
+
+    // `uv_scale` turns vertex texture coordinates into 0..1.
+    void render(SDL_Texture* texture, engine::Vec2 uv_scale, std::span<const Vertex> vertices,
+                std::span<const int> indices);
+
+    SDL_Renderer* renderer_;
+    const UiFonts& fonts_;
+    std::unordered_map<engine::TextureId, Texture> textures_;
+    engine::TextureId next_texture_ = engine::NO_TEXTURE + 1;
+    std::vector<SDL_Vertex> sdl_vertices_;
+    std::vector<Vertex> text_vertices_;
+    std::vector<int> text_indices_;
+};
+
+}  // namespace platform

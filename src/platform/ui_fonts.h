@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace platform {
+
+inline constexpr const char* UI_FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr float DEFAULT_UI_FONT_SIZE = 16.0f;
+
+// The one font of the game: baked into an ImGui font atlas whose texture lives on an SDL_Renderer.
+// ImGui draws with it and so does the canvas text. Falls back to ImGui's built-in font when the
+// font file cannot be read.
+class UiFonts {
+  public:
+    explicit UiFonts(SDL_Renderer* renderer, const std::filesystem::path& font_file = UI_FONT_FILE,
+                     float pixel_size = DEFAULT_UI_FONT_SIZE);
+    ~UiFonts();
+    UiFonts(const UiFonts&) = delete;
+    UiFonts& operator=(const UiFonts&) = delete;
+
+    // Bakes the atlas again at another size (the UI scale); call between ImGui frames.
+    void build(float pixel_size);
+
+    ImFontAtlas* atlas() { return &atlas_; }
+    const ImFont& font() const { return *font_; }
+    SDL_Texture* texture() const { return texture_; }
+    bool uses_fallback() const { return font_data_.empty(); }
+
+  private:
+    SDL_Renderer* renderer_;
+    std::vector<char> font_data_;  // the atlas reads it again on every build
+    ImFontAtlas atlas_;
+    ImFont* font_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+};
+
+}  // namespace platform

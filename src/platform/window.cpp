@@ -1,0 +1,89 @@
+#include "platform/window.h"
+
+#include <imgui_impl_sdl.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+SDL_Window* create_window(const char* title, int width, int height) {
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE);
+    if (!window) fail("cannot open the window");
+    return window;
+}
+
+SDL_Renderer* create_renderer(SDL_Window* window) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) fail("cannot create a renderer");
+    return renderer;
+}
+
+ImGuiContext* create_imgui_context(ImFontAtlas* atlas) {
+    ImGuiContext* context = ImGui::CreateContext(atlas);
+    ImGui::SetCurrentContext(context);
+    ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini in the working folder
+    return context;
+}
+
+}  // namespace
+
+Window::SdlVideo::SdlVideo() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot start SDL video");
+}
+
+Window::SdlVideo::~SdlVideo() {
+    SDL_Quit();
+}
+
+Window::Imgui::Imgui(SDL_Window* window, SDL_Renderer* renderer, ImFontAtlas* atlas)
+    : context_(create_imgui_context(atlas), &ImGui::DestroyContext), renderer_(renderer) {
+    if (!ImGui_ImplSDL2_InitForSDLRenderer(window))
+        throw std::runtime_error("cannot start ImGui's SDL backend");
+}
+
+Window::Imgui::~Imgui() {
+    ImGui_ImplSDL2_Shutdown();
+}
+
+Window::Window(const char* title, int width, int height)
+    : window_(create_window(title, width, height), &SDL_DestroyWindow),
+      renderer_(create_renderer(window_.get()), &SDL_DestroyRenderer),
+      fonts_(renderer_.get()),
+      canvas_(renderer_.get(), fonts_),
+      imgui_(window_.get(), renderer_.get(), fonts_.atlas()) {}
+
+bool Window::process_events() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        ImGui_ImplSDL2_ProcessEvent(&event);
+        if (event.type == SDL_QUIT) closed_ = true;
+    }
+    return !closed_;
+}
+
+void Window::begin_frame(engine::Color background) {
+    canvas_.clear(background);
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+}
+
+void Window::end_frame() {
+    ImGui::Render();
+    imgui_.renderer().render(*ImGui::GetDrawData());
+}
+
+void Window::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+}  // namespace platform

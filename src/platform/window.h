@@ -1,0 +1,68 @@
+#pragma once
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include <memory>
+
+#include "engine/canvas.h"
+#include "engine/color.h"
+#include "engine/image.h"
+#include "platform/imgui_renderer.h"
+#include "platform/sdl_canvas.h"
+#include "platform/ui_fonts.h"
+
+namespace platform {
+
+// The game's resizable window with a vsync'd renderer, the UI fonts, the canvas and Dear ImGui.
+// Torn down in order: ImGui, canvas textures, fonts, renderer, window, SDL.
+class Window {
+  public:
+    // Throws std::runtime_error when SDL cannot open it.
+    Window(const char* title, int width, int height);
+
+    // Hands the pending events to ImGui; false once the player has closed the window.
+    bool process_events();
+    // Clears the screen and starts an ImGui frame.
+    void begin_frame(engine::Color background);
+    // Draws the ImGui frame over the canvas; nothing shows until present().
+    void end_frame();
+    void present();
+
+    engine::Canvas& canvas() { return canvas_; }
+    engine::Image read_pixels() const { return canvas_.read_pixels(); }
+
+  private:
+    class SdlVideo {
+      public:
+        SdlVideo();
+        ~SdlVideo();
+        SdlVideo(const SdlVideo&) = delete;
+        SdlVideo& operator=(const SdlVideo&) = delete;
+    };
+
+    // ImGui's context with the SDL2 platform backend and our renderer.
+    class Imgui {
+      public:
+        Imgui(SDL_Window* window, SDL_Renderer* renderer, ImFontAtlas* atlas);
+        ~Imgui();
+        Imgui(const Imgui&) = delete;
+        Imgui& operator=(const Imgui&) = delete;
+
+        ImguiRenderer& renderer() { return renderer_; }
+
+      private:
+        std::unique_ptr<ImGuiContext, decltype(&ImGui::DestroyContext)> context_;
+        ImguiRenderer renderer_;
+    };
+
+    SdlVideo video_;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
+    UiFonts fonts_;
+    SdlCanvas canvas_;
+    Imgui imgui_;
+    bool closed_ = false;
+};
+
+}  // namespace platform
