@@ -1,11 +1,13 @@
 #include <exception>
 #include <string>
 
+#include "core/services.h"
 #include "engine/log.h"
 #include "platform/app.h"
 
 int main() {
     try {
+        zoo::Services services({});
         platform::App app;
         app.run();
     } catch (const std::exception& error) {

@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "core/signal_bus.h"
+#include "engine/audio_mixer.h"
 #include "engine/game_clock.h"
+#include "engine/input_router.h"
 #include "engine/random.h"
 #include "engine/system_clock.h"
 #include "engine/translator.h"
@@ -44,6 +46,8 @@ class Services {
     std::unique_ptr<engine::SystemClock> system_clock;
     engine::UserFolders user_folders;
     engine::Translator translator;
+    engine::AudioMixer audio_mixer;
+    engine::InputRouter input_router;
     SignalBus signal_bus;
 
   private:
@@ -55,6 +59,8 @@ inline engine::Random& rng() { return Services::current().rng; }
 inline engine::SystemClock& system_clock() { return *Services::current().system_clock; }
 inline const engine::UserFolders& user_folders() { return Services::current().user_folders; }
 inline engine::Translator& translator() { return Services::current().translator; }
+inline engine::AudioMixer& audio_mixer() { return Services::current().audio_mixer; }
+inline engine::InputRouter& input_router() { return Services::current().input_router; }
 inline SignalBus& signal_bus() { return Services::current().signal_bus; }
 
 // The text of `key` in the player's language.

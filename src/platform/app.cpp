@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include "core/services.h"
+#include "platform/sdl_audio.h"
 #include "render/grid_preview.h"
 
 namespace platform {
@@ -27,27 +29,35 @@ void draw_fps_panel() {
 
 }  // namespace
 
-App::App() : window_(WINDOW_TITLE, WINDOW_WIDTH, WINDOW_HEIGHT) {}
+App::App()
+    : window_(WINDOW_TITLE, WINDOW_WIDTH, WINDOW_HEIGHT), audio_(open_audio_device(zoo::audio_mixer())) {}
 
 void App::run() {
     const double counter_frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last_frame = SDL_GetPerformanceCounter();
     while (window_.process_events()) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        clock_.advance(static_cast<double>(now - last_frame) / counter_frequency);
+        const double real_seconds = static_cast<double>(now - last_frame) / counter_frequency;
         last_frame = now;
-        draw_frame();
+        frame(real_seconds);
         window_.present();
     }
 }
 
-void App::draw_frame() {
+void App::frame(double real_seconds) {
     window_.begin_frame(BACKGROUND);
+    window_.route_input(zoo::input_router());
+    zoo::game_clock().advance(real_seconds);
+    audio_->update(real_seconds);
+    draw();
+    window_.end_frame();
+}
+
+void App::draw() {
     engine::Canvas& canvas = window_.canvas();
     canvas.set_view(engine::View::centred_on(zoo::grid_centre(), canvas.size()));
     zoo::draw_grid_preview(canvas);
     draw_fps_panel();
-    window_.end_frame();
 }
 
 }  // namespace platform

@@ -1,25 +1,31 @@
 #pragma once
 
-#include "engine/game_clock.h"
+#include <memory>
+
+#include "engine/audio_device.h"
 #include "platform/window.h"
 
 namespace platform {
 
-// The game's front end: the window, the game clock and the frame loop.
+// The game's front end: the window, the sound device and the frame loop over the global services,
+// which must exist for as long as the App.
 class App {
   public:
     App();
 
     // Runs frames until the player closes the window.
     void run();
-    // Draws one frame into the window's back buffer; it shows on the next present.
-    void draw_frame();
+    // One frame after the window's events: routes input, advances the game by this much real time and
+    // draws into the back buffer, which shows on the next present.
+    void frame(double real_seconds);
 
     Window& window() { return window_; }
 
   private:
+    void draw();
+
     Window window_;
-    engine::GameClock clock_;
+    std::unique_ptr<engine::AudioDevice> audio_;
 };
 
 }  // namespace platform

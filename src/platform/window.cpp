@@ -60,13 +60,15 @@ Window::Window(const char* title, int width, int height)
       renderer_(create_renderer(window_.get()), &SDL_DestroyRenderer),
       fonts_(renderer_.get()),
       canvas_(renderer_.get(), fonts_),
-      imgui_(window_.get(), renderer_.get(), fonts_.atlas()) {}
+      imgui_(window_.get(), renderer_.get(), fonts_.atlas()),
+      input_({static_cast<double>(width), static_cast<double>(height)}) {}
 
 bool Window::process_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (event.type == SDL_QUIT) closed_ = true;
+        if (std::optional<engine::InputEvent> input = input_.translate(event)) pending_input_.push_back(*input);
     }
     return !closed_;
 }
@@ -75,6 +77,13 @@ void Window::begin_frame(engine::Color background) {
     canvas_.clear(background);
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+}
+
+void Window::route_input(engine::InputRouter& router) {
+    const ImGuiIO& io = ImGui::GetIO();
+    const engine::UiCapture capture{io.WantCaptureMouse, io.WantCaptureKeyboard};
+    for (const engine::InputEvent& input : pending_input_) router.route(input, capture);
+    pending_input_.clear();
 }
 
 void Window::end_frame() {

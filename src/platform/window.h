@@ -4,12 +4,16 @@
 #include <imgui.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/canvas.h"
 #include "engine/color.h"
 #include "engine/image.h"
+#include "engine/input_events.h"
+#include "engine/input_router.h"
 #include "platform/imgui_renderer.h"
 #include "platform/sdl_canvas.h"
+#include "platform/sdl_input.h"
 #include "platform/ui_fonts.h"
 
 namespace platform {
@@ -21,10 +25,13 @@ class Window {
     // Throws std::runtime_error when SDL cannot open it.
     Window(const char* title, int width, int height);
 
-    // Hands the pending events to ImGui; false once the player has closed the window.
+    // Hands the pending events to ImGui and keeps the game's input events until the frame routes
+    // them; false once the player has closed the window.
     bool process_events();
     // Clears the screen and starts an ImGui frame.
     void begin_frame(engine::Color background);
+    // After begin_frame, when ImGui knows what it claims: hands this frame's input to the router.
+    void route_input(engine::InputRouter& router);
     // Draws the ImGui frame over the canvas; nothing shows until present().
     void end_frame();
     void present();
@@ -62,6 +69,8 @@ class Window {
     UiFonts fonts_;
     SdlCanvas canvas_;
     Imgui imgui_;
+    SdlInputTranslator input_;
+    std::vector<engine::InputEvent> pending_input_;
     bool closed_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/services.h"
 #include "platform/app.h"
 #include "platform/offscreen.h"
 #include "render/grid_preview.h"
@@ -13,12 +14,13 @@ namespace {
 
 TEST(WindowSmoke, GameWindowShowsTheGridAndClosesCleanly) {
     {
+        zoo::Services services({});
         App app;
         Window& window = app.window();
         engine::Image frame;
         for (int i = 0; i < 5; ++i) {
             ASSERT_TRUE(window.process_events());
-            app.draw_frame();
+            app.frame(1.0 / 60.0);
             frame = window.read_pixels();
             window.present();
         }

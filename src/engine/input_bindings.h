@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/input_events.h"
+
+namespace engine {
+
+// Names of the input actions the game reads.
+namespace action {
+inline constexpr std::string_view ESCAPE = "Escape";
+inline constexpr std::string_view SAVE_GAME = "save_game";
+inline constexpr std::string_view CONFETTI_VFX = "confetti_vfx";
+inline constexpr std::string_view DEBUG_UPDATE_POPUP = "DebugUpdatePopup";
+// Developer keys.
+inline constexpr std::string_view DEBUG_MENU = "debug_menu";
+inline constexpr std::string_view DEBUG_SHOW_OCCUPIED_CELLS = "debug_show_occupied_cells";
+inline constexpr std::string_view DEBUG_TOGGLE_UI = "debug_toggle_ui";
+inline constexpr std::string_view DEBUG_TOGGLE_GRID = "debug_toggle_grid";
+inline constexpr std::string_view DEBUG_FREE_CAMERA = "debug_free_camera";
+inline constexpr std::string_view DEBUG_FAST_FORWARD = "debug_fast_forward";
+inline constexpr std::string_view DEBUG_TEST_NOTIFICATION = "debug_test_notification";
+}  // namespace action
+
+// Which actions each key raises. A key may raise several actions, and an action may have several keys.
+class ActionBindings {
+  public:
+    void bind(Key key, std::string_view action);
+    // In the order they were bound.
+    std::vector<std::string_view> actions_for(Key key) const;
+
+  private:
+    std::vector<std::pair<Key, std::string>> bindings_;
+};
+
+// The game's key layout.
+ActionBindings default_action_bindings();
+
+}  // namespace engine
