@@ -30,13 +30,17 @@ Services::Services(Options options)
     }
 }
 
-Services::~Services() { current_services = nullptr; }
+Services::~Services() {
+    current_services = nullptr;
+}
 
 Services& Services::current() {
     assert(current_services != nullptr && "no owner of the global services");
     return *current_services;
 }
 
-bool Services::exists() { return current_services != nullptr; }
+bool Services::exists() {
+    return current_services != nullptr;
+}
 
 }  // namespace zoo

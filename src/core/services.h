@@ -24,9 +24,9 @@ namespace zoo {
 class Services {
   public:
     struct Options {
-        std::optional<std::uint64_t> seed;                 // none: seeded from the system
-        std::optional<engine::UserFolders> user_folders;   // none: the XDG folders
-        std::unique_ptr<engine::SystemClock> system_clock; // none: the real clock
+        std::optional<std::uint64_t> seed;                  // none: seeded from the system
+        std::optional<engine::UserFolders> user_folders;    // none: the XDG folders
+        std::unique_ptr<engine::SystemClock> system_clock;  // none: the real clock
         std::filesystem::path data_dir = ZOO_DATA_DIR;
     };
 
@@ -54,16 +54,34 @@ class Services {
     std::filesystem::path data_dir_;
 };
 
-inline engine::GameClock& game_clock() { return Services::current().game_clock; }
-inline engine::Random& rng() { return Services::current().rng; }
-inline engine::SystemClock& system_clock() { return *Services::current().system_clock; }
-inline const engine::UserFolders& user_folders() { return Services::current().user_folders; }
-inline engine::Translator& translator() { return Services::current().translator; }
-inline engine::AudioMixer& audio_mixer() { return Services::current().audio_mixer; }
-inline engine::InputRouter& input_router() { return Services::current().input_router; }
-inline SignalBus& signal_bus() { return Services::current().signal_bus; }
+inline engine::GameClock& game_clock() {
+    return Services::current().game_clock;
+}
+inline engine::Random& rng() {
+    return Services::current().rng;
+}
+inline engine::SystemClock& system_clock() {
+    return *Services::current().system_clock;
+}
+inline const engine::UserFolders& user_folders() {
+    return Services::current().user_folders;
+}
+inline engine::Translator& translator() {
+    return Services::current().translator;
+}
+inline engine::AudioMixer& audio_mixer() {
+    return Services::current().audio_mixer;
+}
+inline engine::InputRouter& input_router() {
+    return Services::current().input_router;
+}
+inline SignalBus& signal_bus() {
+    return Services::current().signal_bus;
+}
 
 // The text of `key` in the player's language.
-inline const std::string& tr(std::string_view key) { return translator().tr(key); }
+inline const std::string& tr(std::string_view key) {
+    return translator().tr(key);
+}
 
 }  // namespace zoo

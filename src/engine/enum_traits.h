@@ -8,6 +8,8 @@ template <typename E>
 struct EnumCount;
 
 template <typename E>
-concept CountedEnum = requires { EnumCount<E>::value; };
+concept CountedEnum = requires {
+    EnumCount<E>::value;
+};
 
 }  // namespace engine

@@ -7,13 +7,13 @@ namespace engine {
 // Base of every world object and screen that others refer to by weak handle.
 // The owner keeps it in a std::unique_ptr; everyone else keeps a Handle.
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
-private:
+  private:
     template <typename T>
     friend class Handle;
 
@@ -23,7 +23,7 @@ private:
 // A weak reference to an Object: get() is null once the object is destroyed.
 template <typename T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(T* object) : object_(object) {  // NOLINT: implicit from a pointer is the point
         if (object) life_ = static_cast<const Object*>(object)->life_;
@@ -40,7 +40,7 @@ public:
         return Handle<U>(dynamic_cast<U*>(get()));
     }
 
-private:
+  private:
     T* object_ = nullptr;
     std::weak_ptr<char> life_;
 };

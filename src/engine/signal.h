@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <tuple>
 #include <utility>
-#include <deque>
 
 namespace engine {
 
@@ -13,7 +13,7 @@ namespace detail {
 
 // What a Connection needs to reach its slot without knowing the signal's argument types.
 class SlotList {
-public:
+  public:
     virtual ~SlotList() = default;
     virtual void disconnect(std::uint64_t id) = 0;
 };
@@ -22,7 +22,7 @@ public:
 
 // A subscription. Disconnects when destroyed; safe to outlive its signal.
 class [[nodiscard]] Connection {
-public:
+  public:
     Connection() = default;
     Connection(std::weak_ptr<detail::SlotList> slots, std::uint64_t id) : slots_(std::move(slots)), id_(id) {}
     Connection(Connection&& other) noexcept { *this = std::move(other); }
@@ -45,7 +45,7 @@ public:
     }
     bool connected() const { return !slots_.expired() && id_ != 0; }
 
-private:
+  private:
     std::weak_ptr<detail::SlotList> slots_;
     std::uint64_t id_ = 0;
 };
@@ -55,7 +55,7 @@ private:
 // or destroy the signal itself (the emit stops).
 template <typename... Args>
 class Signal {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Signal() : slots_(std::make_shared<Slots>()) {}
@@ -71,8 +71,9 @@ public:
             slots_->entries.push_back({id, Handler(std::forward<F>(handler)), true});
         } else {
             slots_->entries.push_back(
-                {id, Handler([fn = std::forward<F>(handler),
-                              extra = std::make_tuple(std::forward<Bound>(bound)...)](Args... args) {
+                {id,
+                 Handler([fn = std::forward<F>(handler),
+                          extra = std::make_tuple(std::forward<Bound>(bound)...)](Args... args) {
                      std::apply([&](const auto&... values) { fn(args..., values...); }, extra);
                  }),
                  true});
@@ -100,7 +101,7 @@ public:
         return n;
     }
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         Handler handler;

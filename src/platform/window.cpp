@@ -68,7 +68,8 @@ bool Window::process_events() {
     while (SDL_PollEvent(&event)) {
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (event.type == SDL_QUIT) closed_ = true;
-        if (std::optional<engine::InputEvent> input = input_.translate(event)) pending_input_.push_back(*input);
+        if (std::optional<engine::InputEvent> input = input_.translate(event))
+            pending_input_.push_back(*input);
     }
     return !closed_;
 }

@@ -59,7 +59,9 @@ struct RoutingCase {
 };
 
 // Shown by name in test output rather than as raw bytes.
-void PrintTo(const RoutingCase& routing_case, std::ostream* out) { *out << routing_case.name; }
+void PrintTo(const RoutingCase& routing_case, std::ostream* out) {
+    *out << routing_case.name;
+}
 
 class InputRouting : public testing::TestWithParam<RoutingCase> {};
 
