@@ -11,13 +11,14 @@ class Object {
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    virtual ~Object() { *self_ = nullptr; }
 
   private:
     template <typename T>
     friend class Handle;
 
-    std::shared_ptr<char> life_ = std::make_shared<char>();
+    // Shared with the handles; emptied when the object dies.
+    std::shared_ptr<Object*> self_ = std::make_shared<Object*>(this);
 };
 
 // A weak reference to an Object: get() is null once the object is destroyed.
@@ -25,11 +26,11 @@ template <typename T>
 class Handle {
   public:
     Handle() = default;
-    Handle(T* object) : object_(object) {  // NOLINT: implicit from a pointer is the point
-        if (object) life_ = static_cast<const Object*>(object)->life_;
+    Handle(T* object) {  // NOLINT: implicit from a pointer is the point
+        if (object) self_ = static_cast<const Object*>(object)->self_;
     }
 
-    T* get() const { return life_.expired() ? nullptr : object_; }
+    T* get() const { return self_ ? static_cast<T*>(*self_) : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -41,8 +42,7 @@ class Handle {
     }
 
   private:
-    T* object_ = nullptr;
-    std::weak_ptr<char> life_;
+    std::shared_ptr<Object*> self_;
 };
 
 }  // namespace engine
