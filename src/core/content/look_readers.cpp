@@ -1,0 +1,154 @@
+#include "core/content/look_readers.h"
+
+#include <charconv>
+#include <string>
+
+namespace zoo::content {
+
+namespace {
+
+template <typename Number>
+std::string number_text(Number number) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return std::string(buffer, result.ptr);
+}
+
+// The sizes the renderer's frames have room for.
+template <typename Number>
+void required_in_range(RecordReader& look, std::string_view key, Number& field, Number lowest,
+                       Number highest) {
+    look.required(key, field);
+    look.expect(field >= lowest && field <= highest, key,
+                "must lie between " + number_text(lowest) + " and " + number_text(highest));
+}
+
+// Reads the "look" object of `record` with `fields`, then reports its unknown fields.
+template <typename Fields>
+void read_look_object(RecordReader& record, Fields fields) {
+    RecordReader look = record.nested("look");
+    fields(look);
+    look.finish();
+}
+
+}  // namespace
+
+void read_look(RecordReader& record, AnimalLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("body", look.body);
+        required_in_range(r, "size", look.size, 0.3, 2.2);
+        r.required("primary", look.primary);
+        r.required("secondary", look.secondary);
+        r.required("accent", look.accent);
+        r.required("pattern", look.pattern);
+        r.optional("male_feature", look.male_feature);
+    });
+}
+
+void read_look(RecordReader& record, TreeLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("crown", look.crown);
+        required_in_range(r, "height", look.height, 40, 120);
+        r.required("crown_color", look.crown_color);
+        r.required("trunk_color", look.trunk_color);
+        r.required("accent_color", look.accent_color);
+    });
+}
+
+void read_look(RecordReader& record, VegetationLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("shape", look.shape);
+        required_in_range(r, "height", look.height, 8, 48);
+        r.required("color", look.color);
+        r.required("accent", look.accent);
+    });
+}
+
+void read_look(RecordReader& record, RockLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("shape", look.shape);
+        required_in_range(r, "size", look.size, 0.5, 2.0);
+        r.required("color", look.color);
+    });
+}
+
+void read_look(RecordReader& record, DecorationLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("shape", look.shape);
+        r.required("color", look.color);
+        r.required("accent", look.accent);
+    });
+}
+
+void read_look(RecordReader& record, FixtureLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("shape", look.shape);
+        r.required("color", look.color);
+        r.required("accent", look.accent);
+    });
+}
+
+void read_look(RecordReader& record, TerrainLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("color", look.color);
+        r.required("speckle", look.speckle);
+        r.required("pattern", look.pattern);
+    });
+}
+
+void read_look(RecordReader& record, PathLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("color", look.color);
+        r.required("edge_color", look.edge_color);
+        r.required("pattern", look.pattern);
+    });
+}
+
+void read_look(RecordReader& record, FenceLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("style", look.style);
+        r.required("color", look.color);
+        r.required("post_color", look.post_color);
+    });
+}
+
+void read_look(RecordReader& record, ShelterLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("style", look.style);
+        r.required("roof", look.roof);
+        r.required("wall", look.wall);
+    });
+}
+
+void read_look(RecordReader& record, LakeLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("water", look.water);
+        r.required("shore", look.shore);
+    });
+}
+
+void read_look(RecordReader& record, BuildingLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("style", look.style);
+        r.required("roof", look.roof);
+        r.required("wall", look.wall);
+        r.required("accent", look.accent);
+    });
+}
+
+void read_look(RecordReader& record, ProductLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("shape", look.shape);
+        r.required("color", look.color);
+        r.required("accent", look.accent);
+    });
+}
+
+void read_look(RecordReader& record, IconLook& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("icon", look.icon);
+        r.required("color", look.color);
+    });
+}
+
+}  // namespace zoo::content
