@@ -1,7 +1,10 @@
 #include "core/services.h"
 
 #include <cassert>
+#include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -10,6 +13,14 @@ namespace zoo {
 namespace {
 
 Services* current_services = nullptr;
+
+// Content errors are our bugs: the game does not start with any.
+void require_no_content_errors(const std::vector<std::string>& errors) {
+    if (errors.empty()) return;
+    std::string text = "the content data has errors:";
+    for (const std::string& error : errors) text += "\n  " + error;
+    throw std::runtime_error(text);
+}
 
 engine::Random make_random(std::optional<std::uint64_t> seed) {
     return seed ? engine::Random(*seed) : engine::Random();
@@ -24,10 +35,12 @@ Services::Services(Options options)
       user_folders(options.user_folders ? std::move(*options.user_folders) : engine::UserFolders("zoo")),
       data_dir_(std::move(options.data_dir)) {
     assert(current_services == nullptr && "one owner of the global services at a time");
-    current_services = this;
     if (!translator.load(data_dir_ / "translations" / "texts.csv")) {
         engine::log_line("translations could not be loaded completely");
     }
+    require_no_content_errors(content_manager.load_all_resources(data_dir_ / "content").errors);
+    require_no_content_errors(color_refs.load(data_dir_ / "content" / "colors.json"));
+    current_services = this;  // only once complete: a constructor that throws leaves no owner behind
 }
 
 Services::~Services() {

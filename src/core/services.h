@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/color_refs.h"
+#include "core/content_manager.h"
 #include "core/signal_bus.h"
 #include "engine/audio_mixer.h"
 #include "engine/game_clock.h"
@@ -49,6 +51,8 @@ class Services {
     engine::AudioMixer audio_mixer;
     engine::InputRouter input_router;
     SignalBus signal_bus;
+    ContentManager content_manager;
+    ColorRefs color_refs;
 
   private:
     std::filesystem::path data_dir_;
@@ -74,6 +78,12 @@ inline engine::AudioMixer& audio_mixer() {
 }
 inline engine::InputRouter& input_router() {
     return Services::current().input_router;
+}
+inline const ContentManager& content_manager() {
+    return Services::current().content_manager;
+}
+inline const ColorRefs& color_refs() {
+    return Services::current().color_refs;
 }
 inline SignalBus& signal_bus() {
     return Services::current().signal_bus;

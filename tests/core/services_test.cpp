@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <stdexcept>
+
 #include "support/game_fixture.h"
 
 namespace zoo {
@@ -27,6 +30,15 @@ TEST(Services, AFreshOwnerStartsClean) {
         EXPECT_EQ(services.signal_bus.game_started.handler_count(), 0u);
         engine::Connection connection = signal_bus().game_started.connect([] {});
     }
+    EXPECT_FALSE(Services::exists());
+}
+
+TEST(Services, BrokenContentStopsTheStartAndLeavesNoOwner) {
+    TempFolder data;
+    std::filesystem::create_directories(data.path() / "content");
+    Services::Options options;
+    options.data_dir = data.path();
+    EXPECT_THROW(Services{std::move(options)}, std::runtime_error);
     EXPECT_FALSE(Services::exists());
 }
 
