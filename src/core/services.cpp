@@ -29,22 +29,29 @@ engine::Random make_random(std::optional<std::uint64_t> seed) {
 }  // namespace
 
 Services::Services(Options options)
-    : rng(make_random(options.seed)),
+    : registration_(this),
+      data_dir_(std::move(options.data_dir)),
+      rng(make_random(options.seed)),
       system_clock(options.system_clock ? std::move(options.system_clock)
                                         : std::make_unique<engine::RealSystemClock>()),
-      user_folders(options.user_folders ? std::move(*options.user_folders) : engine::UserFolders("zoo")),
-      data_dir_(std::move(options.data_dir)) {
+      user_folders(options.user_folders ? std::move(*options.user_folders) : engine::UserFolders("zoo")) {}
+
+Services::~Services() = default;
+
+Services::Registration::Registration(Services* owner) {
     assert(current_services == nullptr && "one owner of the global services at a time");
+    current_services = owner;
+}
+
+Services::Registration::~Registration() { current_services = nullptr; }
+
+bool Services::load_data() {
     if (!translator.load(data_dir_ / "translations" / "texts.csv")) {
         engine::log_line("translations could not be loaded completely");
     }
     require_no_content_errors(content_manager.load_all_resources(data_dir_ / "content").errors);
     require_no_content_errors(color_refs.load(data_dir_ / "content" / "colors.json"));
-    current_services = this;  // only once complete: a constructor that throws leaves no owner behind
-}
-
-Services::~Services() {
-    current_services = nullptr;
+    return true;
 }
 
 Services& Services::current() {
@@ -52,8 +59,6 @@ Services& Services::current() {
     return *current_services;
 }
 
-bool Services::exists() {
-    return current_services != nullptr;
-}
+bool Services::exists() { return current_services != nullptr; }
 
 }  // namespace zoo

@@ -12,9 +12,7 @@ namespace engine {
 
 namespace {
 
-void log_unknown_bus(std::string_view name) {
-    log_line("Audio bus not found: " + std::string(name));
-}
+void log_unknown_bus(std::string_view name) { log_line("Audio bus not found: " + std::string(name)); }
 
 float interpolated(const SoundBuffer& buffer, std::size_t index, std::size_t next, float t, int side) {
     const float a = buffer.sample(index, side);
@@ -23,9 +21,7 @@ float interpolated(const SoundBuffer& buffer, std::size_t index, std::size_t nex
 
 }  // namespace
 
-AudioMixer::AudioMixer() {
-    buses_.emplace(MASTER, Bus{});
-}
+AudioMixer::AudioMixer() { buses_.emplace(MASTER, Bus{}); }
 
 void AudioMixer::set_output_rate(int frames_per_second) {
     std::lock_guard lock(mutex_);

@@ -14,9 +14,7 @@ AudioPlayer::AudioPlayer(AudioMixer& mixer, std::string_view bus)
     set_bus(bus);
 }
 
-AudioPlayer::~AudioPlayer() {
-    mixer_.unregister_player(id_);
-}
+AudioPlayer::~AudioPlayer() { mixer_.unregister_player(id_); }
 
 void AudioPlayer::set_buffer(std::shared_ptr<const SoundBuffer> buffer) {
     buffer_ = std::move(buffer);

@@ -13,12 +13,8 @@ namespace {
 // How far past a corner a sharp miter may reach, in half line widths.
 constexpr double MITER_LIMIT = 4.0;
 
-double cross(Vec2 o, Vec2 a, Vec2 b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-double dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
+double cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 double signed_area(std::span<const Vec2> points) {
     double twice_area = 0.0;

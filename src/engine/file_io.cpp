@@ -17,9 +17,7 @@ namespace engine {
 
 namespace {
 
-std::string errno_text() {
-    return std::strerror(errno);
-}
+std::string errno_text() { return std::strerror(errno); }
 
 // Closes a POSIX file descriptor when it goes out of scope.
 class FileDescriptor {

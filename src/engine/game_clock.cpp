@@ -37,9 +37,7 @@ ClockUnits units_from_seconds(double seconds) {
     return std::llround(std::min(seconds, kLongestSeconds) * kUnitsPerSecond);
 }
 
-double seconds_from_units(ClockUnits units) {
-    return static_cast<double>(units) / kUnitsPerSecond;
-}
+double seconds_from_units(ClockUnits units) { return static_cast<double>(units) / kUnitsPerSecond; }
 
 namespace detail {
 
@@ -182,17 +180,11 @@ void GameClock::set_time_scale(double scale) {
     step_units_ = units_from_seconds(time_scale_ * kStepSeconds);
 }
 
-double GameClock::now() const {
-    return seconds_from_units(game_timeline_.now());
-}
+double GameClock::now() const { return seconds_from_units(game_timeline_.now()); }
 
-double GameClock::step_delta() const {
-    return seconds_from_units(step_units_);
-}
+double GameClock::step_delta() const { return seconds_from_units(step_units_); }
 
-void GameClock::defer(std::function<void()> call) {
-    deferred_calls_.push_back(std::move(call));
-}
+void GameClock::defer(std::function<void()> call) { deferred_calls_.push_back(std::move(call)); }
 
 void GameClock::defer_free(std::unique_ptr<Object> object) {
     if (object) deferred_frees_.push_back(std::move(object));

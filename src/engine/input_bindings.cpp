@@ -2,9 +2,7 @@
 
 namespace engine {
 
-void ActionBindings::bind(Key key, std::string_view action) {
-    bindings_.emplace_back(key, action);
-}
+void ActionBindings::bind(Key key, std::string_view action) { bindings_.emplace_back(key, action); }
 
 std::vector<std::string_view> ActionBindings::actions_for(Key key) const {
     std::vector<std::string_view> actions;

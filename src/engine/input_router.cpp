@@ -33,17 +33,11 @@ bool InputRouter::map_receives(const TouchRelease& release, UiCapture) {
     return map_fingers_.erase(release.finger) > 0;
 }
 
-bool InputRouter::map_receives(const WheelScroll&, UiCapture capture) const {
-    return !capture.pointer;
-}
+bool InputRouter::map_receives(const WheelScroll&, UiCapture capture) const { return !capture.pointer; }
 
-bool InputRouter::map_receives(const PinchGesture&, UiCapture capture) const {
-    return !capture.pointer;
-}
+bool InputRouter::map_receives(const PinchGesture&, UiCapture capture) const { return !capture.pointer; }
 
-bool InputRouter::map_receives(const PanGesture&, UiCapture capture) const {
-    return !capture.pointer;
-}
+bool InputRouter::map_receives(const PanGesture&, UiCapture capture) const { return !capture.pointer; }
 
 bool InputRouter::map_receives(const KeyInput& key, UiCapture capture) {
     switch (key.state) {
@@ -62,9 +56,7 @@ bool InputRouter::map_receives(const KeyInput& key, UiCapture capture) {
     return false;
 }
 
-bool InputRouter::map_receives(const ActionInput&, UiCapture capture) const {
-    return !capture.keyboard;
-}
+bool InputRouter::map_receives(const ActionInput&, UiCapture capture) const { return !capture.keyboard; }
 
 void InputRouter::deliver(const InputEvent& event, bool to_map) {
     input.emit(event);

@@ -109,9 +109,7 @@ std::vector<NumberedItem> numbered_items(const Json& object, std::string_view co
     return items;
 }
 
-std::string vec2_to_text(Vec2 v) {
-    return "(" + number_to_text(v.x) + ", " + number_to_text(v.y) + ")";
-}
+std::string vec2_to_text(Vec2 v) { return "(" + number_to_text(v.x) + ", " + number_to_text(v.y) + ")"; }
 
 std::optional<Vec2> vec2_from_text(std::string_view text) {
     text = trimmed(text);

@@ -43,9 +43,7 @@ LogCapture::LogCapture()
           lines_.emplace_back(line);
       })) {}
 
-LogCapture::~LogCapture() {
-    set_log_sink(std::move(previous_));
-}
+LogCapture::~LogCapture() { set_log_sink(std::move(previous_)); }
 
 std::vector<std::string> LogCapture::lines() const {
     std::lock_guard lock(mutex_);

@@ -31,9 +31,7 @@ std::uint64_t system_seed() {
 
 }  // namespace
 
-Random::Random() {
-    seed(system_seed());
-}
+Random::Random() { seed(system_seed()); }
 
 void Random::seed(std::uint64_t seed_value) {
     for (std::uint64_t& word : state_) word = splitmix64(seed_value);
@@ -66,17 +64,11 @@ int Random::randi_range(int lo, int hi) {
     return static_cast<int>(lo + static_cast<std::int64_t>(below(span)));
 }
 
-double Random::randf() {
-    return static_cast<double>(next_u64() >> 11) * 0x1.0p-53;
-}
+double Random::randf() { return static_cast<double>(next_u64() >> 11) * 0x1.0p-53; }
 
-double Random::randf_range(double lo, double hi) {
-    return lo + (hi - lo) * randf();
-}
+double Random::randf_range(double lo, double hi) { return lo + (hi - lo) * randf(); }
 
-bool Random::chance(double p) {
-    return randf() < p;
-}
+bool Random::chance(double p) { return randf() < p; }
 
 std::optional<std::size_t> Random::weighted_index(std::span<const double> weights) {
     const auto usable = [](double w) { return std::isfinite(w) && w > 0.0 ? w : 0.0; };

@@ -7,12 +7,8 @@ namespace engine {
 namespace {
 
 // Division and remainder rounding towards minus infinity, for times before 1970 (b > 0).
-std::int64_t floor_div(std::int64_t a, std::int64_t b) {
-    return a / b - (a % b < 0 ? 1 : 0);
-}
-std::int64_t floor_mod(std::int64_t a, std::int64_t b) {
-    return a - floor_div(a, b) * b;
-}
+std::int64_t floor_div(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
+std::int64_t floor_mod(std::int64_t a, std::int64_t b) { return a - floor_div(a, b) * b; }
 
 }  // namespace
 
@@ -43,9 +39,7 @@ DateTime date_time_at(std::int64_t unix_seconds, std::int64_t utc_offset_seconds
     return result;
 }
 
-std::int64_t RealSystemClock::unix_seconds() const {
-    return static_cast<std::int64_t>(std::time(nullptr));
-}
+std::int64_t RealSystemClock::unix_seconds() const { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 DateTime RealSystemClock::local_now() const {
     const std::time_t now = std::time(nullptr);

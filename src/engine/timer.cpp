@@ -10,22 +10,16 @@ Timer::Timer(GameClock& clock, double wait_time, std::function<void()> on_timeou
     set_wait_time(wait_time);
 }
 
-Timer::~Timer() {
-    stop();
-}
+Timer::~Timer() { stop(); }
 
-void Timer::start() {
-    timeline().schedule(*this, timeline().now() + period_);
-}
+void Timer::start() { timeline().schedule(*this, timeline().now() + period_); }
 
 void Timer::start(double wait_time) {
     set_wait_time(wait_time);
     start();
 }
 
-void Timer::stop() {
-    timeline().cancel(*this);
-}
+void Timer::stop() { timeline().cancel(*this); }
 
 double Timer::time_left() const {
     return is_running() ? seconds_from_units(deadline_ - timeline().now()) : 0.0;
@@ -43,9 +37,7 @@ void Timer::set_pauses_with_game(bool pauses) {
     timeline().schedule(*this, timeline().now() + left);
 }
 
-detail::Timeline& Timer::timeline() const {
-    return clock_.timeline(pauses_with_game_);
-}
+detail::Timeline& Timer::timeline() const { return clock_.timeline(pauses_with_game_); }
 
 void Timer::set_wait_time(double wait_time) {
     wait_time_ = wait_time;

@@ -43,9 +43,7 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioDevice::update(double) {
-    mixer_.update();
-}
+void SdlAudioDevice::update(double) { mixer_.update(); }
 
 void SdlAudioDevice::fill(void* mixer, Uint8* stream, int bytes) {
     const int frames = bytes / static_cast<int>(STEREO * sizeof(float));

@@ -38,9 +38,7 @@ engine::Vec2 lay_out(const ImFont& font, std::string_view text, double scale, On
     return {std::max(width, pen.x), text.empty() ? 0.0 : pen.y + line_height};
 }
 
-void fail(const char* what) {
-    throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
-}
+void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
 }  // namespace
 

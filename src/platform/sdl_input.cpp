@@ -17,9 +17,7 @@ Key offset_key(Key first, SDL_Keycode code, SDL_Keycode first_code) {
     return static_cast<Key>(static_cast<int>(first) + (code - first_code));
 }
 
-bool is_whole(float value) {
-    return std::trunc(value) == value;
-}
+bool is_whole(float value) { return std::trunc(value) == value; }
 
 }  // namespace
 
@@ -180,8 +178,6 @@ int SdlInputTranslator::claim_finger(Toucher toucher) {
     return static_cast<int>(fingers_.size() - 1);
 }
 
-void SdlInputTranslator::free_finger(int finger) {
-    fingers_[static_cast<std::size_t>(finger)].reset();
-}
+void SdlInputTranslator::free_finger(int finger) { fingers_[static_cast<std::size_t>(finger)].reset(); }
 
 }  // namespace platform

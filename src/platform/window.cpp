@@ -41,9 +41,7 @@ Window::SdlVideo::SdlVideo() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot start SDL video");
 }
 
-Window::SdlVideo::~SdlVideo() {
-    SDL_Quit();
-}
+Window::SdlVideo::~SdlVideo() { SDL_Quit(); }
 
 Window::Imgui::Imgui(SDL_Window* window, SDL_Renderer* renderer, ImFontAtlas* atlas)
     : context_(create_imgui_context(atlas), &ImGui::DestroyContext), renderer_(renderer) {
@@ -51,9 +49,7 @@ Window::Imgui::Imgui(SDL_Window* window, SDL_Renderer* renderer, ImFontAtlas* at
         throw std::runtime_error("cannot start ImGui's SDL backend");
 }
 
-Window::Imgui::~Imgui() {
-    ImGui_ImplSDL2_Shutdown();
-}
+Window::Imgui::~Imgui() { ImGui_ImplSDL2_Shutdown(); }
 
 Window::Window(const char* title, int width, int height)
     : window_(create_window(title, width, height), &SDL_DestroyWindow),
@@ -92,8 +88,6 @@ void Window::end_frame() {
     imgui_.renderer().render(*ImGui::GetDrawData());
 }
 
-void Window::present() {
-    SDL_RenderPresent(renderer_.get());
-}
+void Window::present() { SDL_RenderPresent(renderer_.get()); }
 
 }  // namespace platform

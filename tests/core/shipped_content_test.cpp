@@ -120,9 +120,7 @@ std::string one_per_line(const std::vector<std::string>& lines) {
     return text;
 }
 
-TEST_F(ShippedContent, LoadsWithoutErrors) {
-    EXPECT_TRUE(report_.ok()) << one_per_line(report_.errors);
-}
+TEST_F(ShippedContent, LoadsWithoutErrors) { EXPECT_TRUE(report_.ok()) << one_per_line(report_.errors); }
 
 TEST_F(ShippedContent, ColoursLoadWithoutErrors) {
     ColorRefs colors;

@@ -34,9 +34,7 @@ bool contains(const std::vector<Vec2>& polygon, Vec2 p) {
     return inside;
 }
 
-Vec2 position(const RecordingCanvas::Vertex& v) {
-    return {v.x, v.y};
-}
+Vec2 position(const RecordingCanvas::Vertex& v) { return {v.x, v.y}; }
 
 struct PolygonCase {
     const char* name;

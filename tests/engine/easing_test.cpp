@@ -24,9 +24,7 @@ void for_each_curve(F&& check) {
 
 constexpr int kSamples = 200;
 
-double sample(int i) {
-    return static_cast<double>(i) / kSamples;
-}
+double sample(int i) { return static_cast<double>(i) / kSamples; }
 
 }  // namespace
 

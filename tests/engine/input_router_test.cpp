@@ -39,13 +39,9 @@ struct Describe {
     std::string operator()(const ActionInput& e) const { return e.action + " " + state_name(e.state); }
 };
 
-std::string describe(const InputEvent& event) {
-    return std::visit(Describe{}, event);
-}
+std::string describe(const InputEvent& event) { return std::visit(Describe{}, event); }
 
-std::string key_text(Key key, KeyState state) {
-    return describe(KeyInput{key, state});
-}
+std::string key_text(Key key, KeyState state) { return describe(KeyInput{key, state}); }
 
 struct Step {
     InputEvent event;
@@ -59,9 +55,7 @@ struct RoutingCase {
 };
 
 // Shown by name in test output rather than as raw bytes.
-void PrintTo(const RoutingCase& routing_case, std::ostream* out) {
-    *out << routing_case.name;
-}
+void PrintTo(const RoutingCase& routing_case, std::ostream* out) { *out << routing_case.name; }
 
 class InputRouting : public testing::TestWithParam<RoutingCase> {};
 

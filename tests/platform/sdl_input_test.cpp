@@ -84,9 +84,7 @@ SDL_Event resized(int w, int h) {
     return e;
 }
 
-std::string at(engine::Vec2 p) {
-    return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
-}
+std::string at(engine::Vec2 p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
 
 struct Describe {
     std::string operator()(const engine::TouchPress& e) const {
@@ -114,19 +112,11 @@ struct Describe {
     std::string operator()(const engine::ActionInput& e) const { return "action " + e.action; }
 };
 
-std::string describe(const InputEvent& event) {
-    return std::visit(Describe{}, event);
-}
+std::string describe(const InputEvent& event) { return std::visit(Describe{}, event); }
 
-std::string press(int f, double x, double y) {
-    return describe(engine::TouchPress{f, {x, y}});
-}
-std::string drag(int f, double x, double y) {
-    return describe(engine::TouchDrag{f, {x, y}});
-}
-std::string release(int f, double x, double y) {
-    return describe(engine::TouchRelease{f, {x, y}});
-}
+std::string press(int f, double x, double y) { return describe(engine::TouchPress{f, {x, y}}); }
+std::string drag(int f, double x, double y) { return describe(engine::TouchDrag{f, {x, y}}); }
+std::string release(int f, double x, double y) { return describe(engine::TouchRelease{f, {x, y}}); }
 
 class SdlInput : public testing::Test {
   protected:

@@ -1,0 +1,7 @@
+#include "animals/animal_storage_manager.h"
+
+namespace zoo {
+
+void AnimalStorageManager::reset() {}
+
+}  // namespace zoo

@@ -1,0 +1,7 @@
+#include "core/data_manager.h"
+
+namespace zoo {
+
+void DataManager::reset() {}
+
+}  // namespace zoo

@@ -1,0 +1,7 @@
+#include "core/finance_manager.h"
+
+namespace zoo {
+
+void FinanceManager::reset() {}
+
+}  // namespace zoo

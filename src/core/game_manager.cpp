@@ -1,0 +1,7 @@
+#include "core/game_manager.h"
+
+namespace zoo {
+
+void GameManager::reset() {}
+
+}  // namespace zoo

@@ -1,0 +1,7 @@
+#include "core/helpers.h"
+
+namespace zoo {
+
+void Helpers::reset() {}
+
+}  // namespace zoo

@@ -1,0 +1,7 @@
+#include "core/research_manager.h"
+
+namespace zoo {
+
+void ResearchManager::reset() {}
+
+}  // namespace zoo

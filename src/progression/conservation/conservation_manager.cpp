@@ -1,0 +1,7 @@
+#include "progression/conservation/conservation_manager.h"
+
+namespace zoo {
+
+void ConservationManager::reset() {}
+
+}  // namespace zoo
