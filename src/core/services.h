@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "animals/animal_storage_manager.h"
+#include "core/audio_manager.h"
 #include "core/color_refs.h"
 #include "core/content_manager.h"
 #include "core/data_manager.h"
@@ -15,8 +16,10 @@
 #include "core/frame_timer.h"
 #include "core/game_manager.h"
 #include "core/helpers.h"
+#include "core/music_manager.h"
 #include "core/research_manager.h"
 #include "core/signal_bus.h"
+#include "core/soundscape_manager.h"
 #include "core/time_manager.h"
 #include "core/zoo_manager.h"
 #include "engine/audio_mixer.h"
@@ -96,6 +99,9 @@ class Services {
     FinanceManager finance_manager;
     ResearchManager research_manager;
     Helpers helpers;
+    AudioManager audio_manager;
+    MusicManager music_manager;
+    SoundscapeManager soundscape_manager;
     AnimalStorageManager animal_storage_manager;
     ScoreManager score_manager;
     StaffManager staff_manager;
@@ -125,6 +131,9 @@ inline ZooManager& zoo_manager() { return Services::current().zoo_manager; }
 inline FinanceManager& finance_manager() { return Services::current().finance_manager; }
 inline ResearchManager& research_manager() { return Services::current().research_manager; }
 inline Helpers& helpers() { return Services::current().helpers; }
+inline AudioManager& audio_manager() { return Services::current().audio_manager; }
+inline MusicManager& music_manager() { return Services::current().music_manager; }
+inline SoundscapeManager& soundscape_manager() { return Services::current().soundscape_manager; }
 inline AnimalStorageManager& animal_storage_manager() { return Services::current().animal_storage_manager; }
 inline ScoreManager& score_manager() { return Services::current().score_manager; }
 inline StaffManager& staff_manager() { return Services::current().staff_manager; }

@@ -1,0 +1,7 @@
+#include "core/music_manager.h"
+
+namespace zoo {
+
+void MusicManager::reset() {}
+
+}  // namespace zoo

@@ -1,0 +1,7 @@
+#include "core/soundscape_manager.h"
+
+namespace zoo {
+
+void SoundscapeManager::reset() {}
+
+}  // namespace zoo
