@@ -36,6 +36,7 @@
 #include "progression/expedition/expedition_manager.h"
 #include "progression/quests/quest_manager.h"
 #include "staff/staff_manager.h"
+#include "world/tile_map_ref.h"
 
 namespace zoo {
 
@@ -102,6 +103,7 @@ class Services {
     AudioManager audio_manager;
     MusicManager music_manager;
     SoundscapeManager soundscape_manager;
+    TileMapRef tile_map_ref;
     AnimalStorageManager animal_storage_manager;
     ScoreManager score_manager;
     StaffManager staff_manager;
@@ -134,6 +136,7 @@ inline Helpers& helpers() { return Services::current().helpers; }
 inline AudioManager& audio_manager() { return Services::current().audio_manager; }
 inline MusicManager& music_manager() { return Services::current().music_manager; }
 inline SoundscapeManager& soundscape_manager() { return Services::current().soundscape_manager; }
+inline TileMapRef& tile_map_ref() { return Services::current().tile_map_ref; }
 inline AnimalStorageManager& animal_storage_manager() { return Services::current().animal_storage_manager; }
 inline ScoreManager& score_manager() { return Services::current().score_manager; }
 inline StaffManager& staff_manager() { return Services::current().staff_manager; }
