@@ -1,12 +1,71 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "animals/stored_animal.h"
+#include "core/id_refs.h"
+#include "engine/signal.h"
+#include "engine/timer.h"
+
 namespace zoo {
 
-// Animals off the map: the storage and the animal shop.
+class animal_resource;
+
+// Animals off the map: the storage and the animal shop's stock, renewed on a timer.
 class AnimalStorageManager {
   public:
+    using AnimalsBySpecies = std::map<IdRefs::ANIMAL_SPECIES, std::vector<std::unique_ptr<StoredAnimal>>>;
+
+    static constexpr int maximum_storage = 25;
+    static constexpr int kInitialStoreAnimalsCount = 4;
+    static constexpr int renew_timer_default_wait_time = 150;
+    static constexpr int kRarityWeights[] = {16, 6, 1};  // COMMON, UNCOMMON, RARE
+    static constexpr double kNewAnimalNeeds = 95.0;
+
+    AnimalStorageManager();
+
+    // A new adult of the species, not yet stored anywhere.
+    std::unique_ptr<StoredAnimal> create_animal(const animal_resource& species,
+                                                IdRefs::ANIMAL_SOURCES source);
+
+    // Stores the record; a new animal (bought, found, given) is booked with the conservation record first.
+    void add_animal_data(std::unique_ptr<StoredAnimal> animal, bool is_new);
+    // Takes the record out of the storage; the caller gets it back, or null if it was not stored.
+    std::unique_ptr<StoredAnimal> remove_animal_data(const StoredAnimal& animal);
+
+    // The stock drawn afresh from the unlocked species, weighted by rarity.
+    void renew_available_store_animals();
+    int get_renew_store_time_left() const;
+
+    // Once per game, when it runs: follows placements and starts the shop's renewals.
+    void start();
+
     // Back to the state of a fresh game.
     void reset();
+
+    const AnimalsBySpecies& stored_animals() const { return stored_animals_; }
+    const AnimalsBySpecies& available_animals_in_store() const { return available_animals_in_store_; }
+    int current_stored_count() const { return current_stored_count_; }
+
+    int store_animals_available_count = kInitialStoreAnimalsCount;
+    int loaded_wait_time = renew_timer_default_wait_time;
+
+    engine::Signal<> stored_animals_updated;
+    engine::Signal<> store_animals_updated;
+
+  private:
+    void on_animal_placed(int animal_id);
+    // No record on offer (a bought animal's species keeps its empty list).
+    bool is_store_empty() const;
+
+    AnimalsBySpecies stored_animals_;
+    AnimalsBySpecies available_animals_in_store_;
+    int current_stored_count_ = 0;
+    engine::Timer renew_timer_;
+    engine::Connection animal_placed_;
+    engine::Connection exiting_game_scene_;
 };
 
 }  // namespace zoo

@@ -1,7 +1,16 @@
 #include "core/data_manager.h"
 
+#include "core/services.h"
+
 namespace zoo {
 
-void DataManager::reset() {}
+DataManager::DataManager()
+    : exiting_game_scene_(signal_bus().exiting_game_scene.connect([this] { reset(); })) {}
+
+void DataManager::add_peep_group_modifiers(const std::vector<int>& modifiers) {
+    modifier_list_.insert(modifier_list_.end(), modifiers.begin(), modifiers.end());
+    while (modifier_list_.size() > kMaxModifiers) modifier_list_.pop_front();
+    reviews_changed.emit();
+}
 
 }  // namespace zoo

@@ -1,12 +1,63 @@
 #pragma once
 
+#include "engine/signal.h"
+#include "engine/vec2.h"
+
 namespace zoo {
 
-// The game-state flags.
-class GameManager {
+class expedition_resource;
+
+// The state of one game: whether it runs, how it was entered and what the player chose for it. Every
+// field returns to its initial value when the game scene is left.
+struct GameFlags {
+    bool game_running = false;  // while false no money can be taken and the world's timers idle
+    bool is_new_game = false;
+    bool is_load_game = false;
+    const expedition_resource* starting_expedition = nullptr;  // the starting region of a new zoo
+    engine::Vec2 zoo_world_position;                           // where the zoo sits on the world map
+    bool is_sandbox = false;                                   // the infinite-money choice
+    bool is_all_unlocked = false;                              // the everything-unlocked choice
+    bool is_day = true;
+    bool free_cam_mode = false;   // a tap on an animal or a visitor group opens nothing
+    bool is_screen_busy = false;  // a speech or an expedition holds the screen
+
+    bool operator==(const GameFlags&) const = default;
+};
+
+// The game-state flags, the settings that the settings file restores and the camera's zoom step. The
+// settings and the zoom step last for the whole run.
+class GameManager : public GameFlags {
   public:
-    // Back to the state of a fresh game.
-    void reset();
+    static constexpr int playable_area_size = 90;  // side of the playable square, in cells
+
+    GameManager();
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    bool is_debug_mode = false;
+    bool has_unlocked_new_game_plus = false;
+    bool first_time_expedition = true;
+    double global_sensitivity_multiplier = 1.0;
+    double zoom_sensitivity_multiplier = 1.0;
+    int current_camera_zoom_index = 2;  // 0 (farthest) to 5 (closest)
+
+    // The game runs from here on; the visitors' navigation area is rebuilt and the music starts.
+    void start_game();
+    // Handler of `exiting_game_scene`.
+    void on_stop_game() { reset(); }
+    // Night if it was day, day if it was night, with `start_night` or `start_day`.
+    void toggle_day();
+
+    // Path cells laid in the zoo.
+    int get_count_of_built_paths() const;
+    // Visitors in the zoo.
+    int get_peep_count() const;
+
+    // Back to the flags of a fresh game; the settings and the zoom step stay.
+    void reset() { static_cast<GameFlags&>(*this) = GameFlags{}; }
+
+  private:
+    engine::Connection exiting_game_scene_;
 };
 
 }  // namespace zoo

@@ -96,8 +96,8 @@ class Services {
     FrameTimer frame_timer;
     GameManager game_manager;
     DataManager data_manager;
+    FinanceManager finance_manager;  // before the registry: the month closes before the level check
     ZooManager zoo_manager;
-    FinanceManager finance_manager;
     ResearchManager research_manager;
     Helpers helpers;
     AudioManager audio_manager;

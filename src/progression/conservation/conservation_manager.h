@@ -1,12 +1,43 @@
 #pragma once
 
+#include "core/id_refs.h"
+#include "engine/signal.h"
+
 namespace zoo {
 
-// The conservation score and history.
+class StoredAnimal;
+
+// The conservation score: animals taken from the wild cost points, animals born in the zoo and healthy
+// animals released to the wild earn them.
 class ConservationManager {
   public:
+    enum class RELEASE_STATUS { RELEASEABLE, IS_ELDERLY, IS_INFANT, IS_UNHEALTHY };
+
+    static constexpr int kMaximumScore = 1000;
+    static constexpr double kReleasableHealth = 0.9;
+
+    ConservationManager();
+
+    int conservation_score() const { return conservation_score_; }
+    // Clamped to 0..1000.
+    void set_conservation_score(int score);
+
+    // An animal new to the zoo: bought, found, given by a quest or born.
+    void add_new_animal(const StoredAnimal& animal);
+    // A stored animal set free; only a releasable one earns points.
+    void add_released_animal(const StoredAnimal& animal);
+    int get_release_score(const StoredAnimal& animal) const;
+    RELEASE_STATUS is_animal_releaseable(const StoredAnimal& animal) const;
+
     // Back to the state of a fresh game.
     void reset();
+
+  private:
+    // Whether some region of the catalogue lists the species; a log line when none does.
+    static bool is_from_a_region(IdRefs::ANIMAL_SPECIES species);
+
+    int conservation_score_ = 0;
+    engine::Connection exiting_game_scene_;
 };
 
 }  // namespace zoo

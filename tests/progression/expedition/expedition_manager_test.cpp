@@ -1,0 +1,81 @@
+#include "progression/expedition/expedition_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "support/game_fixture.h"
+
+namespace zoo {
+namespace {
+
+using ExpeditionManagerTest = testing::GameFixture;
+
+TEST_F(ExpeditionManagerTest, TicketsStopAtTheCap) {
+    ExpeditionManager& expeditions = expedition_manager();
+    int earned = 0;
+    const engine::Connection counted = expeditions.ticket_earned.connect([&] { ++earned; });
+    EXPECT_EQ(expeditions.expedition_tickets(), ExpeditionManager::maximum_tickets) << "a new zoo holds ten";
+
+    expeditions.earn_expedition_tickets(3);
+    expeditions.update_ticket_progress(ExpeditionManager::kProgressPerTicket);
+    EXPECT_EQ(expeditions.expedition_tickets(), ExpeditionManager::maximum_tickets);
+    EXPECT_EQ(earned, 0) << "at the cap nothing happens";
+    EXPECT_EQ(expeditions.free_ticket_progress(), 0) << "the progress is spent all the same";
+}
+
+TEST_F(ExpeditionManagerTest, ALevelRewardFillsUpToTheCap) {
+    ExpeditionManager& expeditions = expedition_manager();
+    expeditions.set_expedition_tickets(8);
+    int earned = 0;
+    const engine::Connection counted = expeditions.ticket_earned.connect([&] { ++earned; });
+
+    expeditions.earn_expedition_tickets(5);
+    EXPECT_EQ(expeditions.expedition_tickets(), ExpeditionManager::maximum_tickets);
+    EXPECT_EQ(earned, 1);
+}
+
+TEST_F(ExpeditionManagerTest, EveryHundredPointsOfProgressMakeATicketAndTheRestStays) {
+    ExpeditionManager& expeditions = expedition_manager();
+    expeditions.set_expedition_tickets(8);
+    int updates = 0;
+    const engine::Connection counted = expeditions.ticket_progress_updated.connect([&] { ++updates; });
+
+    expeditions.update_ticket_progress(98);
+    expeditions.update_ticket_progress(6);
+    EXPECT_EQ(expeditions.free_ticket_progress(), 4);
+    EXPECT_EQ(expeditions.expedition_tickets(), 9);
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(ExpeditionManagerTest, StartGivesEveryRegionAnEntryAndRunsTheFreeTicketTimer) {
+    ExpeditionManager& expeditions = expedition_manager();
+    expeditions.expedition_data[IdRefs::EXPEDITIONS::OUTBACK].free_unlock_progress = 40.0;
+    expeditions.start();
+
+    EXPECT_EQ(expeditions.expedition_data.size(), content_manager().expeditions.size());
+    EXPECT_EQ(expeditions.expedition_data.at(IdRefs::EXPEDITIONS::OUTBACK).free_unlock_progress, 40.0);
+    EXPECT_EQ(expeditions.expedition_data.at(IdRefs::EXPEDITIONS::JAPAN).free_unlock_progress, 0.0);
+
+    play(3 * ExpeditionManager::kFreeTicketTickSeconds);
+    EXPECT_EQ(expeditions.free_ticket_progress(), 3 * ExpeditionManager::free_ticket_timer_progress_amount);
+}
+
+TEST_F(ExpeditionManagerTest, LeavingTheGameRestoresAFreshZoosExpeditions) {
+    ExpeditionManager& expeditions = expedition_manager();
+    expeditions.start();
+    expeditions.set_expedition_tickets(6);
+    expeditions.earn_expedition_passes(2);
+    expeditions.update_ticket_progress(50);
+    expeditions.pass_buying_allowed = true;
+
+    signal_bus().exiting_game_scene.emit();
+    EXPECT_EQ(expeditions.expedition_tickets(), ExpeditionManager::maximum_tickets);
+    EXPECT_EQ(expeditions.expedition_passes, 0);
+    EXPECT_EQ(expeditions.free_ticket_progress(), 0);
+    EXPECT_FALSE(expeditions.pass_buying_allowed);
+    EXPECT_TRUE(expeditions.expedition_data.empty());
+    play(2 * ExpeditionManager::kFreeTicketTickSeconds);
+    EXPECT_EQ(expeditions.free_ticket_progress(), 0) << "the free-ticket timer waits for the next game";
+}
+
+}  // namespace
+}  // namespace zoo
