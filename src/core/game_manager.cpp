@@ -1,5 +1,7 @@
 #include "core/game_manager.h"
 
+#include "core/main.h"
+
 #include "core/services.h"
 
 namespace zoo {
@@ -22,8 +24,10 @@ void GameManager::toggle_day() {
     }
 }
 
-// The game scene has no path manager yet, so no path cell is laid.
-int GameManager::get_count_of_built_paths() const { return 0; }
+int GameManager::get_count_of_built_paths() const {
+    const Main* scene = game_scene_.get();
+    return scene ? scene->path_manager.get_path_tile_count() : 0;
+}
 
 // The game scene has no visitor-group manager yet, so no visitor is in the zoo.
 int GameManager::get_peep_count() const { return 0; }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/object.h"
 #include "engine/signal.h"
 #include "engine/vec2.h"
 
 namespace zoo {
+
+class Main;
 
 class expedition_resource;
 
@@ -48,6 +51,9 @@ class GameManager : public GameFlags {
     // Night if it was day, day if it was night, with `start_night` or `start_day`.
     void toggle_day();
 
+    // The game scene while one exists: the counts below ask its world managers.
+    void set_game_scene(engine::Handle<Main> scene) { game_scene_ = scene; }
+
     // Path cells laid in the zoo.
     int get_count_of_built_paths() const;
     // Visitors in the zoo.
@@ -57,6 +63,7 @@ class GameManager : public GameFlags {
     void reset() { static_cast<GameFlags&>(*this) = GameFlags{}; }
 
   private:
+    engine::Handle<Main> game_scene_;
     engine::Connection exiting_game_scene_;
 };
 

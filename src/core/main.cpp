@@ -14,6 +14,7 @@ constexpr std::string_view kMasterBus = engine::AudioMixer::MASTER;
 Main::Main()
     : load_screen_wait_(game_clock(), kLoadScreenWaitSeconds, [this] { fade_load_screen(); }),
       load_screen_fade_(game_clock()) {
+    game_manager().set_game_scene(this);
     load_screen_fade_.animate([this](double alpha) { load_screen_alpha_ = alpha; }, 1.0, 0.0,
                               kLoadScreenFadeSeconds, engine::Ease::LINEAR);
     load_screen_faded_ = load_screen_fade_.finished.connect([this] { start_game(); });
@@ -77,7 +78,10 @@ void Main::start_new_game() {
     if (game.is_all_unlocked) zoo.is_everything_unlocked = true;
 }
 
-void Main::generate_start_map(const expedition_resource& /*region*/) {}
+void Main::generate_start_map(const expedition_resource& region) {
+    // Scenery placement comes with the scenery manager; the ground is laid here.
+    terrain_manager.generate_random_map(region);
+}
 
 void Main::fade_load_screen() { load_screen_fade_.play(); }
 

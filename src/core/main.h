@@ -4,6 +4,9 @@
 #include "engine/signal.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
+#include "world/paths/path_manager.h"
+#include "world/paths/peep_navigation.h"
+#include "world/terrain/terrain_manager.h"
 
 namespace zoo {
 
@@ -22,6 +25,11 @@ class Main : public engine::Object {
     static constexpr double kLoadScreenFadeSeconds = 1.0;
 
     Main();
+
+    // The world managers, in order of creation.
+    TerrainManager terrain_manager;
+    PathManager path_manager;
+    PeepNavigation peep_navigation;
 
     // The start-up sequence; it runs once, when the scene is entered, and finishes after the cover's
     // wait and fade (two seconds of game time).
@@ -50,8 +58,7 @@ class Main : public engine::Object {
 
   private:
     void start_new_game();
-    // Where the world managers lay the start map (trees, plants and ground of the region) once the game
-    // scene holds them; until then a new zoo starts on a bare map.
+    // The region's trees, plants and ground.
     void generate_start_map(const expedition_resource& region);
     void fade_load_screen();
     void start_game();

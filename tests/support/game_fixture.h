@@ -13,7 +13,7 @@ namespace zoo::testing {
 class GameFixture : public ::testing::Test {
   protected:
     static constexpr std::uint64_t kSeed = 20261231;
-    static constexpr std::int64_t kUnixTime = 1798675200;  // 2027-01-01 00:00 UTC
+    static constexpr std::int64_t kUnixTime = 1798675200;  // 2026-12-31 00:00 UTC
 
     GameFixture() : services_(make_options(folder_)) {}
 
