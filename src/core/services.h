@@ -12,6 +12,8 @@
 #include "core/color_refs.h"
 #include "core/content_manager.h"
 #include "core/data_manager.h"
+#include "core/display_manager.h"
+#include "core/effects.h"
 #include "core/finance_manager.h"
 #include "core/frame_timer.h"
 #include "core/game_manager.h"
@@ -100,9 +102,11 @@ class Services {
     ZooManager zoo_manager;
     ResearchManager research_manager;
     Helpers helpers;
+    DisplayManager display_manager;
     AudioManager audio_manager;
     MusicManager music_manager;
     SoundscapeManager soundscape_manager;
+    Effects effects;
     TileMapRef tile_map_ref;
     AnimalStorageManager animal_storage_manager;
     ScoreManager score_manager;
@@ -133,9 +137,11 @@ inline ZooManager& zoo_manager() { return Services::current().zoo_manager; }
 inline FinanceManager& finance_manager() { return Services::current().finance_manager; }
 inline ResearchManager& research_manager() { return Services::current().research_manager; }
 inline Helpers& helpers() { return Services::current().helpers; }
+inline DisplayManager& display_manager() { return Services::current().display_manager; }
 inline AudioManager& audio_manager() { return Services::current().audio_manager; }
 inline MusicManager& music_manager() { return Services::current().music_manager; }
 inline SoundscapeManager& soundscape_manager() { return Services::current().soundscape_manager; }
+inline Effects& effects() { return Services::current().effects; }
 inline TileMapRef& tile_map_ref() { return Services::current().tile_map_ref; }
 inline AnimalStorageManager& animal_storage_manager() { return Services::current().animal_storage_manager; }
 inline ScoreManager& score_manager() { return Services::current().score_manager; }

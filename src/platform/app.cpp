@@ -5,6 +5,7 @@
 
 #include "core/services.h"
 #include "platform/sdl_audio.h"
+#include "platform/ui/theme.h"
 #include "render/grid_preview.h"
 
 namespace platform {
@@ -30,7 +31,13 @@ void draw_fps_panel() {
 }  // namespace
 
 App::App()
-    : window_(WINDOW_TITLE, WINDOW_WIDTH, WINDOW_HEIGHT), audio_(open_audio_device(zoo::audio_mixer())) {}
+    : window_(WINDOW_TITLE, WINDOW_WIDTH, WINDOW_HEIGHT),
+      audio_(open_audio_device(zoo::audio_mixer())),
+      display_(engine::Vec2{WINDOW_WIDTH, WINDOW_HEIGHT}) {
+    theme::apply(ImGui::GetStyle(), static_cast<float>(display_.content_scale_factor()));
+    ui_scale_changed_ = display_.ui_scale_changed.connect(
+        [this] { theme::apply(ImGui::GetStyle(), static_cast<float>(display_.content_scale_factor())); });
+}
 
 void App::run() {
     const double counter_frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -57,7 +64,16 @@ void App::draw() {
     engine::Canvas& canvas = window_.canvas();
     canvas.set_view(engine::View::centred_on(zoo::grid_centre(), canvas.size()));
     zoo::draw_grid_preview(canvas);
+    follow_display();
+    in_game_screen_view_.draw(static_cast<float>(display_.content_scale_factor()),
+                              display_.current_orientation());
     draw_fps_panel();
+}
+
+void App::follow_display() {
+    const ImVec2 size = ImGui::GetIO().DisplaySize;
+    const engine::Vec2 visible_area{size.x, size.y};
+    if (visible_area != display_.size()) display_.on_window_resized(visible_area);
 }
 
 }  // namespace platform

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "core/display_manager.h"
 #include "engine/audio_device.h"
+#include "platform/ui/in_game_screen_view.h"
 #include "platform/window.h"
+#include "ui/in_game_screen.h"
 
 namespace platform {
 
@@ -23,9 +26,16 @@ class App {
 
   private:
     void draw();
+    // The display follows the window's size.
+    void follow_display();
 
     Window window_;
     std::unique_ptr<engine::AudioDevice> audio_;
+    zoo::DisplayManager display_;
+    engine::Connection ui_scale_changed_;
+    zoo::InGameScreen in_game_screen_{display_};
+    // Species icons need the window's renderer, which the window does not hand out yet.
+    InGameScreenView in_game_screen_view_{in_game_screen_, nullptr};
 };
 
 }  // namespace platform

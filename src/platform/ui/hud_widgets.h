@@ -1,0 +1,57 @@
+#pragma once
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui/hud_icons.h"
+#include "platform/ui/theme.h"
+
+namespace platform::hud {
+
+// Draws and reads the game's own controls inside the current ImGui window. Sizes are in screen
+// pixels; `scale` is the UI scale factor that the reference sizes are multiplied by.
+
+ImVec2 text_size(float size, std::string_view text);
+// `text` shortened with "..." until it fits `max_width`.
+std::string fit_text(std::string_view text, float size, float max_width);
+// Text with a soft dark shadow, for cream text over any background.
+void draw_text(ImDrawList& list, ImVec2 top_left, float size, ImU32 color, std::string_view text,
+               float scale);
+void draw_text_centred(ImDrawList& list, const ImRect& box, float size, ImU32 color, std::string_view text,
+                       float scale);
+
+// A rounded wooden panel with a drop shadow and a light edge.
+void draw_panel(ImDrawList& list, const ImRect& rect, float scale, ImU32 fill = theme::color::PANEL);
+void draw_progress_bar(ImDrawList& list, const ImRect& rect, float fraction, ImU32 fill);
+
+enum class Trigger {
+    CLICK,  // acts when the pointer lets go over the button
+    DOWN,   // acts when the pointer presses it
+};
+
+struct ButtonLook {
+    HudIcon icon = HudIcon::HAMMER;
+    theme::ButtonKind kind = theme::ButtonKind::NEUTRAL;
+    std::string_view caption = {};  // translated; empty for an icon-only button
+    bool toggled = false;           // drawn pressed in, with a gold ring
+    bool round = false;
+    bool caption_beside = false;  // the caption to the right of the icon, not under it
+};
+
+struct ButtonInput {
+    bool acted = false;        // by its trigger
+    bool activated = false;    // the pointer went down on it this frame
+    bool deactivated = false;  // the pointer let go of it this frame
+    bool held = false;
+};
+
+ButtonInput button(std::string_view id, const ImRect& rect, const ButtonLook& look, Trigger trigger,
+                   float scale);
+
+// The width a button needs for its caption beside its icon.
+float beside_button_width(std::string_view caption, float height, float scale);
+
+}  // namespace platform::hud

@@ -1,0 +1,53 @@
+#include "render/world_renderer.h"
+
+#include <algorithm>
+
+#include "core/helpers.h"
+#include "render/detail_level.h"
+#include "render/highlight_renderer.h"
+#include "world/tile_map_ref.h"
+
+namespace zoo {
+
+namespace {
+
+WorldRect sprite_rect(const engine::Sprite& sprite) {
+    return {sprite.position, sprite.position + sprite.size};
+}
+
+}  // namespace
+
+WorldRenderer::WorldRenderer(engine::Canvas& canvas) : canvas_(canvas), terrain_(canvas), paths_(canvas) {}
+
+int WorldRenderer::detail_level(const engine::View& view) { return detail_level_for(view.zoom); }
+
+void WorldRenderer::draw(const engine::View& view, const TileMapRef& grid,
+                         std::span<const WorldSprite> objects) {
+    canvas_.set_view(view);
+    canvas_.clear(kBackground);
+    const WorldRect rect = visible_world_rect(view, canvas_.size());
+    const int level = detail_level(view);
+    const WorldLayers& layers = grid.layers();
+    terrain_.draw(layers, rect, level);
+    paths_.draw(layers.path, rect, level);
+    draw_highlight_layer(canvas_, grid.highlight_layer(TileMapRef::LAYERS::TUTORIAL_HIGHLIGHT), rect);
+    draw_highlight_layer(canvas_, grid.highlight_layer(TileMapRef::LAYERS::HIGHLIGHT), rect);
+    if (layers.grid.visible) draw_grid_lines(canvas_);
+    draw_objects(objects, rect);
+}
+
+// Cells further down the screen in front; within a cell, the lower point in front.
+void WorldRenderer::draw_objects(std::span<const WorldSprite> objects, const WorldRect& rect) {
+    shown_.clear();
+    for (const WorldSprite& object : objects) {
+        if (sprite_rect(object.sprite).meets(rect)) shown_.push_back(&object);
+    }
+    std::ranges::stable_sort(shown_, [](const WorldSprite* a, const WorldSprite* b) {
+        const int a_order = Helpers::get_current_tile_z_index(a->position);
+        const int b_order = Helpers::get_current_tile_z_index(b->position);
+        return a_order != b_order ? a_order < b_order : a->position.y < b->position.y;
+    });
+    for (const WorldSprite* object : shown_) canvas_.draw_sprite(object->sprite);
+}
+
+}  // namespace zoo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/color.h"
+#include "render/path_renderer.h"
+#include "render/terrain_renderer.h"
+#include "render/world_sprite.h"
+
+namespace zoo {
+
+struct WorldLayers;
+class TileMapRef;
+
+// Draws the world as a view shows it: the ground, the paths, the highlight overlays, the grid lines
+// while the grid layer is shown, then the objects standing in the world in cell draw order. Only what
+// meets the screen is drawn, so a whole map stays fast.
+class WorldRenderer {
+  public:
+    static constexpr engine::Color kBackground = engine::Color::hex(0x2e3a26);
+
+    // Textures are made on `canvas`, which the renderer draws on.
+    explicit WorldRenderer(engine::Canvas& canvas);
+
+    // The detail level of the art for a view.
+    static int detail_level(const engine::View& view);
+
+    void draw(const engine::View& view, const TileMapRef& grid, std::span<const WorldSprite> objects);
+
+  private:
+    void draw_objects(std::span<const WorldSprite> objects, const WorldRect& rect);
+
+    engine::Canvas& canvas_;
+    TerrainRenderer terrain_;
+    PathRenderer paths_;
+    std::vector<const WorldSprite*> shown_;  // kept to spare an allocation each frame
+};
+
+}  // namespace zoo

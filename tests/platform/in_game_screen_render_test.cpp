@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/display_manager.h"
+#include "platform/imgui_renderer.h"
+#include "platform/offscreen.h"
+#include "platform/ui/in_game_screen_view.h"
+#include "platform/ui/notification_panel_view.h"
+#include "platform/ui/theme.h"
+#include "platform/ui/top_message_view.h"
+#include "render/grid_preview.h"
+#include "support/game_fixture.h"
+#include "ui/in_game_screen.h"
+#include "ui/notification_panel.h"
+#include "ui/top_message.h"
+
+namespace platform {
+namespace {
+
+using zoo::ScreenRegion;
+using zoo::IdRefs::SCREEN_ORIENTATIONS;
+using zoo::IdRefs::TOOLS;
+
+// The panels of the screen that sit side by side: none may cover another.
+const char* const kPanels[] = {
+    "MoneyContainer", "DateLabel",       "PeepCountLabel",    "ReputationStars", "QuestWarning",
+    "Top-Right",      "MainMargin",      "MainToolContainer", "BottomPanel",     "AnimalModeButtonContainer",
+    "ConstructUI",    "AnimalModeMargin"};
+
+struct Layout {
+    int width;
+    int height;
+    int scale_step;
+    std::string name;
+};
+
+const Layout kLayouts[] = {
+    {1280, 720, 0, "landscape_step0"},
+    {1280, 720, 3, "landscape_step3"},
+    {720, 1280, 0, "portrait_step0"},
+    {720, 1280, 3, "portrait_step3"},
+};
+
+// The in-game screen of a running zoo on the software renderer, over the map's grass.
+class InGameScreenRender : public zoo::testing::GameFixture {
+  protected:
+    class Scene {
+      public:
+        explicit Scene(const Layout& layout)
+            : display_(engine::Vec2{static_cast<double>(layout.width), static_cast<double>(layout.height)}),
+              target_(layout.width, layout.height) {
+            display_.apply_ui_scaling(layout.scale_step);
+            scale_ = static_cast<float>(display_.content_scale_factor());
+            target_.fonts().build(theme::font_pixel_size(scale_));
+            ImGui::GetIO().IniFilename = nullptr;
+            ImGui::GetIO().DisplaySize = {static_cast<float>(layout.width),
+                                          static_cast<float>(layout.height)};
+            theme::apply(ImGui::GetStyle(), scale_);
+        }
+
+        zoo::InGameScreen& screen() { return screen_; }
+        zoo::NotificationPanel& notifications() { return notifications_; }
+        float scale() const { return scale_; }
+
+        // Draws frames with the pointer at `pointer` (pressed or not); the last frame's pixels.
+        engine::Image frame(ImVec2 pointer = {-100.0f, -100.0f}, bool pressed = false) {
+            ImGuiIO& io = ImGui::GetIO();
+            io.DeltaTime = 1.0f / 60.0f;
+            io.MousePos = pointer;
+            io.MouseDown[0] = pressed;
+            engine::Canvas& canvas = target_.canvas();
+            canvas.clear(engine::BLACK);
+            canvas.set_view(engine::View::centred_on(zoo::grid_centre(), canvas.size()));
+            zoo::draw_grid_preview(canvas);
+            ImGui::NewFrame();
+            const InGameScreenView::OverlayPlaces places = view_.draw(scale_, display_.current_orientation());
+            draw_notification_panel(notifications_, places.notification_panel, scale_);
+            draw_top_message(top_message_, places.top_message, scale_);
+            ImGui::Render();
+            renderer_.render(*ImGui::GetDrawData());
+            return target_.read_pixels();
+        }
+
+        engine::Image settled_frame() {
+            zoo::game_clock().run_for(1.0);  // unfolds done
+            frame();
+            return frame();
+        }
+
+        ImVec2 centre_of(std::string_view widget) const {
+            const auto rect = screen_.widget_rects().find(widget);
+            if (!rect) return {-100.0f, -100.0f};
+            return {static_cast<float>(rect->position.x + rect->size.x / 2),
+                    static_cast<float>(rect->position.y + rect->size.y / 2)};
+        }
+
+        // A tap on the widget, as ImGui sees the pointer: down for a frame, then up.
+        void tap(std::string_view widget) {
+            const ImVec2 at = centre_of(widget);
+            frame(at, false);
+            frame(at, true);
+            frame(at, false);
+        }
+
+      private:
+        zoo::DisplayManager display_;
+        OffscreenTarget target_;
+        float scale_ = 1.0f;
+        std::unique_ptr<ImGuiContext, decltype(&ImGui::DestroyContext)> context_{
+            ImGui::CreateContext(target_.fonts().atlas()), &ImGui::DestroyContext};
+        ImguiRenderer renderer_{target_.renderer()};
+        zoo::InGameScreen screen_{display_};
+        InGameScreenView view_{screen_, target_.renderer()};
+        zoo::NotificationPanel notifications_{[] { return true; }};
+        zoo::TopMessage top_message_;
+    };
+
+    // A zoo a few months in, with a handful of stored animals.
+    void fill_zoo() {
+        services().game_clock.step();
+        services().time_manager.start_timer();
+        for (int month = 0; month < 4; ++month) services().time_manager.on_month_pass();
+        play(50.0);
+        services().zoo_manager.set_peep_count(128);
+        services().score_manager.star_score_updated.emit(3.5);
+        zoo::signal_bus().money_changed.emit(48250.0);
+        for (const zoo::IdRefs::ANIMAL_SPECIES species :
+             {zoo::IdRefs::ANIMAL_SPECIES::AFRICAN_LION, zoo::IdRefs::ANIMAL_SPECIES::RED_PANDA,
+              zoo::IdRefs::ANIMAL_SPECIES::ZEBRA, zoo::IdRefs::ANIMAL_SPECIES::EMPEROR_PENGUIN,
+              zoo::IdRefs::ANIMAL_SPECIES::CAPYBARA, zoo::IdRefs::ANIMAL_SPECIES::KORDOFAN_GIRAFFE}) {
+            auto& storage = services().animal_storage_manager;
+            storage.add_animal_data(storage.create_animal(services().content_manager.animals.at(species),
+                                                          zoo::IdRefs::ANIMAL_SOURCES::STORE),
+                                    false);
+        }
+    }
+
+    static void show_feedback() {
+        zoo::signal_bus().notification.emit(zoo::tr("QUEST_03_INTRO_02"), engine::Vec2{100.0, 50.0});
+        zoo::signal_bus().top_screen_message.emit(zoo::tr("GAME_SAVED"));
+    }
+
+    static void write(const engine::Image& image, const std::string& name) {
+        EXPECT_TRUE(write_png(image, "in_game_screen_" + name + ".png"));
+    }
+
+    // Every panel inside the screen, no two overlapping.
+    static void expect_tidy(const zoo::InGameScreen& screen, const Layout& layout) {
+        std::vector<std::pair<std::string, zoo::WidgetRect>> shown;
+        for (const char* name : kPanels) {
+            if (const auto rect = screen.widget_rects().find(name)) shown.emplace_back(name, *rect);
+        }
+        for (const auto& [name, rect] : shown) {
+            EXPECT_GE(rect.position.x, 0.0) << name;
+            EXPECT_GE(rect.position.y, 0.0) << name;
+            EXPECT_LE(rect.position.x + rect.size.x, layout.width) << name;
+            EXPECT_LE(rect.position.y + rect.size.y, layout.height) << name;
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const zoo::WidgetRect& a = shown[i].second;
+                const zoo::WidgetRect& b = shown[j].second;
+                const bool apart =
+                    a.position.x + a.size.x <= b.position.x || b.position.x + b.size.x <= a.position.x ||
+                    a.position.y + a.size.y <= b.position.y || b.position.y + b.size.y <= a.position.y;
+                EXPECT_TRUE(apart) << shown[i].first << " overlaps " << shown[j].first;
+            }
+        }
+    }
+};
+
+class InGameScreenLayouts : public InGameScreenRender, public ::testing::WithParamInterface<Layout> {};
+
+TEST_P(InGameScreenLayouts, NormalLayoutWithANotificationAndATopMessage) {
+    const Layout& layout = GetParam();
+    Scene scene(layout);
+    fill_zoo();
+    scene.settled_frame();
+    show_feedback();
+    const engine::Image image = scene.frame();
+    write(image, layout.name);
+    expect_tidy(scene.screen(), layout);
+    for (const char* widget : {"BuildModeButton", "AnimalModeButton", "MoneyContainer", "Top-Right"})
+        EXPECT_TRUE(scene.screen().widget_rects().find(widget)) << widget;
+    const ImVec2 build = scene.centre_of("BuildModeButton");
+    EXPECT_NE(image.pixel(static_cast<int>(build.x), static_cast<int>(build.y)),
+              zoo::GRASS_LIGHT);  // the button covers the grass
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, InGameScreenLayouts, ::testing::ValuesIn(kLayouts),
+                         [](const ::testing::TestParamInfo<Layout>& shot) { return shot.param.name; });
+
+struct Mode {
+    std::string name;
+    std::function<void(zoo::InGameScreen&)> enter;
+    std::vector<std::string> widgets;
+};
+
+const Mode kModes[] = {
+    {"build",
+     [](zoo::InGameScreen& s) { s.on_build_mode_button_toggled(true); },
+     {"PathMenuButton", "EnclosureMenuButton", "BulldozerMenuButton"}},
+    {"path_tool",
+     [](zoo::InGameScreen& s) {
+         s.on_build_mode_button_toggled(true);
+         zoo::signal_bus().tool_selected.emit(TOOLS::PATH, zoo::ToolData{});
+     },
+     {"ContextualBulldozer", "FreeCamera", "CloseToolButton", "GoBackButton", "ToolLabel"}},
+    {"building",
+     [](zoo::InGameScreen& s) {
+         s.on_build_mode_button_toggled(true);
+         zoo::signal_bus().tool_selected.emit(TOOLS::BUILDING, zoo::ToolData{});
+         s.toggle_free_camera(true);
+     },
+     {"RotateButton", "BuildButton", "Build"}},
+    {"enclosure_drag",
+     [](zoo::InGameScreen& s) {
+         s.on_build_mode_button_toggled(true);
+         zoo::signal_bus().tool_selected.emit(TOOLS::ENCLOSURE, zoo::ToolData{});
+         zoo::signal_bus().highlight_started.emit();
+         zoo::signal_bus().area_size_label.emit({12.9, 7.2});
+     },
+     {"CancelArea", "AreaLabel"}},
+    {"bulldozers",
+     [](zoo::InGameScreen& s) {
+         s.on_build_mode_button_toggled(true);
+         s.on_bulldozer_tool();
+         s.on_bulldozer_tool_selected(TOOLS::BULLDOZER_PATH);
+     },
+     {"SceneryBulldozer", "LakeBulldozer"}},
+    {"animals",
+     [](zoo::InGameScreen& s) {
+         s.toggle_animal_mode();
+         s.on_carousel_card_touched(1);
+     },
+     {"ExpeditionsButton", "AnimalCarouselList", "SpeciesInfo", "CloseAnimalModeButton"}},
+    {"animals_with_bars",
+     [](zoo::InGameScreen& s) {
+         s.toggle_animal_mode();
+         s.on_cam_pressed();
+     },
+     {"ExpeditionsButton", "BuildModeButton"}},
+    {"tool_with_bars",
+     [](zoo::InGameScreen& s) {
+         s.on_build_mode_button_toggled(true);
+         zoo::signal_bus().tool_selected.emit(TOOLS::DECORATION, zoo::ToolData{});
+         s.on_cam_pressed();
+     },
+     {"BuildModeButton", "ContextualBulldozer", "RotateButton"}},
+};
+
+struct ModeShot {
+    const Layout* layout;
+    const Mode* mode;
+};
+
+std::vector<ModeShot> mode_shots() {
+    std::vector<ModeShot> shots;
+    for (const Layout* layout : {&kLayouts[1], &kLayouts[3]}) {
+        for (const Mode& mode : kModes) shots.push_back({layout, &mode});
+    }
+    return shots;
+}
+
+// Each mode as the player reaches it, in both orientations at the larger scale.
+class InGameScreenModes : public InGameScreenRender, public ::testing::WithParamInterface<ModeShot> {};
+
+TEST_P(InGameScreenModes, StayTidy) {
+    const Layout& layout = *GetParam().layout;
+    const Mode& mode = *GetParam().mode;
+    Scene scene(layout);
+    fill_zoo();
+    scene.frame();
+    mode.enter(scene.screen());
+    const engine::Image image = scene.settled_frame();
+    write(image, layout.name + "_" + mode.name);
+    expect_tidy(scene.screen(), layout);
+    for (const std::string& widget : mode.widgets)
+        EXPECT_TRUE(scene.screen().widget_rects().find(widget)) << widget;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, InGameScreenModes, ::testing::ValuesIn(mode_shots()),
+                         [](const ::testing::TestParamInfo<ModeShot>& shot) {
+                             return shot.param.layout->name + "_" + shot.param.mode->name;
+                         });
+
+TEST_F(InGameScreenRender, TappingTheDrawnButtonsDrivesTheScreen) {
+    Scene scene(kLayouts[0]);
+    fill_zoo();
+    scene.settled_frame();
+    scene.tap("BuildModeButton");
+    EXPECT_TRUE(scene.screen().is_build_mode_button_pressed());
+
+    std::vector<zoo::IdRefs::CONSTRUCTION_MENUS> menus;
+    engine::Connection opened = zoo::signal_bus().open_construction_menu.connect(
+        [&](zoo::IdRefs::CONSTRUCTION_MENUS menu) { menus.push_back(menu); });
+    scene.settled_frame();
+    scene.tap("PathMenuButton");
+    EXPECT_EQ(menus, std::vector{zoo::IdRefs::CONSTRUCTION_MENUS::PATH});
+
+    scene.screen().show_ui();
+    scene.settled_frame();
+    scene.tap("AnimalModeButton");
+    EXPECT_TRUE(scene.screen().regions().is_shown(ScreenRegion::ANIMAL_MODE_MARGIN));
+}
+
+// The tutorial finds its five buttons by name wherever the layout put them.
+TEST_F(InGameScreenRender, TheTutorialsButtonsAreFoundByName) {
+    Scene scene(kLayouts[2]);
+    fill_zoo();
+    std::set<std::string_view> found;
+    const auto collect = [&] {
+        scene.settled_frame();
+        for (std::string_view name : zoo::InGameScreen::kTutorialButtons) {
+            if (scene.screen().widget_rects().find(name)) found.insert(name);
+        }
+    };
+    collect();
+    scene.screen().on_build_mode_button_toggled(true);
+    collect();
+    scene.screen().toggle_animal_mode();
+    collect();
+    EXPECT_EQ(found.size(), zoo::InGameScreen::kTutorialButtons.size());
+}
+
+TEST_F(InGameScreenRender, ThePointerOverAPanelBelongsToTheInterface) {
+    Scene scene(kLayouts[0]);
+    fill_zoo();
+    scene.settled_frame();
+    scene.frame(scene.centre_of("BuildModeButton"));
+    scene.frame(scene.centre_of("BuildModeButton"));
+    EXPECT_TRUE(ImGui::GetIO().WantCaptureMouse);
+    scene.frame({640.0f, 360.0f});
+    scene.frame({640.0f, 360.0f});
+    EXPECT_FALSE(ImGui::GetIO().WantCaptureMouse);  // the map's
+}
+
+TEST_F(InGameScreenRender, AHiddenScreenDrawsNothingAndRegistersNothing) {
+    Scene scene(kLayouts[0]);
+    fill_zoo();
+    scene.settled_frame();
+    zoo::signal_bus().ui_visibility.emit(false);
+    scene.frame();
+    EXPECT_FALSE(scene.screen().widget_rects().find("BuildModeButton"));
+}
+
+}  // namespace
+}  // namespace platform

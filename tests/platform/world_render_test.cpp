@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/offscreen.h"
+#include "render/tree_sprites.h"
+#include "render/world_renderer.h"
+#include "world/world_scene_fixture.h"
+
+// A new savanna zoo with an L of paths from the gate, drawn off screen at the farthest and the closest
+// zoom step. The pictures are written under "world_render" in the folder the test runs in (the build
+// folder under CTest).
+namespace zoo::testing {
+namespace {
+
+using engine::Cell;
+using engine::Vec2;
+
+struct StandingTree {
+    const tree_resource* record;
+    int row;
+    Vec2 position;
+};
+
+// The start map's trees as the scenery's new-game scatter places them: 25 clusters of 2 to 10 trees
+// of the region's kinds, none on an occupied cell or outside the grid. The scenery manager does not
+// place them yet, so the picture plants them itself.
+std::vector<StandingTree> scatter_trees(const expedition_resource& region) {
+    std::vector<StandingTree> trees;
+    for (int cluster = 0; cluster < 25; ++cluster) {
+        const Cell centre{rng().randi_range(-35, 35), rng().randi_range(-35, 35)};
+        const int count = rng().randi_range(2, 10);
+        for (int i = 0; i < count; ++i) {
+            const Vec2 position = TileMapRef::cell_to_position(centre) +
+                                  Vec2{rng().randf_range(-256.0, 256.0), rng().randf_range(-128.0, 128.0)};
+            const tree_resource* tree = *rng().pick(region.starting_trees);
+            const int row = *rng().pick(tree->possible_y);
+            if (!tile_map_ref().is_occupied_tile(TileMapRef::position_to_cell(position)))
+                trees.push_back({tree, row, position});
+        }
+    }
+    return trees;
+}
+
+std::filesystem::path picture_folder() {
+    const std::filesystem::path folder = std::filesystem::current_path() / "world_render";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+class WorldRenderTest : public WorldSceneFixture {
+  protected:
+    static constexpr Cell kCorner{0, 19};
+    static constexpr Cell kFarEnd{10, 19};
+    static constexpr Cell kCloseUp{0, 36};  // on the path north of the gate
+    static constexpr int kPavedStone = 3;   // the gate's own path
+
+    WorldRenderTest() {
+        const expedition_resource& savanna = content_manager().expeditions.at(IdRefs::EXPEDITIONS::SAVANNA);
+        terrain_manager->generate_random_map(savanna);
+        trees_ = scatter_trees(savanna);
+        select_tool(IdRefs::TOOLS::PATH, &content_manager().paths.at(kPavedStone));
+        drag({0, 38}, kCorner);
+        finish_work();
+        drag(kCorner, kFarEnd);
+        finish_work();
+        signal_bus().tool_deselected.emit();
+        tile_map_ref().layers().grid.visible = false;  // as in the in-game screen's normal layout
+    }
+
+    // Zooms with the wheel to the step and lets the camera settle there.
+    void zoom_to(int step) {
+        turn_wheel((step - camera.current_zoom_index()) * GameCamera::kUnitsPerZoomStep /
+                   InputController::kZoomEventsPerWheelNotch);
+        settle_camera();
+        ASSERT_EQ(game_manager().current_camera_zoom_index, step);
+    }
+
+    engine::Image render(const std::string& name) {
+        const engine::View view = camera.view();
+        const int level = WorldRenderer::detail_level(view);
+        std::vector<WorldSprite> objects;
+        for (const StandingTree& tree : trees_)
+            objects.push_back(tree_sprites_.sprite(*tree.record, tree.row, tree.position, level));
+        renderer_.draw(view, tile_map_ref(), objects);
+        const engine::Image picture = target_.read_pixels();
+        EXPECT_TRUE(platform::write_png(picture, picture_folder() / name));
+        return picture;
+    }
+
+    platform::OffscreenTarget target_{static_cast<int>(kWindow.x), static_cast<int>(kWindow.y)};
+    WorldRenderer renderer_{target_.canvas()};
+    TreeSprites tree_sprites_{target_.canvas()};
+    std::vector<StandingTree> trees_;
+};
+
+TEST_F(WorldRenderTest, NewSavannaZooAtTheFarthestAndClosestZoom) {
+    signal_bus().move_camera_to.emit({-830.0, 480.0});  // the gate and the whole L
+    zoom_to(0);
+    render("savanna_zoom_0.png");
+
+    signal_bus().move_camera_to.emit(TileMapRef::cell_to_position(kCloseUp));
+    zoom_to(5);
+    const engine::Image close_up = render("savanna_zoom_5.png");
+
+    // The paved stone is grey; the savanna beside it is yellow.
+    const engine::Color path =
+        close_up.pixel(static_cast<int>(kWindow.x / 2), static_cast<int>(kWindow.y / 2));
+    const Vec2 beside = screen_of(kCloseUp + Cell{1, 0});
+    const engine::Color ground = close_up.pixel(static_cast<int>(beside.x), static_cast<int>(beside.y));
+    EXPECT_LT(std::abs(path.r - path.b), 24)
+        << "path " << int{path.r} << " " << int{path.g} << " " << int{path.b};
+    EXPECT_GT(ground.r - ground.b, 60)
+        << "ground " << int{ground.r} << " " << int{ground.g} << " " << int{ground.b};
+}
+
+}  // namespace
+}  // namespace zoo::testing
