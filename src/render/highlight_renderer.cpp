@@ -64,7 +64,7 @@ Vec2 grid_point(double x, double y) { return {(x - y) * 32.0, (x + y) * 16.0}; }
 
 void draw_highlight_layer(engine::Canvas& canvas, const TileLayer& layer, const WorldRect& rect) {
     if (!layer.visible || layer.empty()) return;
-    for_each_visible_cell(rect, TileMapRef::kSquare, 0.0, [&](Cell cell) {
+    for_each_visible_cell(rect, TileMapRef::kSquare, [&](Cell cell) {
         const std::optional<Tile> tile = layer.get_cell(cell);
         const std::optional<HighlightStyle> style = tile ? style_of(tile->atlas) : std::nullopt;
         if (!style) return;

@@ -40,14 +40,14 @@ PathRenderer::PathRenderer(engine::Canvas& canvas) : canvas_(canvas), textures_(
 void PathRenderer::draw(const TileLayer& paths, const WorldRect& rect, int level) {
     draw_road(rect, level);
     if (paths.empty()) return;
-    for_each_visible_cell(rect, TileMapRef::kSquare, 0.0, [&](Cell cell) {
+    for_each_visible_cell(rect, TileMapRef::kSquare, [&](Cell cell) {
         const Cell atlas = paths.get_cell_atlas_coords(cell);
         if (atlas != TileLayer::kNoAtlas) draw_cell(cell, atlas.y, atlas.x, level);
     });
 }
 
 void PathRenderer::draw_road(const WorldRect& rect, int level) {
-    for_each_visible_cell(rect, PeepNavigation::kEntranceRoad, 0.0, [&](Cell cell) {
+    for_each_visible_cell(rect, PeepNavigation::kEntranceRoad, [&](Cell cell) {
         draw_cell(cell, PathManager::kGatePathRow, road_shape(cell), level);
     });
 }

@@ -50,7 +50,7 @@ void TerrainRenderer::draw(const WorldLayers& layers, const WorldRect& rect, int
 
 // Cells outside the zoo are dimmed.
 void TerrainRenderer::draw_ground(const TerrainLayers& ground, const WorldRect& rect, int level) {
-    for_each_visible_cell(rect, kGroundBounds, 0.0, [&](Cell cell) {
+    for_each_visible_cell(rect, kGroundBounds, [&](Cell cell) {
         const Cell source = wrapped_into_square(cell);
         const std::optional<Tile> tile = ground.main.get_cell(source);
         const TerrainLook* look = tile ? look_of(tile->atlas.y, false) : nullptr;
@@ -66,7 +66,7 @@ void TerrainRenderer::draw_ground(const TerrainLayers& ground, const WorldRect& 
 
 void TerrainRenderer::draw_paint(const TerrainLayers& paint, const WorldRect& rect, int level) {
     if (paint.main.empty()) return;
-    for_each_visible_cell(rect, TileMapRef::kSquare, 0.0, [&](Cell cell) {
+    for_each_visible_cell(rect, TileMapRef::kSquare, [&](Cell cell) {
         const std::optional<Tile> tile = paint.main.get_cell(cell);
         const TerrainLook* look = tile ? look_of(tile->atlas.y, true) : nullptr;
         if (!look) return;
@@ -84,7 +84,7 @@ void TerrainRenderer::draw_edges(const TerrainLayers& set, bool is_paint, const 
     for (const IdRefs::DIRECTIONS side : kGridSides) {
         const TileLayer& edges = set.edge(side);
         if (edges.empty()) continue;
-        for_each_visible_cell(rect, TileMapRef::kSquare, 0.0, [&](Cell cell) {
+        for_each_visible_cell(rect, TileMapRef::kSquare, [&](Cell cell) {
             const int row = edges.get_cell_row(cell);
             const TerrainLook* look = look_of(row, is_paint);
             if (!look) return;

@@ -99,11 +99,13 @@ struct TileCanvas {
     ImagePainter painter;
 };
 
-// The diamond grown by the tile's margin, so that it reaches into its neighbours' first pixel.
+// How much the diamond grows, about its centre, to reach the tile's margin.
+double margin_growth(double scale) { return 1.0 + TileFrame::kMarginPixels / (kHalfSize.y * scale); }
+
+// The diamond grown into the margin, over its neighbours' first pixels.
 std::vector<Vec2> covering_diamond(double scale) {
-    const double grow = 1.0 + TileFrame::kMarginPixels / (kHalfSize.y * scale);
     std::vector<Vec2> points;
-    for (const Vec2 point : kCorners) points.push_back(point * grow);
+    for (const Vec2 point : kCorners) points.push_back(point * margin_growth(scale));
     return points;
 }
 
@@ -263,7 +265,7 @@ void curb(ImagePainter& painter, const PathLook& look, DIRECTIONS side, double s
     const double inward = kCurbWidth / kAcross;
     const Vec2 from_inner = lerp(from, corner(first + 3), inward);
     const Vec2 to_inner = lerp(to, corner(first + 2), inward);
-    const double grow = 1.0 + TileFrame::kMarginPixels / (kHalfSize.y * scale);
+    const double grow = margin_growth(scale);
     painter.fill_polygon(std::vector<Vec2>{from * grow, to * grow, to_inner, from_inner}, look.edge_color);
     const Vec2 inner[] = {from_inner, to_inner};
     painter.stroke_polyline(inner, 0.6, darken(look.edge_color, 0.3));

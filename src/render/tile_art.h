@@ -8,10 +8,10 @@
 namespace zoo {
 
 // The pictures of the world's tiles, drawn for a detail scale (screen pixels per world pixel). Each
-// covers its cell's diamond, 64 x 32 world pixels, and one image pixel around it: neighbours overlap a
-// little, so no seam shows between them.
+// covers its cell's diamond, 64 x 32 world pixels, and two image pixels around it: neighbours overlap by
+// more than a screen pixel at any zoom that the scale is chosen for, so no seam shows between them.
 struct TileFrame {
-    static constexpr int kMarginPixels = 1;
+    static constexpr int kMarginPixels = 2;
 
     static int width(double scale);
     static int height(double scale);

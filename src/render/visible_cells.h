@@ -24,20 +24,18 @@ inline WorldRect visible_world_rect(const engine::View& view, engine::Vec2 scree
     return {view.to_world({0.0, 0.0}), view.to_world(screen_size)};
 }
 
-// Calls visit(cell) for every cell of `bounds` whose diamond (64 x 32 world pixels around the cell's
-// centre, grown by `reach` on every side) meets `rect`, in draw order: rows of equal x + y from the top
-// of the screen down, each from west to east. Only the cells that show are visited, whatever the size
-// of `bounds`.
+// Calls visit(cell) for every cell of `bounds` whose diamond's box (64 x 32 world pixels around the
+// cell's centre) meets `rect`, in draw order: rows of equal x + y from the top of the screen down, each
+// from west to east. Only the cells that show are visited, whatever the size of `bounds`.
 template <typename Visit>
-void for_each_visible_cell(const WorldRect& rect, const engine::CellRect& bounds, double reach,
-                           Visit&& visit) {
+void for_each_visible_cell(const WorldRect& rect, const engine::CellRect& bounds, Visit&& visit) {
     constexpr double kHalfWidth = 32.0;
     constexpr double kHalfHeight = 16.0;
     // A cell's centre is ((x - y) * 32, (x + y) * 16): columns of equal x - y, rows of equal x + y.
-    const int first_row = static_cast<int>(std::floor((rect.min.y - kHalfHeight - reach) / kHalfHeight)) + 1;
-    const int last_row = static_cast<int>(std::ceil((rect.max.y + kHalfHeight + reach) / kHalfHeight)) - 1;
-    const int first_column = static_cast<int>(std::floor((rect.min.x - kHalfWidth - reach) / kHalfWidth)) + 1;
-    const int last_column = static_cast<int>(std::ceil((rect.max.x + kHalfWidth + reach) / kHalfWidth)) - 1;
+    const int first_row = static_cast<int>(std::floor((rect.min.y - kHalfHeight) / kHalfHeight)) + 1;
+    const int last_row = static_cast<int>(std::ceil((rect.max.y + kHalfHeight) / kHalfHeight)) - 1;
+    const int first_column = static_cast<int>(std::floor((rect.min.x - kHalfWidth) / kHalfWidth)) + 1;
+    const int last_column = static_cast<int>(std::ceil((rect.max.x + kHalfWidth) / kHalfWidth)) - 1;
     const int row_low = std::max(first_row, bounds.min.x + bounds.min.y);
     const int row_high = std::min(last_row, bounds.end.x + bounds.end.y - 2);
     for (int row = row_low; row <= row_high; ++row) {

@@ -198,26 +198,23 @@ void InputController::tool_input(const InputEvent& event) {
     if (std::holds_alternative<engine::TouchRelease>(event)) tool_release();
 }
 
+// The area tools raise no `ui_visibility`: the in-game screen takes a hidden interface for an open
+// screen and would drop the tool in the middle of its drag.
 void InputController::tool_drag() {
-    if (tool_groups::contains(tool_groups::hide_ui_tools, current_tool_))
-        signal_bus().ui_visibility.emit(false);
     if (!drag_in_playable_area() || pressing_canceled_) return;
     area_tool_.highlight_area(current_tool_, touch_start_global_pos_, touch_current_global_pos_);
 }
 
-// A release is handled wherever it happens, yet one whose touch began outside the playable area
-// builds nothing.
+// A release is handled wherever it happens. One whose touch began outside the playable area has no
+// cells to build on, since the drags of such a touch are ignored.
 void InputController::tool_release() {
     if (pressing_canceled_) {
         on_cancel_placement();
         return;
     }
-    signal_bus().ui_visibility.emit(true);
     clear_highlight(true);
-    const bool began_in_zoo = TileMapRef::is_valid_position(touch_start_global_pos_);
-    if (began_in_zoo && !area_tool_.commit(current_tool_, tool_data_) && current_tool_ == TOOLS::PATH) {
+    if (!area_tool_.commit(current_tool_, tool_data_) && current_tool_ == TOOLS::PATH)
         current_tool_ = TOOLS::NONE;
-    }
     area_tool_.clear();
 }
 

@@ -17,7 +17,6 @@ inline constexpr std::array bulldozer_tools{TOOLS::BULLDOZER_ENCLOSURE, TOOLS::B
 // Tools whose one-finger drag always belongs to the tool.
 inline constexpr std::array highlight_tools{TOOLS::ENCLOSURE, TOOLS::PATH, TOOLS::TERRAIN,
                                             TOOLS::TERRAIN_PAINT, TOOLS::WATER};
-inline constexpr std::array hide_ui_tools{TOOLS::ENCLOSURE, TOOLS::PATH, TOOLS::TERRAIN};
 // Area bulldozers remove the dragged rectangle; the others sweep.
 inline constexpr std::array area_bulldozer_tools{TOOLS::BULLDOZER_PATH, TOOLS::BULLDOZER_ENCLOSURE,
                                                  TOOLS::REMOVE_TERRAIN_PAINT};

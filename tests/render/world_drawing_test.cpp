@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "render/detail_level.h"
+#include "render/tile_art.h"
+#include "render/visible_cells.h"
+#include "world/tile_map_ref.h"
+
+namespace zoo {
+namespace {
+
+using engine::Cell;
+using engine::Vec2;
+
+// Every cell of the bounds whose diamond's box meets the rectangle, found the slow way.
+std::vector<Cell> cells_meeting(const WorldRect& rect, const engine::CellRect& bounds) {
+    std::vector<Cell> cells;
+    for (int y = bounds.min.y; y < bounds.end.y; ++y) {
+        for (int x = bounds.min.x; x < bounds.end.x; ++x) {
+            const Vec2 centre = TileMapRef::cell_to_position({x, y});
+            if (WorldRect{centre - Vec2{32.0, 16.0}, centre + Vec2{32.0, 16.0}}.meets(rect))
+                cells.push_back({x, y});
+        }
+    }
+    return cells;
+}
+
+TEST(VisibleCellsTest, VisitsExactlyTheCellsThatMeetTheRectangleInDrawOrder) {
+    const engine::CellRect& square = TileMapRef::kSquare;
+    for (const WorldRect rect :
+         {WorldRect{{-3000.0, -1800.0}, {3000.0, 1800.0}},  // the whole square
+          WorldRect{{-200.0, -100.0}, {227.0, 140.0}}, WorldRect{{2800.0, -40.0}, {3300.0, 60.0}},
+          WorldRect{{-1500.0, 600.0}, {-1300.0, 800.0}}, WorldRect{{5000.0, 0.0}, {6000.0, 10.0}}}) {
+        std::vector<Cell> visited;
+        for_each_visible_cell(rect, square, [&](Cell cell) { visited.push_back(cell); });
+        std::vector<Cell> expected = cells_meeting(rect, square);
+        std::ranges::sort(expected, [](Cell a, Cell b) {
+            return a.x + a.y != b.x + b.y ? a.x + a.y < b.x + b.y : a.x < b.x;
+        });
+        EXPECT_EQ(visited, expected) << rect.min.x << ", " << rect.min.y;
+    }
+    std::size_t all = 0;
+    for_each_visible_cell({{-3000.0, -1800.0}, {3000.0, 1800.0}}, square, [&](Cell) { ++all; });
+    EXPECT_EQ(all, square.area());
+}
+
+TEST(VisibleCellsTest, DetailLevelsFollowTheZoom) {
+    struct Case {
+        double zoom;
+        int level;
+    };
+    for (const Case test : {Case{0.2, 0}, Case{0.3, 0}, Case{0.5, 1}, Case{1.0, 2}, Case{1.3, 3},
+                            Case{3.0, 4}, Case{6.0, 5}, Case{10.8, 5}}) {
+        EXPECT_EQ(detail_level_for(test.zoom), test.level) << test.zoom;
+    }
+}
+
+// The shape column's sides that lead on to another path cell; the others carry a curb.
+TEST(TileArtTest, PathShapesJoinTheirNeighboursSides) {
+    struct Case {
+        int shape;
+        PathSides sides;
+    };
+    const auto same = [](PathSides a, PathSides b) {
+        return a.east == b.east && a.south == b.south && a.west == b.west && a.north == b.north;
+    };
+    for (const Case test : {Case{0, {true, false, true, false}}, Case{1, {false, true, false, true}},
+                            Case{2, {true, true, true, true}}, Case{3, {true, true, false, false}},
+                            Case{4, {true, false, false, true}}, Case{5, {false, true, true, false}},
+                            Case{6, {false, false, true, true}}, Case{7, {true, true, true, false}},
+                            Case{8, {true, false, true, true}}, Case{9, {false, true, true, true}},
+                            Case{10, {true, true, false, true}}}) {
+        EXPECT_TRUE(same(path_shape_sides(test.shape), test.sides)) << test.shape;
+    }
+}
+
+// A tile covers its diamond and a pixel around it: opaque at the centre, clear in the box's corners.
+TEST(TileArtTest, GroundTilesCoverTheirDiamondAndAPixelMore) {
+    const TerrainLook grass{engine::Color::hex(0x6aa84f), engine::Color::hex(0x88c46a),
+                            TerrainPattern::GRASS};
+    for (const int level : {0, 2, 5}) {
+        const double scale = detail_scale(level);
+        const engine::Image tile = make_ground_tile(grass, 0, scale);
+        ASSERT_EQ(tile.width(), TileFrame::width(scale));
+        ASSERT_EQ(tile.height(), TileFrame::height(scale));
+        EXPECT_EQ(tile.pixel(tile.width() / 2, tile.height() / 2).a, 255);
+        EXPECT_EQ(tile.pixel(0, 0).a, 0);
+        EXPECT_EQ(tile.pixel(tile.width() - 1, tile.height() - 1).a, 0);
+        EXPECT_GT(tile.pixel(0, tile.height() / 2).a, 0) << "the diamond reaches the margin";
+        const Vec2 offset = TileFrame::offset(scale);
+        EXPECT_NEAR(offset.x * scale, -32.0 * scale - TileFrame::kMarginPixels, 1e-9);
+    }
+}
+
+// An edge shows the neighbour's terrain at the side it faces, fading out toward the opposite side.
+TEST(TileArtTest, EdgesFadeInFromTheirSide) {
+    const TerrainLook sand{engine::Color::hex(0xe3cf94), engine::Color::hex(0xcdb67a), TerrainPattern::SAND};
+    const engine::Image east = make_edge_tile(sand, IdRefs::DIRECTIONS::E, false, 4.0);
+    const int near_east_side = static_cast<int>((32.0 + 14.0) * 4.0);  // just inside the lower right side
+    const int y_near = static_cast<int>((16.0 + 7.0) * 4.0);
+    const int near_west_side = static_cast<int>((32.0 - 14.0) * 4.0);
+    const int y_far = static_cast<int>((16.0 - 7.0) * 4.0);
+    EXPECT_GT(east.pixel(near_east_side, y_near).a, 150);
+    EXPECT_EQ(east.pixel(near_west_side, y_far).a, 0);
+}
+
+}  // namespace
+}  // namespace zoo
