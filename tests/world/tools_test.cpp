@@ -112,6 +112,7 @@ TEST_F(ToolsTest, ATouchWithoutADragSelectsNothingAndTheSmallestDragOneCell) {
 // The in-game screen hides itself, and drops the tool, when it hears that the interface is hidden.
 TEST_F(ToolsTest, APathDragUnderTheInGameScreenKeepsItsTool) {
     InGameScreen screen(display);
+    play(engine::GameClock::kStepSeconds);  // the screen settles into its default layout
     select_tool(TOOLS::PATH, &dirt_path());
     const int paths_before = path_manager->get_path_tile_count();
     drag({0, 0}, {2, 0});
