@@ -40,14 +40,13 @@ void WorldRenderer::draw(const engine::View& view, const TileMapRef& grid,
 void WorldRenderer::draw_objects(std::span<const WorldSprite> objects, const WorldRect& rect) {
     shown_.clear();
     for (const WorldSprite& object : objects) {
-        if (sprite_rect(object.sprite).meets(rect)) shown_.push_back(&object);
+        if (sprite_rect(object.sprite).meets(rect))
+            shown_.push_back({Helpers::get_current_tile_z_index(object.position), &object});
     }
-    std::ranges::stable_sort(shown_, [](const WorldSprite* a, const WorldSprite* b) {
-        const int a_order = Helpers::get_current_tile_z_index(a->position);
-        const int b_order = Helpers::get_current_tile_z_index(b->position);
-        return a_order != b_order ? a_order < b_order : a->position.y < b->position.y;
+    std::ranges::stable_sort(shown_, [](const Shown& a, const Shown& b) {
+        return a.order != b.order ? a.order < b.order : a.object->position.y < b.object->position.y;
     });
-    for (const WorldSprite* object : shown_) canvas_.draw_sprite(object->sprite);
+    for (const Shown& shown : shown_) canvas_.draw_sprite(shown.object->sprite);
 }
 
 }  // namespace zoo

@@ -30,12 +30,17 @@ class WorldRenderer {
     void draw(const engine::View& view, const TileMapRef& grid, std::span<const WorldSprite> objects);
 
   private:
+    struct Shown {
+        int order;  // the draw order of the object's cell
+        const WorldSprite* object;
+    };
+
     void draw_objects(std::span<const WorldSprite> objects, const WorldRect& rect);
 
     engine::Canvas& canvas_;
     TerrainRenderer terrain_;
     PathRenderer paths_;
-    std::vector<const WorldSprite*> shown_;  // kept to spare an allocation each frame
+    std::vector<Shown> shown_;  // kept to spare an allocation each frame
 };
 
 }  // namespace zoo

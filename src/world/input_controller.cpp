@@ -1,6 +1,8 @@
 #include "world/input_controller.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "core/services.h"
 #include "engine/input_bindings.h"

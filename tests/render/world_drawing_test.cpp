@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "engine/recording_canvas.h"
 #include "render/detail_level.h"
 #include "render/tile_art.h"
 #include "render/visible_cells.h"
+#include "render/world_renderer.h"
+#include "support/game_fixture.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {
@@ -103,6 +106,30 @@ TEST(TileArtTest, EdgesFadeInFromTheirSide) {
     const int y_far = static_cast<int>((16.0 - 7.0) * 4.0);
     EXPECT_GT(east.pixel(near_east_side, y_near).a, 150);
     EXPECT_EQ(east.pixel(near_west_side, y_far).a, 0);
+}
+
+using WorldRendererTest = testing::GameFixture;
+
+// Objects further down the screen cover those behind them; objects off the screen are not drawn.
+TEST_F(WorldRendererTest, ObjectsAreDrawnInCellOrderAndCulled) {
+    engine::test::RecordingCanvas canvas({1280.0, 720.0});
+    WorldRenderer renderer(canvas);
+    const auto object_at = [](Cell cell, engine::TextureId texture) {
+        const Vec2 position = TileMapRef::cell_to_position(cell);
+        return WorldSprite{position,
+                           {.texture = texture,
+                            .source = {0, 0, 8, 8},
+                            .position = position - Vec2{4.0, 8.0},
+                            .size = {8.0, 8.0}}};
+    };
+    const std::vector<WorldSprite> objects{object_at({5, 5}, 101), object_at({-40, 40}, 102),
+                                           object_at({0, 0}, 103), object_at({1, 0}, 104)};
+    renderer.draw(engine::View::centred_on({0.0, 0.0}, canvas.size()), tile_map_ref(), objects);
+    std::vector<engine::TextureId> drawn;
+    for (const auto& draw : canvas.draws) {
+        if (draw.texture > 100) drawn.push_back(draw.texture);
+    }
+    EXPECT_EQ(drawn, (std::vector<engine::TextureId>{103, 104, 101}));
 }
 
 }  // namespace
