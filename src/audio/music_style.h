@@ -14,7 +14,7 @@ inline constexpr Scale DORIAN_SCALE{0, 2, 3, 5, 7, 9, 10};
 enum class LeadInstrument { MALLET, BELL, FLUTE };
 enum class Percussion { NONE, SHAKER, HAND_DRUMS };
 
-// What a piece of music is made of. The composer draws the melody from the seed, so a style always
+// What a piece of music is made of. The composer draws the melody from its seed value, so a style always
 // gives the same piece.
 struct MusicStyle {
     std::uint64_t seed = 1;

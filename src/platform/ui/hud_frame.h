@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/ui/hud_widgets.h"
-#include "platform/ui/species_icons.h"
+#include "platform/ui/animal_icons.h"
 #include "ui/in_game_screen.h"
 
 namespace platform::hud {

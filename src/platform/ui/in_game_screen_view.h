@@ -4,7 +4,7 @@
 #include <imgui.h>
 
 #include "core/id_refs.h"
-#include "platform/ui/species_icons.h"
+#include "platform/ui/animal_icons.h"
 
 namespace zoo {
 class InGameScreen;

@@ -1,4 +1,4 @@
-#include "platform/ui/species_icons.h"
+#include "platform/ui/animal_icons.h"
 
 #include "animals/animal_resource.h"
 #include "render/looks/icons.h"
