@@ -5,22 +5,27 @@
 
 #include "core/services.h"
 #include "platform/sdl_audio.h"
+#include "platform/ui/confirmation_view.h"
+#include "platform/ui/floating_text_view.h"
+#include "platform/ui/notification_panel_view.h"
 #include "platform/ui/theme.h"
-#include "render/grid_preview.h"
+#include "platform/ui/top_message_view.h"
+#include "render/effects_renderer.h"
 
 namespace platform {
 
 namespace {
 
 constexpr const char* WINDOW_TITLE = "Zoo";
-constexpr int WINDOW_WIDTH = 1280;
-constexpr int WINDOW_HEIGHT = 720;
-constexpr engine::Color BACKGROUND = engine::Color::hex(0x1b2420);
+constexpr engine::Color LOAD_SCREEN_COLOR = engine::Color::hex(0x1b2420);
+
+float ui_scale() { return static_cast<float>(zoo::display_manager().content_scale_factor()); }
 
 void draw_fps_panel() {
-    constexpr float MARGIN = 8.0f;
-    ImGui::SetNextWindowPos({MARGIN, MARGIN});
-    ImGui::SetNextWindowBgAlpha(0.5f);
+    constexpr float MARGIN = 4.0f;
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos({display.x / 2.0f, display.y - MARGIN}, ImGuiCond_Always, {0.5f, 1.0f});
+    ImGui::SetNextWindowBgAlpha(0.4f);
     constexpr ImGuiWindowFlags FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                        ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
                                        ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
@@ -31,12 +36,11 @@ void draw_fps_panel() {
 }  // namespace
 
 App::App()
-    : window_(WINDOW_TITLE, WINDOW_WIDTH, WINDOW_HEIGHT),
+    : window_(WINDOW_TITLE, static_cast<int>(zoo::DisplayManager::kDefaultVisibleArea.x),
+              static_cast<int>(zoo::DisplayManager::kDefaultVisibleArea.y)),
       audio_(open_audio_device(zoo::audio_mixer())),
-      display_(engine::Vec2{WINDOW_WIDTH, WINDOW_HEIGHT}) {
-    theme::apply(ImGui::GetStyle(), static_cast<float>(display_.content_scale_factor()));
-    ui_scale_changed_ = display_.ui_scale_changed.connect(
-        [this] { theme::apply(ImGui::GetStyle(), static_cast<float>(display_.content_scale_factor())); });
+      ui_scale_changed_(zoo::display_manager().ui_scale_changed.connect([this] { ui_scale_stale_ = true; })) {
+    scene_.main.start_up();
 }
 
 void App::run() {
@@ -52,28 +56,71 @@ void App::run() {
 }
 
 void App::frame(double real_seconds) {
-    window_.begin_frame(BACKGROUND);
+    if (ui_scale_stale_) apply_ui_scale();
+    window_.begin_frame(zoo::WorldRenderer::kBackground);
+    follow_display();
     window_.route_input(zoo::input_router());
     zoo::game_clock().advance(real_seconds);
+    scene_.update(real_seconds);
     audio_->update(real_seconds);
-    draw();
+    draw_world();
+    draw_interface();
     window_.end_frame();
 }
 
-void App::draw() {
+void App::draw_world() {
     engine::Canvas& canvas = window_.canvas();
-    canvas.set_view(engine::View::centred_on(zoo::grid_centre(), canvas.size()));
-    zoo::draw_grid_preview(canvas);
-    follow_display();
-    in_game_screen_view_.draw(static_cast<float>(display_.content_scale_factor()),
-                              display_.current_orientation());
+    canvas.set_view(scene_.camera.view());
+    canvas.set_tint(scene_.night_tint.world_tint());
+    world_renderer_.draw(canvas.view(), zoo::tile_map_ref(), {});
+    zoo::draw_one_shot_effects(canvas, zoo::effects());
+    canvas.set_tint(engine::WHITE);
+    zoo::draw_confetti(canvas, scene_.confetti);
+}
+
+void App::draw_interface() {
+    const float scale = ui_scale();
+    draw_floating_texts(scene_.floating_texts, window_.canvas().view(), scale);
+    if (scene_.in_game_screen.is_visible()) {
+        const InGameScreenView::OverlayPlaces places =
+            in_game_screen_view_.draw(scale, zoo::display_manager().current_orientation());
+        draw_notification_panel(scene_.notifications, places.notification_panel, scale);
+        draw_top_message(scene_.top_message, places.top_message, scale);
+    }
+    draw_confirmation_popups(scene_.confirmations, scale);
     draw_fps_panel();
+    draw_load_screen();
+}
+
+// The cover over the zoo while it is built, fading out before play begins.
+void App::draw_load_screen() const {
+    const zoo::Main& main = scene_.main;
+    if (!main.is_load_screen_visible()) return;
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImDrawList& draw = *ImGui::GetForegroundDrawList();
+    const auto alpha = static_cast<float>(main.load_screen_alpha());
+    const engine::Color c = LOAD_SCREEN_COLOR;
+    draw.AddRectFilled({0.0f, 0.0f}, display,
+                       ImGui::GetColorU32(ImVec4(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, alpha)));
+    const std::string& text = zoo::tr("LOADING");
+    const float size = theme::HEADING_SIZE * ui_scale();
+    const ImVec2 text_size = ImGui::GetFont()->CalcTextSizeA(size, display.x, 0.0f, text.c_str());
+    draw.AddText(ImGui::GetFont(), size, {(display.x - text_size.x) / 2.0f, (display.y - text_size.y) / 2.0f},
+                 ImGui::GetColorU32(ImVec4(1.0f, 0.96f, 0.87f, alpha)), text.c_str());
 }
 
 void App::follow_display() {
     const ImVec2 size = ImGui::GetIO().DisplaySize;
     const engine::Vec2 visible_area{size.x, size.y};
-    if (visible_area != display_.size()) display_.on_window_resized(visible_area);
+    zoo::DisplayManager& display = zoo::display_manager();
+    if (visible_area != display.size()) display.on_window_resized(visible_area);
+}
+
+void App::apply_ui_scale() {
+    const float scale = ui_scale();
+    window_.fonts().build(theme::font_pixel_size(scale));
+    theme::apply(ImGui::GetStyle(), scale);
+    ui_scale_stale_ = false;
 }
 
 }  // namespace platform

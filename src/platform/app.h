@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "core/display_manager.h"
+#include "core/game_scene.h"
 #include "engine/audio_device.h"
 #include "platform/ui/in_game_screen_view.h"
 #include "platform/window.h"
-#include "ui/in_game_screen.h"
+#include "render/world_renderer.h"
 
 namespace platform {
 
-// The game's front end: the window, the sound device and the frame loop over the global services,
-// which must exist for as long as the App.
+// The game's front end: the window, the sound device, the game scene and the frame loop over the
+// global services, which must exist for as long as the App.
 class App {
   public:
     App();
@@ -23,19 +23,26 @@ class App {
     void frame(double real_seconds);
 
     Window& window() { return window_; }
+    zoo::GameScene& scene() { return scene_; }
 
   private:
-    void draw();
+    void draw_world();
+    void draw_interface();
+    void draw_load_screen() const;
     // The display follows the window's size.
     void follow_display();
+    // The interface's style and font at the current UI scale.
+    void apply_ui_scale();
 
     Window window_;
     std::unique_ptr<engine::AudioDevice> audio_;
-    zoo::DisplayManager display_;
+    zoo::GameScene scene_;
+    zoo::WorldRenderer world_renderer_{window_.canvas()};
+    InGameScreenView in_game_screen_view_{scene_.in_game_screen, window_.renderer()};
+    // A new scale arrives during the game's step, inside an interface frame; the font is baked anew
+    // before the next one.
+    bool ui_scale_stale_ = true;
     engine::Connection ui_scale_changed_;
-    zoo::InGameScreen in_game_screen_{display_};
-    // Species icons need the window's renderer, which the window does not hand out yet.
-    InGameScreenView in_game_screen_view_{in_game_screen_, nullptr};
 };
 
 }  // namespace platform

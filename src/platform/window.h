@@ -37,6 +37,8 @@ class Window {
     void present();
 
     engine::Canvas& canvas() { return canvas_; }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    UiFonts& fonts() { return fonts_; }
     engine::Image read_pixels() const { return canvas_.read_pixels(); }
 
   private:

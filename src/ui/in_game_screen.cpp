@@ -121,6 +121,7 @@ void InGameScreen::on_build_mode_button_toggled(bool on) {
         regions_.show({R::MAIN_MARGIN, R::MAIN_TOOL_CONTAINER, R::INFO_BORDER, R::GRID_LAYER});
         regions_.hide({R::ANIMAL_MODE_MARGIN, R::ANIMAL_MODE_BUTTON_CONTAINER, R::CONSTRUCT_UI,
                        R::TOOL_LABEL_CONTAINER});
+        tile_map_ref().layers().grid.visible = true;
         return;
     }
     audio_manager().ui_closed();
@@ -130,6 +131,7 @@ void InGameScreen::on_build_mode_button_toggled(bool on) {
                    R::ANIMAL_MODE_MARGIN});
     regions_.show({R::BOTTOM_MARGIN, R::ANIMAL_MODE_BUTTON_CONTAINER});
     regions_.hide({R::CONSTRUCT_UI});
+    tile_map_ref().layers().grid.visible = false;
     signal_bus().tool_deselected.emit();
 }
 

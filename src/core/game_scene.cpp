@@ -1,0 +1,29 @@
+#include "core/game_scene.h"
+
+#include "core/services.h"
+
+namespace zoo {
+
+GameScene::GameScene()
+    : camera(display_manager()),
+      input(camera, overlaps, {main.path_manager, main.terrain_manager}),
+      in_game_screen(display_manager()),
+      popups(display_manager(), {}),
+      floating_texts([this] { return input.touch_start_global_pos(); }),
+      notifications([this] { return in_game_screen.is_visible(); }),
+      confetti(display_manager().size()) {
+    connections_.push_back(game_clock().stepped.connect([this](double) { overlaps.update(); }));
+    connections_.push_back(input.toggle_ui.connect([this] { toggle_ui(); }));
+}
+
+void GameScene::update(double frame_seconds) { camera.update(frame_seconds); }
+
+void GameScene::toggle_ui() {
+    if (in_game_screen.is_visible()) {
+        in_game_screen.on_hide_UI();
+    } else {
+        in_game_screen.show_ui();
+    }
+}
+
+}  // namespace zoo
