@@ -26,6 +26,12 @@ class GameSceneFixture : public GameFixture {
 
     // The main menu's setup of a new zoo, then the game scene's creation.
     Main& enter_new_zoo(const NewZooChoices& choices = {}) {
+        choose_new_zoo(choices);
+        return enter_game_scene();
+    }
+
+    // The main menu's setup of a new zoo.
+    static void choose_new_zoo(const NewZooChoices& choices = {}) {
         GameManager& game = game_manager();
         game.is_load_game = false;
         game.is_new_game = true;
@@ -34,7 +40,6 @@ class GameSceneFixture : public GameFixture {
         game.is_all_unlocked = choices.everything_unlocked;
         save_manager().set_save_file(std::string(kZooName) + ".json");
         zoo_manager().zoo_name = kZooName;
-        return enter_game_scene();
     }
 
     // The main menu's choice of the saved zoo.

@@ -1,0 +1,88 @@
+#include "core/game_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/new_zoo.h"
+
+namespace zoo::testing {
+namespace {
+
+using engine::Cell;
+using engine::Key;
+using engine::KeyInput;
+using engine::KeyState;
+
+// A new zoo played through the whole scene, with the player's input routed as the window routes it.
+class GameSceneTest : public GameSceneFixture {
+  protected:
+    static constexpr int kPavedStone = 3;
+
+    GameSceneTest() {
+        choose_new_zoo();
+        scene_ = std::make_unique<GameScene>();
+        scene_->main.start_up();
+        finish_start_up();
+        frames(180);
+    }
+
+    // Displayed frames at 60 Hz: the game steps and the camera glides.
+    void frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            play(engine::GameClock::kStepSeconds);
+            scene_->update(engine::GameClock::kStepSeconds);
+        }
+    }
+    static void route(const engine::InputEvent& event) { input_router().route(event, {}); }
+    static void tap_key(Key key) {
+        route(KeyInput{key, KeyState::PRESSED});
+        route(KeyInput{key, KeyState::RELEASED});
+    }
+    engine::Vec2 screen_of(Cell cell) const {
+        return scene_->camera.world_to_screen(TileMapRef::cell_to_position(cell));
+    }
+
+    std::unique_ptr<GameScene> scene_;
+};
+
+TEST_F(GameSceneTest, ADragWithThePathToolLaysAndChargesThePath) {
+    ASSERT_TRUE(game_manager().game_running);
+    const double money = finance_manager().current_money();
+    signal_bus().tool_selected.emit(IdRefs::TOOLS::PATH,
+                                    ToolData{.selected_res = &content_manager().paths.at(kPavedStone)});
+    constexpr Cell kFrom{-3, 30};
+    constexpr Cell kTo{2, 30};
+    route(engine::TouchPress{0, screen_of(kFrom)});
+    for (int x = kFrom.x + 1; x <= kTo.x; ++x) route(engine::TouchDrag{0, screen_of({x, kTo.y})});
+    route(engine::TouchRelease{0, screen_of(kTo)});
+    frames(600);
+
+    for (int x = kFrom.x; x <= kTo.x; ++x) EXPECT_TRUE(tile_map_ref().is_path_tile({x, kTo.y})) << x;
+    EXPECT_DOUBLE_EQ(finance_manager().current_money(), money - 6 * 10.0);
+}
+
+TEST_F(GameSceneTest, TheGridShowsOnlyInBuildMode) {
+    const TileLayer& grid = tile_map_ref().layers().grid;
+    EXPECT_FALSE(grid.visible);
+    scene_->in_game_screen.on_build_mode_button_toggled(true);
+    EXPECT_TRUE(grid.visible);
+    scene_->in_game_screen.on_build_mode_button_toggled(false);
+    EXPECT_FALSE(grid.visible);
+}
+
+TEST_F(GameSceneTest, DeveloperKeysHideTheInterfaceAndShowOccupiedCells) {
+    ASSERT_TRUE(scene_->in_game_screen.is_visible());
+    tap_key(Key::NUM_1);
+    EXPECT_FALSE(scene_->in_game_screen.is_visible());
+    tap_key(Key::NUM_1);
+    EXPECT_TRUE(scene_->in_game_screen.is_visible());
+
+    const TileLayer& highlight = tile_map_ref().highlight_layer(TileMapRef::LAYERS::HIGHLIGHT);
+    tap_key(Key::F10);
+    EXPECT_TRUE(highlight.visible);
+    EXPECT_EQ(highlight.size(), tile_map_ref().get_occupied_cells().size());
+}
+
+}  // namespace
+}  // namespace zoo::testing
