@@ -13,7 +13,7 @@ void read_record(RecordReader& r, building_resource& record) {
     r.required("building_cost", record.building_cost);
     r.required("base_maintenance", record.base_maintenance);
     r.optional("possible_directions", record.possible_directions);
-    r.expect(!record.possible_directions.empty(), "possible_directions", "must name at least one direction");
+    r.expect_not_empty("possible_directions", record.possible_directions, "direction");
     r.optional("is_building_entereable", record.is_building_entereable);
     r.optional("has_occupied_sprite", record.has_occupied_sprite);
     r.optional("is_shop", record.is_shop);
@@ -25,8 +25,7 @@ void read_record(RecordReader& r, building_resource& record) {
     r.optional("product_count", record.product_count);
     r.optional("allowed_product_levels", record.allowed_product_levels);
     // The construction menu shows the largest allowed level.
-    r.expect(!record.allowed_product_levels.empty(), "allowed_product_levels",
-             "must name at least one level");
+    r.expect_not_empty("allowed_product_levels", record.allowed_product_levels, "level");
     r.optional("debug_array", record.debug_array);
     r.optional("debug_str", record.debug_str);
 }
@@ -39,9 +38,7 @@ void read_record(RecordReader& r, product_resource& record) {
     read_look(r, record.look);
     r.required("base_sell_value", record.base_sell_value);
     r.required("perceived_value", record.perceived_value);
-    r.required("product_level", record.product_level);
-    r.expect(record.product_level >= 1 && record.product_level <= 3, "product_level",
-             "must lie between 1 and 3");
+    r.required_in_range("product_level", record.product_level, 1, 3);
     r.required("stock_cost", record.stock_cost);
     r.required("max_stock", record.max_stock);
     r.required("maintenance", record.maintenance);

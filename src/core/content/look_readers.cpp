@@ -1,27 +1,8 @@
 #include "core/content/look_readers.h"
 
-#include <charconv>
-#include <string>
-
 namespace zoo::content {
 
 namespace {
-
-template <typename Number>
-std::string number_text(Number number) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, result.ptr);
-}
-
-// The sizes the renderer's frames have room for.
-template <typename Number>
-void required_in_range(RecordReader& look, std::string_view key, Number& field, Number lowest,
-                       Number highest) {
-    look.required(key, field);
-    look.expect(field >= lowest && field <= highest, key,
-                "must lie between " + number_text(lowest) + " and " + number_text(highest));
-}
 
 // Reads the "look" object of `record` with `fields`, then reports its unknown fields.
 template <typename Fields>
@@ -36,7 +17,7 @@ void read_look_object(RecordReader& record, Fields fields) {
 void read_look(RecordReader& record, AnimalLook& look) {
     read_look_object(record, [&](RecordReader& r) {
         r.required("body", look.body);
-        required_in_range(r, "size", look.size, 0.3, 2.2);
+        r.required_in_range("size", look.size, 0.3, 2.2);
         r.required("primary", look.primary);
         r.required("secondary", look.secondary);
         r.required("accent", look.accent);
@@ -48,7 +29,7 @@ void read_look(RecordReader& record, AnimalLook& look) {
 void read_look(RecordReader& record, TreeLook& look) {
     read_look_object(record, [&](RecordReader& r) {
         r.required("crown", look.crown);
-        required_in_range(r, "height", look.height, 40, 120);
+        r.required_in_range("height", look.height, 40, 120);
         r.required("crown_color", look.crown_color);
         r.required("trunk_color", look.trunk_color);
         r.required("accent_color", look.accent_color);
@@ -58,7 +39,7 @@ void read_look(RecordReader& record, TreeLook& look) {
 void read_look(RecordReader& record, VegetationLook& look) {
     read_look_object(record, [&](RecordReader& r) {
         r.required("shape", look.shape);
-        required_in_range(r, "height", look.height, 8, 48);
+        r.required_in_range("height", look.height, 8, 48);
         r.required("color", look.color);
         r.required("accent", look.accent);
     });
@@ -67,7 +48,7 @@ void read_look(RecordReader& record, VegetationLook& look) {
 void read_look(RecordReader& record, RockLook& look) {
     read_look_object(record, [&](RecordReader& r) {
         r.required("shape", look.shape);
-        required_in_range(r, "size", look.size, 0.5, 2.0);
+        r.required_in_range("size", look.size, 0.5, 2.0);
         r.required("color", look.color);
     });
 }

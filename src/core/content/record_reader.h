@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +103,19 @@ class RecordReader {
     // reported once and its reader reads nothing.
     RecordReader nested(std::string_view key);
 
+    // A required number that must lie between the bounds, both included.
+    template <typename T>
+    void required_in_range(std::string_view key, T& field, T lowest, T highest) {
+        required(key, field);
+        expect(field >= lowest && field <= highest, key,
+               "must lie between " + number_text(lowest) + " and " + number_text(highest));
+    }
+    // A list read already that must not be empty; `element` names what it lists ("direction").
+    template <typename List>
+    void expect_not_empty(std::string_view key, const List& list, std::string_view element) {
+        expect(!list.empty(), key, "must name at least one " + std::string(element));
+    }
+
     // Reports `problem` for the field unless the field already has a problem.
     void expect(bool holds, std::string_view key, std::string_view problem);
     void error(std::string_view key, std::string_view problem);
@@ -109,6 +124,13 @@ class RecordReader {
     void finish();
 
   private:
+    template <typename Number>
+    static std::string number_text(Number number) {
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+        return std::string(buffer, result.ptr);
+    }
+
     template <typename T>
     bool read(std::string_view key, T& field, Presence presence) {
         const engine::Json* value = take(key, presence);

@@ -20,9 +20,8 @@ void read_record(RecordReader& r, path_resource& record) {
     r.translation_key("tr_name", record.tr_name, Presence::REQUIRED);
     r.optional("cost", record.cost);
     read_look(r, record.look);
-    r.required("atlas_y", record.atlas_y);
     // Row 0 is the floor of buildings; saves restore rows 1 to 4.
-    r.expect(record.atlas_y >= 1 && record.atlas_y <= 4, "atlas_y", "must lie between 1 and 4");
+    r.required_in_range("atlas_y", record.atlas_y, 1, 4);
 }
 
 void read_record(RecordReader& r, lake_resource& record) {
@@ -49,7 +48,7 @@ void read_record(RecordReader& r, shelter_resource& record) {
     r.optional("interior_z_index_delta", record.interior_z_index_delta);
     r.optional("is_entereable", record.is_entereable);
     r.required("possible_directions", record.possible_directions);
-    r.expect(!record.possible_directions.empty(), "possible_directions", "must name at least one direction");
+    r.expect_not_empty("possible_directions", record.possible_directions, "direction");
     r.required("shelter_level", record.shelter_level);
     r.optional("cost", record.cost);
 }
@@ -67,12 +66,12 @@ void read_record(RecordReader& r, tree_resource& record) {
     r.translation_key("tr_name", record.tr_name, Presence::REQUIRED);
     r.optional("scientific_name", record.scientific_name);
     r.required("biomes", record.biomes);
-    r.expect(!record.biomes.empty(), "biomes", "must name at least one biome");
+    r.expect_not_empty("biomes", record.biomes, "biome");
     r.required("cost", record.cost);
     r.required("id", record.id);
     r.required("texture_x", record.texture_x);
     r.optional("possible_y", record.possible_y);
-    r.expect(!record.possible_y.empty(), "possible_y", "must name at least one row");
+    r.expect_not_empty("possible_y", record.possible_y, "row");
     read_look(r, record.look);
     r.required("vegetation_weight", record.vegetation_weight);
 }
@@ -101,7 +100,7 @@ void read_record(RecordReader& r, decoration_resource& record) {
     r.required("cost", record.cost);
     r.optional("size", record.size);
     r.optional("possible_directions", record.possible_directions);
-    r.expect(!record.possible_directions.empty(), "possible_directions", "must name at least one direction");
+    r.expect_not_empty("possible_directions", record.possible_directions, "direction");
 }
 
 }  // namespace zoo::content
