@@ -1,14 +1,29 @@
 #include "core/game_scene.h"
 
+#include <memory>
+
 #include "core/services.h"
+#include "world/construction/construction_menu.h"
 
 namespace zoo {
+
+namespace {
+
+PopupTemplates popup_templates() {
+    PopupTemplates templates;
+    templates.construction_menu = [](IdRefs::CONSTRUCTION_MENUS menu) {
+        return std::make_unique<ConstructionMenu>(menu);
+    };
+    return templates;
+}
+
+}  // namespace
 
 GameScene::GameScene()
     : camera(display_manager()),
       input(camera, overlaps, {main.path_manager, main.terrain_manager}),
       in_game_screen(display_manager()),
-      popups(display_manager(), {}),
+      popups(display_manager(), popup_templates()),
       floating_texts([this] { return input.touch_start_global_pos(); }),
       notifications([this] { return in_game_screen.is_visible(); }),
       confetti(display_manager().size()) {

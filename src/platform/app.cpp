@@ -87,6 +87,8 @@ void App::draw_interface() {
         draw_notification_panel(scene_.notifications, places.notification_panel, scale);
         draw_top_message(scene_.top_message, places.top_message, scale);
     }
+    auto* menu = dynamic_cast<zoo::ConstructionMenu*>(scene_.popups.opened_popup());
+    if (menu && menu->is_visible()) construction_menu_view_.draw(*menu, scale);
     draw_confirmation_popups(scene_.confirmations, scale);
     draw_fps_panel();
     draw_load_screen();

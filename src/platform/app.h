@@ -4,6 +4,7 @@
 
 #include "core/game_scene.h"
 #include "engine/audio_device.h"
+#include "platform/ui/construction_menu_view.h"
 #include "platform/ui/in_game_screen_view.h"
 #include "platform/window.h"
 #include "render/world_renderer.h"
@@ -39,6 +40,7 @@ class App {
     zoo::GameScene scene_;
     zoo::WorldRenderer world_renderer_{window_.canvas()};
     InGameScreenView in_game_screen_view_{scene_.in_game_screen, window_.renderer()};
+    ConstructionMenuView construction_menu_view_{window_.renderer()};
     // A new scale arrives during the game's step, inside an interface frame; the font is baked anew
     // before the next one.
     bool ui_scale_stale_ = true;

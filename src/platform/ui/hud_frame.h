@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/ui/hud_widgets.h"
-#include "platform/ui/animal_icons.h"
+#include "platform/ui/record_icons.h"
 #include "ui/in_game_screen.h"
 
 namespace platform::hud {
@@ -29,7 +29,7 @@ inline constexpr float NOTIFICATION_BAR = 48.0f;  // the notification panel's ba
 // What every part of the in-game screen's view needs while one frame is drawn.
 struct HudFrame {
     zoo::InGameScreen& screen;
-    SpeciesIcons& species_icons;
+    RecordIcons& species_icons;
     float scale;
     ImVec2 display;
     bool portrait;

@@ -4,7 +4,7 @@
 #include <imgui.h>
 
 #include "core/id_refs.h"
-#include "platform/ui/animal_icons.h"
+#include "platform/ui/record_icons.h"
 
 namespace zoo {
 class InGameScreen;
@@ -29,7 +29,7 @@ class InGameScreenView {
 
   private:
     zoo::InGameScreen& screen_;
-    SpeciesIcons species_icons_;
+    RecordIcons species_icons_;
     bool pointer_in_cancel_area_ = false;
 };
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "animals/animal_resource.h"
+#include "buildings/building_resource.h"
+#include "buildings/product_resource.h"
+#include "core/content_record.h"
+#include "progression/expedition/expedition_resource.h"
+#include "staff/marketing/marketing_campaign_resource.h"
+#include "staff/marketing/marketing_focus_resource.h"
+#include "world/enclosures/fence_resource.h"
+#include "world/enclosures/shelter_resource.h"
+#include "world/paths/path_resource.h"
+#include "world/scenery/decoration_resource.h"
+#include "world/scenery/fixture_resource.h"
+#include "world/scenery/rock_resource.h"
+#include "world/scenery/tree_resource.h"
+#include "world/scenery/vegetation_resource.h"
+#include "world/terrain/terrain_resource.h"
+#include "world/water/lake_resource.h"
+
+namespace zoo {
+
+namespace card_detail {
+
+template <typename... Kinds, typename Visit>
+bool visit_as(const ContentRecord& record, Visit& visit) {
+    const auto try_kind = [&]<typename Kind>() {
+        const auto* typed = dynamic_cast<const Kind*>(&record);
+        if (typed) visit(*typed);
+        return typed != nullptr;
+    };
+    return (try_kind.template operator()<Kinds>() || ...);
+}
+
+}  // namespace card_detail
+
+// Calls `visit` with the record as its own class when it is of a kind that a card can show: one with
+// a translated name (`tr_name`) and a look to draw its picture from. False for any other kind.
+template <typename Visit>
+bool visit_card_record(const ContentRecord& record, Visit visit) {
+    return card_detail::visit_as<animal_resource, building_resource, product_resource, tree_resource,
+                                 vegetation_resource, rock_resource, decoration_resource, fixture_resource,
+                                 terrain_resource, path_resource, fence_resource, shelter_resource,
+                                 lake_resource, expedition_resource, marketing_campaign_resource,
+                                 marketing_focus_resource>(record, visit);
+}
+
+}  // namespace zoo
