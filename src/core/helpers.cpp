@@ -40,22 +40,6 @@ std::string trimmed_text(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
 }
 
-// A real as the game writes it: "10.0", "12.5", "-250.0", "0.3".
-std::string real_text(double value) {
-    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-    if (value == 0.0) value = 0.0;  // no "-0.0"
-    const double magnitude = std::abs(value);
-    const int exponent = magnitude > 0.0 ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
-    const int decimals = std::clamp(kSignificantDigits - 1 - exponent, 1, kSignificantDigits + 3);
-    char buffer[400];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, written.ptr);
-    const std::size_t last_kept = std::max(text.find_last_not_of('0'), text.find('.') + 1);
-    text.erase(last_kept + 1);
-    return text;
-}
-
 // The number, lenient as the texts in saves are: anything that is not one reads as 0.
 double real_of(std::string_view text) {
     const std::string part = trimmed_text(text);
@@ -170,6 +154,21 @@ std::vector<Cell> Helpers::get_circle_coords(Cell centre, int radius) {
         }
     }
     return cells;
+}
+
+std::string Helpers::real_text(double value) {
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    if (value == 0.0) value = 0.0;  // no "-0.0"
+    const double magnitude = std::abs(value);
+    const int exponent = magnitude > 0.0 ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
+    const int decimals = std::clamp(kSignificantDigits - 1 - exponent, 1, kSignificantDigits + 3);
+    char buffer[400];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, written.ptr);
+    const std::size_t last_kept = std::max(text.find_last_not_of('0'), text.find('.') + 1);
+    text.erase(last_kept + 1);
+    return text;
 }
 
 std::string Helpers::money_text(double value) {

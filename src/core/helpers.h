@@ -48,6 +48,8 @@ class Helpers {
 
     // Texts
 
+    // A real as the game writes it: "10.0", "12.5", "-250.0", "0.3" for 0.1 + 0.2.
+    static std::string real_text(double value);
     // "$10" for a whole number, "$12.5" or "$10.0" for a real, "999999+" above 999999, "NAN" for NaN.
     static std::string money_text(double value);
     template <std::integral T>

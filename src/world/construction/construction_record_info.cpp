@@ -12,13 +12,6 @@ namespace {
 
 using IdRefs::TOOLS;
 
-// A number as the money text writes it after its "$".
-std::string number_text(double value) {
-    std::string text = Helpers::money_text(value);
-    if (text.starts_with('$')) text.erase(0, 1);
-    return text;
-}
-
 std::string line(std::string_view key, std::string_view value) { return tr(key) + ": " + std::string(value); }
 
 std::string biome_names(const std::vector<IdRefs::BIOMES>& biomes) {
@@ -40,17 +33,18 @@ InfoLines info_of(const shelter_resource& shelter) {
 }
 
 InfoLines info_of(const path_resource& path) {
-    return {"", "", line("UI_CONST_PATH_COST", number_text(path.cost))};
+    return {"", "", line("UI_CONST_PATH_COST", Helpers::real_text(path.cost))};
 }
 
 InfoLines info_of(const tree_resource& tree) {
-    return {line("COST", number_text(tree.cost)), line("UI_CONST_BIOMES", ""), biome_names(tree.biomes)};
+    return {line("COST", Helpers::real_text(tree.cost)), line("UI_CONST_BIOMES", ""),
+            biome_names(tree.biomes)};
 }
 
 InfoLines info_of(const building_resource& building) {
-    const std::string cost = line("UI_CONST_BUILDING_COST", number_text(building.building_cost));
+    const std::string cost = line("UI_CONST_BUILDING_COST", Helpers::real_text(building.building_cost));
     if (!building.is_shop)
-        return {"", line("UI_CONST_MAINTENANCE", number_text(building.base_maintenance)), cost};
+        return {"", line("UI_CONST_MAINTENANCE", Helpers::real_text(building.base_maintenance)), cost};
     const auto& levels = building.allowed_product_levels;
     const std::string highest_level =
         levels.empty() ? "" : line("UI_CONST_MAXIMUM_PROD_LEVEL", std::to_string(std::ranges::max(levels)));
@@ -58,7 +52,7 @@ InfoLines info_of(const building_resource& building) {
 }
 
 // Plants, decorations, rocks, fixtures and terrains show only their cost.
-InfoLines cost_only(double cost) { return {"", "", line("COST", number_text(cost))}; }
+InfoLines cost_only(double cost) { return {"", "", line("COST", Helpers::real_text(cost))}; }
 InfoLines info_of(const vegetation_resource& plant) { return cost_only(plant.cost); }
 InfoLines info_of(const decoration_resource& decoration) { return cost_only(decoration.cost); }
 InfoLines info_of(const rock_resource& rock) { return cost_only(rock.cost); }
