@@ -21,10 +21,11 @@ constexpr engine::Color LOAD_SCREEN_COLOR = engine::Color::hex(0x1b2420);
 
 float ui_scale() { return static_cast<float>(zoo::display_manager().content_scale_factor()); }
 
+// The frame rate, at the left edge clear of the in-game screen's panels, while debug mode is on.
 void draw_fps_panel() {
+    if (!zoo::game_manager().is_debug_mode) return;
     constexpr float MARGIN = 4.0f;
-    const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos({display.x / 2.0f, display.y - MARGIN}, ImGuiCond_Always, {0.5f, 1.0f});
+    ImGui::SetNextWindowPos({MARGIN, ImGui::GetIO().DisplaySize.y / 2.0f}, ImGuiCond_Always, {0.0f, 0.5f});
     ImGui::SetNextWindowBgAlpha(0.4f);
     constexpr ImGuiWindowFlags FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                        ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |

@@ -123,7 +123,7 @@ void draw_row(const HudFrame& frame, const std::vector<RowButton>& buttons, floa
 }
 
 float label_pill_width(const HudFrame& frame) {
-    const float text = text_size(frame.px(theme::BODY_SIZE), zoo::tr(frame.screen.tool_label_key())).x;
+    const float text = text_size(frame.px(theme::BODY_SIZE), text_of_key(frame.screen.tool_label_key())).x;
     return std::max(frame.px(170.0f), text + frame.px(14.0f + 26.0f + 8.0f + 16.0f));
 }
 
@@ -146,7 +146,8 @@ void draw_label_pill(const HudFrame& frame, ImDrawList& list, const ImRect& rect
               color::GOLD, color::PANEL_INNER);
     const float text_size_px = frame.px(theme::BODY_SIZE);
     const float left = rect.Min.x + frame.px(14.0f) + icon + frame.px(8.0f);
-    const std::string text = fit_text(zoo::tr(key), text_size_px, rect.Max.x - left - frame.px(12.0f));
+    const std::string text = fit_text(text_of_key(frame.screen.tool_label_key()), text_size_px,
+                                      rect.Max.x - left - frame.px(12.0f));
     draw_text(list, {left, rect.GetCenter().y - text_size_px * 0.55f}, text_size_px, color::TEXT, text,
               frame.scale);
 }

@@ -56,7 +56,7 @@ void draw_visitors(const HudFrame& frame, ImDrawList& list, const ImRect& rect) 
 // Landscape shows the month's name over the year; portrait the date panel's short line.
 std::vector<std::string> date_lines(const HudFrame& frame) {
     if (frame.portrait) return {frame.screen.date_panel().time_label()};
-    return {zoo::tr(frame.screen.date_month_key()), frame.screen.date_year_text()};
+    return {text_of_key(frame.screen.date_month_key()), frame.screen.date_year_text()};
 }
 
 void draw_date(const HudFrame& frame, ImDrawList& list, const ImRect& rect) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/services.h"
+
 namespace platform::hud {
 
 namespace {
@@ -17,6 +19,8 @@ const char* end_of(std::string_view text) { return text.data() + text.size(); }
 ImVec2 text_size(float size, std::string_view text) {
     return ImGui::GetFont()->CalcTextSizeA(size, 1e9f, 0.0f, text.data(), end_of(text));
 }
+
+std::string text_of_key(std::string_view key) { return key.empty() ? std::string() : zoo::tr(key); }
 
 std::string fit_text(std::string_view text, float size, float max_width) {
     if (text_size(size, text).x <= max_width) return std::string(text);

@@ -17,6 +17,8 @@ namespace platform::hud {
 ImVec2 text_size(float size, std::string_view text);
 // `text` shortened with "..." until it fits `max_width`.
 std::string fit_text(std::string_view text, float size, float max_width);
+// The translation of a key that a screen fills in later: nothing while the key is still empty.
+std::string text_of_key(std::string_view key);
 // Text with a soft dark shadow, for cream text over any background.
 void draw_text(ImDrawList& list, ImVec2 top_left, float size, ImU32 color, std::string_view text,
                float scale);
