@@ -1,55 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "core/services.h"
 #include "engine/canvas.h"
+#include "paved_zoo.h"
 #include "render/world_renderer.h"
-#include "world/paths/path_manager.h"
-#include "world/paths/peep_navigation.h"
-#include "world/terrain/terrain_manager.h"
 
 namespace {
 
+using bench::PavedZoo;
 using engine::Cell;
-
-// The game's services and the world managers of a new savanna zoo whose whole square is paths, but
-// for a wall every fourth row with a gap at alternating ends: a visitor's route from the far corner
-// to the gate winds through all of it.
-class PavedZoo {
-  public:
-    PavedZoo() : services_(options()) {
-        terrain_manager_.generate_random_map(
-            zoo::content_manager().expeditions.at(zoo::IdRefs::EXPEDITIONS::SAVANNA));
-        std::vector<Cell> cells;
-        for (std::size_t index = 0; index < zoo::TileMapRef::kSquare.area(); ++index) {
-            const Cell cell = zoo::TileMapRef::kSquare.cell_at(index);
-            const bool wall = (cell.y + 45) % 4 == 3 && cell.y < 40;
-            const bool gap = ((cell.y + 45) / 4) % 2 == 0 ? cell.x == 44 : cell.x == -45;
-            if (!wall || gap) cells.push_back(cell);
-        }
-        path_manager_.build_path(cells, 1);  // the game is not running: laid at once, free
-        navigation_.update_navigation_region();
-    }
-
-    zoo::PeepNavigation& navigation() { return navigation_; }
-
-  private:
-    static zoo::Services::Options options() {
-        zoo::Services::Options options;
-        options.seed = 7;
-        options.user_folders =
-            engine::UserFolders::rooted_at(std::filesystem::temp_directory_path() / "zoo-bench");
-        return options;
-    }
-
-    zoo::Services services_;
-    zoo::TerrainManager terrain_manager_;
-    zoo::PathManager path_manager_;
-    zoo::PeepNavigation navigation_;
-};
 
 void world_route_across_the_paved_zoo(benchmark::State& state) {
     PavedZoo zoo;
@@ -103,7 +63,7 @@ void world_frame_of_the_whole_map(benchmark::State& state) {
     PavedZoo zoo;
     CountingCanvas canvas;
     zoo::WorldRenderer renderer(canvas);
-    const engine::View view = engine::View::centred_on({0.0, 0.0}, canvas.size(), 0.22);
+    const engine::View view = bench::whole_map_view(canvas.size());
     for (auto _ : state) {
         canvas.triangles = 0;
         renderer.draw(view, zoo::tile_map_ref(), {});

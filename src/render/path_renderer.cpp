@@ -1,8 +1,10 @@
 #include "render/path_renderer.h"
 
 #include "core/services.h"
+#include "render/detail_level.h"
 #include "render/tile_art.h"
-#include "render/tile_sprite.h"
+#include "render/tile_key.h"
+#include "render/visible_cells.h"
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
 #include "world/tile_layer.h"
@@ -26,7 +28,7 @@ int road_shape(Cell cell) {
 
 }  // namespace
 
-PathRenderer::PathRenderer(engine::Canvas& canvas) : canvas_(canvas), textures_(canvas) {
+PathRenderer::PathRenderer() {
     looks_.resize(PathManager::kBuildingFloorRow + 1);
     looks_[PathManager::kBuildingFloorRow] = kBuildingFloor;
     for (const path_resource& path : content_manager().paths) {
@@ -37,27 +39,28 @@ PathRenderer::PathRenderer(engine::Canvas& canvas) : canvas_(canvas), textures_(
     }
 }
 
-void PathRenderer::draw(const TileLayer& paths, const WorldRect& rect, int level) {
-    draw_road(rect, level);
+void PathRenderer::draw(const TileLayer& paths, GroundPicture& picture) {
+    draw_road(picture);
     if (paths.empty()) return;
-    for_each_visible_cell(rect, TileMapRef::kSquare, [&](Cell cell) {
+    for_each_visible_cell(picture.reach(), TileMapRef::kSquare, [&](Cell cell) {
         const Cell atlas = paths.get_cell_atlas_coords(cell);
-        if (atlas != TileLayer::kNoAtlas) draw_cell(cell, atlas.y, atlas.x, level);
+        if (atlas != TileLayer::kNoAtlas) draw_cell(picture, cell, atlas.y, atlas.x);
     });
 }
 
-void PathRenderer::draw_road(const WorldRect& rect, int level) {
-    for_each_visible_cell(rect, PeepNavigation::kEntranceRoad, [&](Cell cell) {
-        draw_cell(cell, PathManager::kGatePathRow, road_shape(cell), level);
+void PathRenderer::draw_road(GroundPicture& picture) {
+    for_each_visible_cell(picture.reach(), PeepNavigation::kEntranceRoad, [&](Cell cell) {
+        draw_cell(picture, cell, PathManager::kGatePathRow, road_shape(cell));
     });
 }
 
-void PathRenderer::draw_cell(Cell cell, int row, int shape, int level) {
+void PathRenderer::draw_cell(GroundPicture& picture, Cell cell, int row, int shape) {
     const PathLook* look = look_of(row);
     if (!look) return;
-    const CachedTexture& texture = textures_.get(
-        tile_key(0, row, shape, level), [&] { return make_path_tile(*look, shape, detail_scale(level)); });
-    canvas_.draw_sprite(tile_sprite(texture, cell, level));
+    const int level = picture.level();
+    picture.place(tiles_.get(tile_key(0, row, shape, level),
+                             [&] { return make_path_tile(*look, shape, detail_scale(level)); }),
+                  cell);
 }
 
 const PathLook* PathRenderer::look_of(int row) const {

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/canvas.h"
+#include "engine/vec2.h"
+#include "render/ground_picture.h"
 #include "render/looks.h"
-#include "render/texture_cache.h"
-#include "render/visible_cells.h"
+#include "render/picture_cache.h"
 
 namespace zoo {
 
@@ -16,19 +16,19 @@ class TileLayer;
 // and the road that leads from the gate out of the zoo.
 class PathRenderer {
   public:
-    // Reads the paths' looks from the content catalogue; textures are made on `canvas`.
-    explicit PathRenderer(engine::Canvas& canvas);
+    // Reads the paths' looks from the content catalogue.
+    PathRenderer();
 
-    void draw(const TileLayer& paths, const WorldRect& rect, int level);
+    // Lays the paths of the picture's rectangle on it.
+    void draw(const TileLayer& paths, GroundPicture& picture);
 
   private:
-    void draw_road(const WorldRect& rect, int level);
-    void draw_cell(engine::Cell cell, int row, int shape, int level);
+    void draw_road(GroundPicture& picture);
+    void draw_cell(GroundPicture& picture, engine::Cell cell, int row, int shape);
     const PathLook* look_of(int row) const;
 
-    engine::Canvas& canvas_;
     std::vector<std::optional<PathLook>> looks_;  // by row of the path layer
-    TextureCache textures_;
+    PictureCache tiles_;
 };
 
 }  // namespace zoo

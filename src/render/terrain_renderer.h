@@ -3,10 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/canvas.h"
+#include "engine/cell_rect.h"
+#include "engine/color.h"
+#include "render/ground_picture.h"
 #include "render/looks.h"
-#include "render/texture_cache.h"
-#include "render/visible_cells.h"
+#include "render/picture_cache.h"
+#include "world/tile_map_ref.h"
 
 namespace zoo {
 
@@ -19,22 +21,30 @@ class TerrainRenderer {
   public:
     static constexpr int kOutsideCells = 8;
     static constexpr engine::Color kOutsideTint{150, 150, 140, 255};
+    // The zoo's square and the land drawn around it.
+    static constexpr engine::CellRect kGroundBounds{
+        {TileMapRef::kSquare.min.x - kOutsideCells, TileMapRef::kSquare.min.y - kOutsideCells},
+        {TileMapRef::kSquare.end.x + kOutsideCells, TileMapRef::kSquare.end.y + kOutsideCells}};
 
-    // Reads the terrains' looks from the content catalogue; textures are made on `canvas`.
-    explicit TerrainRenderer(engine::Canvas& canvas);
+    // Reads the terrains' looks from the content catalogue.
+    TerrainRenderer();
 
-    void draw(const WorldLayers& layers, const WorldRect& rect, int level);
+    // The cells whose ground shows the tile of the ground layer at `cell`: the cell, and the copies of it
+    // in the land around the zoo.
+    static std::vector<engine::Cell> cells_showing(engine::Cell cell);
+
+    // Lays the ground of the picture's rectangle on it.
+    void draw(const WorldLayers& layers, GroundPicture& picture);
 
   private:
-    void draw_ground(const TerrainLayers& ground, const WorldRect& rect, int level);
-    void draw_paint(const TerrainLayers& paint, const WorldRect& rect, int level);
-    void draw_edges(const TerrainLayers& set, bool is_paint, const WorldRect& rect, int level);
+    void draw_ground(const TerrainLayers& ground, GroundPicture& picture);
+    void draw_paint(const TerrainLayers& paint, GroundPicture& picture);
+    void draw_edges(const TerrainLayers& set, bool is_paint, GroundPicture& picture);
     const TerrainLook* look_of(int row, bool is_paint) const;
 
-    engine::Canvas& canvas_;
     std::vector<std::optional<TerrainLook>> ground_looks_;  // by terrain row
     std::vector<std::optional<TerrainLook>> paint_looks_;   // by paint row
-    TextureCache textures_;
+    PictureCache tiles_;
 };
 
 }  // namespace zoo

@@ -6,7 +6,7 @@
 #include "render/detail_level.h"
 #include "render/looks/palette.h"
 #include "render/looks/tree_sheet.h"
-#include "render/tile_sprite.h"
+#include "render/tile_key.h"
 #include "world/scenery/tree_resource.h"
 
 namespace zoo {

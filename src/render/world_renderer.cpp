@@ -17,7 +17,7 @@ WorldRect sprite_rect(const engine::Sprite& sprite) {
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(engine::Canvas& canvas) : canvas_(canvas), terrain_(canvas), paths_(canvas) {}
+WorldRenderer::WorldRenderer(engine::Canvas& canvas) : canvas_(canvas), ground_(canvas, kBackground) {}
 
 int WorldRenderer::detail_level(const engine::View& view) { return detail_level_for(view.zoom); }
 
@@ -28,11 +28,10 @@ void WorldRenderer::draw(const engine::View& view, const TileMapRef& grid,
     const WorldRect rect = visible_world_rect(view, canvas_.size());
     const int level = detail_level(view);
     const WorldLayers& layers = grid.layers();
-    terrain_.draw(layers, rect, level);
-    paths_.draw(layers.path, rect, level);
+    ground_.draw(layers, rect, level);
     draw_highlight_layer(canvas_, grid.highlight_layer(TileMapRef::LAYERS::TUTORIAL_HIGHLIGHT), rect);
     draw_highlight_layer(canvas_, grid.highlight_layer(TileMapRef::LAYERS::HIGHLIGHT), rect);
-    if (layers.grid.visible) draw_grid_lines(canvas_);
+    if (layers.grid.visible) draw_grid_lines(canvas_, rect);
     draw_objects(objects, rect);
 }
 

@@ -5,8 +5,7 @@
 
 #include "engine/canvas.h"
 #include "engine/color.h"
-#include "render/path_renderer.h"
-#include "render/terrain_renderer.h"
+#include "render/ground_chunks.h"
 #include "render/world_sprite.h"
 
 namespace zoo {
@@ -14,9 +13,9 @@ namespace zoo {
 struct WorldLayers;
 class TileMapRef;
 
-// Draws the world as a view shows it: the ground, the paths, the highlight overlays, the grid lines
-// while the grid layer is shown, then the objects standing in the world in cell draw order. Only what
-// meets the screen is drawn, so a whole map stays fast.
+// Draws the world as a view shows it: the ground with its paths (from pictures kept between frames), the
+// highlight overlays, the grid lines while the grid layer is shown, then the objects standing in the world
+// in cell draw order. Only what meets the screen is drawn, so a whole map stays fast.
 class WorldRenderer {
   public:
     static constexpr engine::Color kBackground = engine::Color::hex(0x2e3a26);
@@ -38,8 +37,7 @@ class WorldRenderer {
     void draw_objects(std::span<const WorldSprite> objects, const WorldRect& rect);
 
     engine::Canvas& canvas_;
-    TerrainRenderer terrain_;
-    PathRenderer paths_;
+    GroundChunks ground_;
     std::vector<Shown> shown_;  // kept to spare an allocation each frame
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -22,9 +23,9 @@ class TileLayer {
   public:
     static constexpr engine::Cell kNoAtlas{-1, -1};
 
-    void set_cell(engine::Cell cell, Tile tile) { tiles_[cell] = tile; }
-    void erase_cell(engine::Cell cell) { tiles_.erase(cell); }
-    void clear() { tiles_.clear(); }
+    void set_cell(engine::Cell cell, Tile tile);
+    void erase_cell(engine::Cell cell);
+    void clear();
 
     std::optional<Tile> get_cell(engine::Cell cell) const;
     bool has_cell(engine::Cell cell) const { return tiles_.contains(cell); }
@@ -36,12 +37,18 @@ class TileLayer {
     std::vector<engine::Cell> get_used_cells() const;
     std::size_t size() const { return tiles_.size(); }
     bool empty() const { return tiles_.empty(); }
+    // Names the tiles the layer holds: every change takes a number that no layer has had before, and a
+    // copy keeps its original's. Equal versions mean equal tiles; 0 is a layer that was never written.
+    std::uint64_t version() const { return version_; }
 
     // Whether the layer is drawn; the highlight layers hide while they show nothing.
     bool visible = true;
 
   private:
+    void changed();
+
     std::unordered_map<engine::Cell, Tile, engine::CellHash> tiles_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace zoo

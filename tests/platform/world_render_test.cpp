@@ -117,5 +117,77 @@ TEST_F(WorldRenderTest, NewSavannaZooAtTheFarthestAndClosestZoom) {
         << "ground " << int{ground.r} << " " << int{ground.g} << " " << int{ground.b};
 }
 
+// The ground's pictures are kept from frame to frame at every zoom they were drawn at. A path laid and
+// terrain painted after those frames show in the next frame at each zoom, just as a renderer that never
+// drew before draws them, also in the dimmed land beyond the zoo that repeats the painted edge cell.
+TEST_F(WorldRenderTest, GroundChangedAfterAFrameShowsInTheNextAtEveryZoom) {
+    constexpr Cell kNewPath{4, 40};
+    constexpr Cell kEdgeCell{44, 40};
+    constexpr Cell kEdgeCellRepeated{-46, 40};
+    struct Case {
+        engine::View view;
+        std::vector<Cell> changed;
+    };
+    std::vector<Case> cases;
+    signal_bus().move_camera_to.emit(TileMapRef::cell_to_position(kNewPath));
+    for (const int step : {5, 0}) {
+        zoom_to(step);
+        cases.push_back({camera.view(), {kNewPath}});
+    }
+    cases.push_back(
+        {engine::View::centred_on({0.0, 0.0}, kWindow, 0.22), {kNewPath, kEdgeCell, kEdgeCellRepeated}});
+    const auto frame = [&](WorldRenderer& renderer, const engine::View& view) {
+        renderer.draw(view, tile_map_ref(), {});
+        return target_.read_pixels();
+    };
+    std::vector<engine::Image> before;
+    for (const Case& test : cases) before.push_back(frame(renderer_, test.view));
+
+    lay({kNewPath}, kPavedStone);
+    terrain_manager->build_terrain(std::vector<Cell>{kEdgeCell},
+                                   content_manager().terrains.at(IdRefs::TERRAIN_TYPES::SNOW));
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const engine::Image after = frame(renderer_, cases[i].view);
+        WorldRenderer fresh(target_.canvas());
+        EXPECT_TRUE(after == frame(fresh, cases[i].view)) << "view " << i;
+        for (const Cell cell : cases[i].changed) {
+            const Vec2 at = cases[i].view.to_screen(TileMapRef::cell_to_position(cell));
+            const int x = static_cast<int>(at.x);
+            const int y = static_cast<int>(at.y);
+            EXPECT_NE(after.pixel(x, y), before[i].pixel(x, y))
+                << "view " << i << ", cell " << cell.x << " " << cell.y;
+        }
+    }
+}
+
+// The grid shown while building: both lines through a corner of cells run unbroken across the screen.
+TEST_F(WorldRenderTest, GridLinesRunUnbrokenAcrossTheScreen) {
+    const Vec2 corner = TileMapRef::cell_to_position({0, 0}) - Vec2{0.0, 16.0};  // the north corner
+    for (const double zoom : {1.0, 3.0, 6.0}) {
+        const engine::View view = engine::View::centred_on(corner, kWindow, zoom);
+        std::vector<engine::Image> frames;
+        for (const bool shown : {false, true}) {
+            tile_map_ref().layers().grid.visible = shown;
+            renderer_.draw(view, tile_map_ref(), {});
+            frames.push_back(target_.read_pixels());
+        }
+        for (const double slope : {0.5, -0.5}) {
+            std::vector<int> gaps;
+            for (int x = 0; x < static_cast<int>(kWindow.x); ++x) {
+                const double world_x = view.to_world({x + 0.5, 0.0}).x;
+                const int y =
+                    static_cast<int>(view.to_screen({world_x, corner.y + slope * (world_x - corner.x)}).y);
+                bool drawn = false;
+                for (int near = y - 1; near <= y + 1; ++near)
+                    drawn = drawn || frames[0].pixel(x, near) != frames[1].pixel(x, near);
+                if (!drawn) gaps.push_back(x);
+            }
+            EXPECT_TRUE(gaps.empty()) << "zoom " << zoom << ", slope " << slope << ", first gap at x "
+                                      << (gaps.empty() ? -1 : gaps.front());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zoo::testing
