@@ -182,6 +182,17 @@ TEST_F(ShippedContent, EveryTranslationKeyHasEnglishAndPortugueseTexts) {
     EXPECT_THAT(missing, IsEmpty()) << missing.size() << " texts missing";
 }
 
+// A paint terrain has no ground picture: as a region's ground it would leave holes in a new zoo.
+TEST_F(ShippedContent, EveryRegionFillsItsGroundWithGroundTerrains) {
+    std::vector<std::string> painted;
+    for (const expedition_resource& region : content().expeditions) {
+        for (const terrain_resource* terrain : {region.main_terrain, region.secondary_terrain}) {
+            if (terrain && terrain->is_decoration) painted.push_back(region.path + ": " + terrain->path);
+        }
+    }
+    EXPECT_THAT(painted, IsEmpty());
+}
+
 TEST_F(ShippedContent, EverySpeciesIsReachableThroughALevelOrARegion) {
     std::set<IdRefs::ANIMAL_SPECIES> reachable;
     for (const milestone_resource& level : content().milestones) {
