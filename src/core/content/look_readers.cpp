@@ -12,6 +12,16 @@ void read_look_object(RecordReader& record, Fields fields) {
     look.finish();
 }
 
+// A look of a shape word, a colour and an accent.
+template <typename Look>
+void read_shape_look(RecordReader& record, Look& look) {
+    read_look_object(record, [&](RecordReader& r) {
+        r.required("shape", look.shape);
+        r.required("color", look.color);
+        r.required("accent", look.accent);
+    });
+}
+
 }  // namespace
 
 void read_look(RecordReader& record, AnimalLook& look) {
@@ -53,21 +63,9 @@ void read_look(RecordReader& record, RockLook& look) {
     });
 }
 
-void read_look(RecordReader& record, DecorationLook& look) {
-    read_look_object(record, [&](RecordReader& r) {
-        r.required("shape", look.shape);
-        r.required("color", look.color);
-        r.required("accent", look.accent);
-    });
-}
+void read_look(RecordReader& record, DecorationLook& look) { read_shape_look(record, look); }
 
-void read_look(RecordReader& record, FixtureLook& look) {
-    read_look_object(record, [&](RecordReader& r) {
-        r.required("shape", look.shape);
-        r.required("color", look.color);
-        r.required("accent", look.accent);
-    });
-}
+void read_look(RecordReader& record, FixtureLook& look) { read_shape_look(record, look); }
 
 void read_look(RecordReader& record, TerrainLook& look) {
     read_look_object(record, [&](RecordReader& r) {
