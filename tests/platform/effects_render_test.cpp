@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "core/confetti_layer.h"
 #include "core/effects.h"
 #include "core/night_tint.h"
+#include "platform/new_zoo_ground.h"
 #include "platform/offscreen.h"
 #include "render/effects_renderer.h"
-#include "render/grid_preview.h"
 #include "support/game_fixture.h"
+#include "world/tile_map_ref.h"
 
 namespace platform {
 namespace {
@@ -18,30 +21,32 @@ constexpr int kHeight = 360;
 
 class EffectsRender : public zoo::testing::GameFixture {
   protected:
-    // The map's middle with whatever `draw` adds, under the night tint's colour for the world.
-    engine::Image render(const std::function<void(engine::Canvas&)>& draw, engine::Color world_tint,
-                         const std::string& name) {
-        OffscreenTarget target(kWidth, kHeight);
-        engine::Canvas& canvas = target.canvas();
-        canvas.clear(engine::BLACK);
-        canvas.set_view(engine::View::centred_on(zoo::grid_centre(), canvas.size()));
+    // The savanna just inside the gate, with the gate's paths at the bottom of the picture.
+    const engine::Vec2 centre_ = zoo::TileMapRef::cell_to_position({-3, 37});
+
+    // The zoo with whatever `draw` adds over it, the ground under the night tint's colour for the world.
+    engine::Image render(const std::function<void(engine::Canvas&)>& draw, engine::Color world_tint) {
+        engine::Canvas& canvas = target_.canvas();
         canvas.set_tint(world_tint);
-        zoo::draw_grid_preview(canvas);
+        ground_.draw(engine::View::centred_on(centre_, canvas.size()));
         canvas.set_tint(engine::WHITE);
         draw(canvas);
-        const engine::Image image = target.read_pixels();
-        EXPECT_TRUE(write_png(image, name + ".png"));
-        return image;
+        return target_.read_pixels();
     }
+    engine::Image render_ground(engine::Color world_tint) {
+        return render([](engine::Canvas&) {}, world_tint);
+    }
+
+    OffscreenTarget target_{kWidth, kHeight};
+    zoo::testing::NewZooGround ground_{target_.canvas()};
 };
 
-TEST_F(EffectsRender, SmokeDustSparksAndConfettiShowOverTheMap) {
+TEST_F(EffectsRender, SmokeDustSparksAndConfettiShowOverTheZoo) {
     zoo::Effects effects;
     zoo::ConfettiLayer confetti({kWidth, kHeight});
-    const engine::Vec2 centre = zoo::grid_centre();
-    effects.smoke(centre + engine::Vec2{-160, 40});
-    effects.smoke2(centre + engine::Vec2{0, 60});
-    effects.mini_sparks(centre + engine::Vec2{160, 40});
+    effects.smoke(centre_ + engine::Vec2{-160, -20});
+    effects.smoke2(centre_ + engine::Vec2{0, -20});
+    effects.mini_sparks(centre_ + engine::Vec2{160, -20});
     confetti.burst();
     play(0.25);
     const engine::Image image = render(
@@ -49,19 +54,32 @@ TEST_F(EffectsRender, SmokeDustSparksAndConfettiShowOverTheMap) {
             zoo::draw_one_shot_effects(canvas, effects);
             zoo::draw_confetti(canvas, confetti);
         },
-        engine::WHITE, "effects_day");
-    const engine::Color smoke = image.pixel(kWidth / 2 - 160, kHeight / 2 + 30);
-    EXPECT_GT(smoke.r, zoo::GRASS_LIGHT.r + 40) << "a pale puff over the grass";
+        engine::WHITE);
+    EXPECT_TRUE(write_png(image, "effects_day.png"));
+    const int x = kWidth / 2 - 160;
+    const int y = kHeight / 2 - 30;
+    const engine::Color smoke = image.pixel(x, y);
+    const engine::Color ground = render_ground(engine::WHITE).pixel(x, y);
+    EXPECT_GT(smoke.b, ground.b + 40) << "a pale puff over the savanna";
+}
+
+// Texture colours are modulated with truncation, the canvas colours rounded: one step apart at most.
+bool within_a_step(engine::Color a, engine::Color b) {
+    const auto near = [](int x, int y) { return std::abs(x - y) <= 1; };
+    return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) && a.a == b.a;
 }
 
 TEST_F(EffectsRender, TheNightTintDarkensTheWorldButNotTheScreenLayers) {
     zoo::NightTint night;
     zoo::game_manager().toggle_day();
-    const engine::Image image = render([](engine::Canvas&) {}, night.world_tint(), "effects_night");
-    const engine::Color centre = image.pixel(kWidth / 2, kHeight / 2 + 16);
-    const bool tinted_grass = centre == zoo::GRASS_LIGHT * zoo::NightTint::kNightColor ||
-                              centre == zoo::GRASS_DARK * zoo::NightTint::kNightColor;
-    EXPECT_TRUE(tinted_grass);
+    const engine::Image image = render_ground(night.world_tint());
+    EXPECT_TRUE(write_png(image, "effects_night.png"));
+    const engine::Image day = render_ground(engine::WHITE);
+    for (const auto& [x, y] :
+         {std::pair{kWidth / 2, kHeight / 2 + 16}, std::pair{kWidth / 4, kHeight - 20}}) {
+        EXPECT_TRUE(within_a_step(image.pixel(x, y), day.pixel(x, y) * zoo::NightTint::kNightColor))
+            << x << " " << y;
+    }
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 
 #include "core/display_manager.h"
 #include "platform/imgui_renderer.h"
+#include "platform/new_zoo_ground.h"
 #include "platform/offscreen.h"
 #include "platform/ui/in_game_screen_view.h"
 #include "platform/ui/notification_panel_view.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/top_message_view.h"
-#include "render/grid_preview.h"
 #include "support/game_fixture.h"
 #include "ui/in_game_screen.h"
 #include "ui/notification_panel.h"
@@ -47,14 +47,17 @@ const Layout kLayouts[] = {
     {720, 1280, 3, "portrait_step3"},
 };
 
-// The in-game screen of a running zoo on the software renderer, over the map's grass.
+// The in-game screen of a running zoo on the software renderer, over a new zoo's ground where the player
+// starts.
 class InGameScreenRender : public zoo::testing::GameFixture {
   protected:
     class Scene {
       public:
         explicit Scene(const Layout& layout)
             : display_(engine::Vec2{static_cast<double>(layout.width), static_cast<double>(layout.height)}),
-              target_(layout.width, layout.height) {
+              target_(layout.width, layout.height),
+              ground_(target_.canvas()),
+              view_of_zoo_(zoo::testing::NewZooGround::start_view(display_.size())) {
             display_.apply_ui_scaling(layout.scale_step);
             scale_ = static_cast<float>(display_.content_scale_factor());
             target_.fonts().build(theme::font_pixel_size(scale_));
@@ -74,16 +77,19 @@ class InGameScreenRender : public zoo::testing::GameFixture {
             io.DeltaTime = 1.0f / 60.0f;
             io.MousePos = pointer;
             io.MouseDown[0] = pressed;
-            engine::Canvas& canvas = target_.canvas();
-            canvas.clear(engine::BLACK);
-            canvas.set_view(engine::View::centred_on(zoo::grid_centre(), canvas.size()));
-            zoo::draw_grid_preview(canvas);
+            ground_.draw(view_of_zoo_);
             ImGui::NewFrame();
             const InGameScreenView::OverlayPlaces places = view_.draw(scale_, display_.current_orientation());
             draw_notification_panel(notifications_, places.notification_panel, scale_);
             draw_top_message(top_message_, places.top_message, scale_);
             ImGui::Render();
             renderer_.render(*ImGui::GetDrawData());
+            return target_.read_pixels();
+        }
+
+        // The zoo as the frames show it, without the interface.
+        engine::Image ground() {
+            ground_.draw(view_of_zoo_);
             return target_.read_pixels();
         }
 
@@ -111,6 +117,8 @@ class InGameScreenRender : public zoo::testing::GameFixture {
       private:
         zoo::DisplayManager display_;
         OffscreenTarget target_;
+        zoo::testing::NewZooGround ground_;
+        engine::View view_of_zoo_;
         float scale_ = 1.0f;
         std::unique_ptr<ImGuiContext, decltype(&ImGui::DestroyContext)> context_{
             ImGui::CreateContext(target_.fonts().atlas()), &ImGui::DestroyContext};
@@ -189,8 +197,9 @@ TEST_P(InGameScreenLayouts, NormalLayoutWithANotificationAndATopMessage) {
     for (const char* widget : {"BuildModeButton", "AnimalModeButton", "MoneyContainer", "Top-Right"})
         EXPECT_TRUE(scene.screen().widget_rects().find(widget)) << widget;
     const ImVec2 build = scene.centre_of("BuildModeButton");
-    EXPECT_NE(image.pixel(static_cast<int>(build.x), static_cast<int>(build.y)),
-              zoo::GRASS_LIGHT);  // the button covers the grass
+    const int x = static_cast<int>(build.x);
+    const int y = static_cast<int>(build.y);
+    EXPECT_NE(image.pixel(x, y), scene.ground().pixel(x, y));  // the button covers the zoo
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, InGameScreenLayouts, ::testing::ValuesIn(kLayouts),

@@ -1,49 +1,58 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/offscreen.h"
-#include "render/grid_preview.h"
 
 namespace platform {
 namespace {
 
 constexpr engine::Color BACKGROUND = engine::Color::hex(0x102030);
+constexpr engine::Color SQUARE = engine::Color::hex(0xc8a85a);
+constexpr engine::Color DIAMOND = engine::Color::hex(0x6fa84a);
+constexpr engine::Color LINE = engine::Color::hex(0x8a2be2);
 
-// The top corner of the map in the middle of a 320 x 180 picture.
-engine::Image render_grid_corner() {
+// Known shapes on a 320 x 180 picture, through a view that moves the world 100 px right and 50 px down.
+engine::Image render_shapes() {
     OffscreenTarget target(320, 180);
     engine::Canvas& canvas = target.canvas();
     canvas.clear(BACKGROUND);
-    const engine::Vec2 top_corner = zoo::cell_centre({zoo::GRID_FIRST_CELL, zoo::GRID_FIRST_CELL}) -
-                                    engine::Vec2{0, zoo::CELL_HEIGHT / 2};
-    canvas.set_view(engine::View::centred_on(top_corner, canvas.size()));
-    zoo::draw_grid_preview(canvas);
+    canvas.set_view({{-100, -50}, 1.0});
+    const std::array<engine::Vec2, 4> square{{{-80, -30}, {0, -30}, {0, 50}, {-80, 50}}};
+    const std::array<engine::Vec2, 4> diamond{{{120, -20}, {152, -4}, {120, 12}, {88, -4}}};
+    const std::array<engine::Vec2, 2> line{{{-80, 80}, {160, 80}}};
+    canvas.fill_polygon(square, SQUARE);
+    canvas.fill_polygon(diamond, DIAMOND);
+    canvas.draw_polyline(line, 4.0, LINE);
     return target.read_pixels();
 }
 
-TEST(OffscreenRender, GridShowsCheckeredCellsOutlinesAndBackground) {
-    const engine::Image image = render_grid_corner();
+TEST(OffscreenRender, ShapesLandOnTheirPixelsOverTheBackground) {
+    const engine::Image image = render_shapes();
     ASSERT_EQ(image.width(), 320);
     ASSERT_EQ(image.height(), 180);
-    // The corner is at (160, 90); cell (-45, -45) is centred 16 px below it, (-44, -45) at (+32, +32).
-    EXPECT_EQ(image.pixel(160, 106), zoo::GRASS_LIGHT);
-    EXPECT_EQ(image.pixel(192, 122), zoo::GRASS_DARK);
-    // The middle of the edge the two share is at (176, 114).
-    EXPECT_EQ(image.pixel(175, 114), zoo::GRASS_OUTLINE);
-    EXPECT_EQ(image.pixel(10, 10), BACKGROUND);
-    EXPECT_EQ(image.pixel(160, 80), BACKGROUND);
+    struct Case {
+        int x;
+        int y;
+        engine::Color color;
+    };
+    for (const Case& c : {Case{21, 21, SQUARE}, Case{99, 99, SQUARE}, Case{60, 60, SQUARE},
+                          Case{220, 46, DIAMOND}, Case{249, 46, DIAMOND}, Case{160, 130, LINE},
+                          Case{19, 60, BACKGROUND}, Case{101, 60, BACKGROUND}, Case{220, 28, BACKGROUND},
+                          Case{253, 46, BACKGROUND}, Case{160, 126, BACKGROUND}, Case{10, 170, BACKGROUND}}) {
+        EXPECT_EQ(image.pixel(c.x, c.y), c.color) << c.x << " " << c.y;
+    }
 }
 
-TEST(OffscreenRender, SameDrawingGivesTheSamePixels) {
-    EXPECT_EQ(render_grid_corner(), render_grid_corner());
-}
+TEST(OffscreenRender, SameDrawingGivesTheSamePixels) { EXPECT_EQ(render_shapes(), render_shapes()); }
 
 TEST(OffscreenRender, PngReadsBackWithItsSizeAndPixels) {
-    const engine::Image image = render_grid_corner();
+    const engine::Image image = render_shapes();
     const std::filesystem::path path =
-        std::filesystem::path(::testing::TempDir()) / "offscreen_render_test_grid.png";
+        std::filesystem::path(::testing::TempDir()) / "offscreen_render_test_shapes.png";
     ASSERT_TRUE(write_png(image, path));
 
     SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -53,10 +62,16 @@ TEST(OffscreenRender, PngReadsBackWithItsSizeAndPixels) {
     ASSERT_NE(rgba, nullptr);
     EXPECT_EQ(rgba->w, 320);
     EXPECT_EQ(rgba->h, 180);
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + 106 * rgba->pitch;
-    const std::uint8_t* pixel = row + 160 * 4;
-    EXPECT_EQ((engine::Color{pixel[0], pixel[1], pixel[2], pixel[3]}), zoo::GRASS_LIGHT);
+    engine::Image read_back(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const std::uint8_t* pixel = row + x * 4;
+            read_back.set_pixel(x, y, {pixel[0], pixel[1], pixel[2], pixel[3]});
+        }
+    }
     SDL_FreeSurface(rgba);
+    EXPECT_EQ(read_back, image);
     std::filesystem::remove(path);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/display_manager.h"
 #include "platform/imgui_renderer.h"
+#include "platform/new_zoo_ground.h"
 #include "platform/offscreen.h"
 #include "platform/ui/confirmation_view.h"
 #include "platform/ui/floating_text_view.h"
@@ -15,20 +16,28 @@
 #include "platform/ui/notification_panel_view.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/top_message_view.h"
-#include "render/grid_preview.h"
 #include "support/game_fixture.h"
 #include "ui/confirmation_host.h"
 #include "ui/floating_text_layer.h"
 #include "ui/info_bubble.h"
 #include "ui/notification_panel.h"
 #include "ui/top_message.h"
+#include "world/tile_map_ref.h"
 
 namespace platform {
 namespace {
 
 using zoo::DisplayManager;
 
-// An animal standing in the middle of the map, with its bubble.
+// Where the shots look: the savanna of a new zoo just inside the gate, whose paths show below.
+const engine::Vec2 kZebraPlace = zoo::TileMapRef::cell_to_position({-4, 36});
+
+// The view of the shots: the zebra a little below the middle, at the UI scale's zoom.
+engine::View view_of_zoo(engine::Vec2 size, double zoom) {
+    return engine::View::centred_on(kZebraPlace + engine::Vec2{0, -60}, size, zoom);
+}
+
+// An animal standing inside the gate, with its bubble.
 struct Zebra : engine::Object {
     Zebra()
         : bubble(
@@ -37,13 +46,13 @@ struct Zebra : engine::Object {
                   return zoo::InfoBubbleLines{"Zara the Zebra", "Happy with the enclosure"};
               },
               [this] { return position; }) {}
-    engine::Vec2 position = zoo::grid_centre();
+    engine::Vec2 position = kZebraPlace;
     zoo::InfoBubble bubble;
 };
 
 using DrawUi = std::function<void(float scale, const engine::View&)>;
 
-// ImGui frames of the shell's views over the map, headless, on the software renderer. The pointer is
+// ImGui frames of the shell's views over a new zoo, headless, on the software renderer. The pointer is
 // set between frames, as the dummy video driver gives the window no focus for real events.
 class UiFrames {
   public:
@@ -53,7 +62,8 @@ class UiFrames {
           target_(static_cast<int>(size.x), static_cast<int>(size.y)),
           context_(ImGui::CreateContext(target_.fonts().atlas()), &ImGui::DestroyContext),
           renderer_(target_.renderer()),
-          view_(engine::View::centred_on(zoo::grid_centre() + engine::Vec2{0, -60}, size, scale_)) {
+          ground_(target_.canvas()),
+          view_(view_of_zoo(size, scale_)) {
         target_.fonts().build(theme::font_pixel_size(scale_));
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
@@ -66,9 +76,7 @@ class UiFrames {
         ImGuiIO& io = ImGui::GetIO();
         io.MousePos = pointer;
         io.MouseDown[0] = pressed;
-        target_.canvas().clear(engine::BLACK);
-        target_.canvas().set_view(view_);
-        zoo::draw_grid_preview(target_.canvas());
+        ground_.draw(view_);
         ImGui::NewFrame();
         draw_ui(scale_, view_);
         ImGui::Render();
@@ -83,6 +91,11 @@ class UiFrames {
     }
 
     engine::Image image() const { return target_.read_pixels(); }
+    // The zoo as the frames show it, without the views.
+    engine::Image ground() {
+        ground_.draw(view_);
+        return image();
+    }
     float scale() const { return scale_; }
 
   private:
@@ -90,6 +103,7 @@ class UiFrames {
     OffscreenTarget target_;
     std::unique_ptr<ImGuiContext, decltype(&ImGui::DestroyContext)> context_;
     ImguiRenderer renderer_;
+    zoo::testing::NewZooGround ground_;
     engine::View view_;
 };
 
@@ -101,13 +115,20 @@ class ShellViewsRender : public zoo::testing::GameFixture {
         std::string name;
     };
 
+    struct Picture {
+        engine::Image image;
+        engine::Image ground;  // the same place without the views
+
+        bool shows_ground_at(int x, int y) const { return image.pixel(x, y) == ground.pixel(x, y); }
+    };
+
     // A few frames of `draw_ui`, written to shell_views/<name>.png.
-    static engine::Image render(const Shot& shot, const DrawUi& draw_ui) {
+    static Picture render(const Shot& shot, const DrawUi& draw_ui) {
         UiFrames frames(shot.size, shot.scale_step);
         for (int frame = 0; frame < 3; ++frame) frames.frame(draw_ui);
         const engine::Image image = frames.image();
         EXPECT_TRUE(write_png(image, std::filesystem::path("shell_views") / (shot.name + ".png")));
-        return image;
+        return {image, frames.ground()};
     }
 
     static std::vector<Shot> shots(const std::string& scene) {
@@ -127,39 +148,35 @@ engine::Color theme_card() {
             static_cast<std::uint8_t>(card >> IM_COL32_B_SHIFT), 255};
 }
 
-bool is_grass(engine::Color c) {
-    return c == zoo::GRASS_LIGHT || c == zoo::GRASS_DARK || c == zoo::GRASS_OUTLINE;
-}
-
 TEST_F(ShellViewsRender, FeedbackOverTheMap) {
     zoo::game_manager().game_running = true;
     zoo::NotificationPanel panel([] { return true; });
-    zoo::FloatingTextLayer floating([] { return zoo::grid_centre(); });
+    zoo::FloatingTextLayer floating([] { return kZebraPlace; });
     zoo::TopMessage top_message;
     Zebra zebra;
     zoo::signal_bus().notification.emit("Zara the Zebra had a baby!", {10, 10});
     zoo::signal_bus().top_screen_message.emit(zoo::tr("GAME_SAVED"));
-    const engine::Vec2 centre = zoo::grid_centre();
-    zoo::signal_bus().tooltip.emit("Not enough money", centre + engine::Vec2{-260, 40});
-    zoo::signal_bus().money_tooltip.emit(10.0, false, centre + engine::Vec2{200, 80});
-    zoo::signal_bus().money_tooltip.emit(12.5, true, centre + engine::Vec2{240, -120});
+    zoo::signal_bus().tooltip.emit("Not enough money", kZebraPlace + engine::Vec2{-150, 40});
+    zoo::signal_bus().money_tooltip.emit(10.0, false, kZebraPlace + engine::Vec2{120, 80});
+    zoo::signal_bus().money_tooltip.emit(12.5, true, kZebraPlace + engine::Vec2{140, -120});
     zebra.bubble.open();
     play(0.5);
 
     for (const Shot& shot : shots("feedback")) {
-        const engine::Image image = render(shot, [&](float scale, const engine::View& view) {
+        const Picture picture = render(shot, [&](float scale, const engine::View& view) {
             draw_floating_texts(floating, view, scale);
             draw_info_bubble(zebra.bubble, view);
             draw_notification_panel(panel, {16.0f * scale, 96.0f * scale}, scale);
             draw_top_message(top_message, 16.0f * scale, scale);
         });
+        const engine::Image& image = picture.image;
         const double scale = DisplayManager::possible_scales.at(static_cast<std::size_t>(shot.scale_step));
-        const auto at = [&](double x, double y) {
-            return image.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale));
-        };
-        EXPECT_EQ(at(image.width() / 2.0 / scale, 20), theme_card()) << shot.name << ": the top message";
-        EXPECT_FALSE(is_grass(at(200, 120))) << shot.name << ": the notification bar";
-        EXPECT_TRUE(is_grass(image.pixel(image.width() - 8, image.height() - 8))) << shot.name;
+        const auto scaled = [&](double length) { return static_cast<int>(length * scale); };
+        EXPECT_EQ(image.pixel(image.width() / 2, scaled(20)), theme_card())
+            << shot.name << ": the top message";
+        EXPECT_FALSE(picture.shows_ground_at(scaled(200), scaled(120)))
+            << shot.name << ": the notification bar";
+        EXPECT_TRUE(picture.shows_ground_at(image.width() - 8, image.height() - 8)) << shot.name;
     }
 }
 
@@ -174,11 +191,13 @@ TEST_F(ShellViewsRender, HistoryAndConfirmation) {
     zoo::signal_bus().open_confirmation_popup.emit([](const zoo::ConfirmationData&) {},
                                                    "Do you really want to demolish the Ice Cream Stand?", {});
     for (const Shot& shot : shots("dialogs")) {
-        const engine::Image image = render(shot, [&](float scale, const engine::View&) {
+        const Picture picture = render(shot, [&](float scale, const engine::View&) {
             draw_notification_panel(panel, {16.0f * scale, 96.0f * scale}, scale);
             draw_confirmation_popups(confirmations, scale);
         });
-        EXPECT_FALSE(is_grass(image.pixel(image.width() - 8, image.height() - 8))) << shot.name << ": dimmed";
+        const int x = picture.image.width() - 8;
+        const int y = picture.image.height() - 8;
+        EXPECT_FALSE(picture.shows_ground_at(x, y)) << shot.name << ": dimmed";
     }
 }
 
@@ -202,9 +221,7 @@ TEST_F(ShellViewsRender, PressesReachThePanelTheBubbleAndTheQuestion) {
 
     zebra.bubble.open();
     play(0.5);
-    const engine::Vec2 anchor =
-        engine::View::centred_on(zoo::grid_centre() + engine::Vec2{0, -60}, {1280, 720})
-            .to_screen(zebra.position);
+    const engine::Vec2 anchor = view_of_zoo({1280, 720}, frames.scale()).to_screen(zebra.position);
     frames.frame(draw);
     // The more-info button sits at the card's right end, whose place follows the name's width, level with
     // the card's middle above the anchor.

@@ -179,8 +179,10 @@ TEST_F(TerrainManagerTest, ANewMapHasTheMainTerrainWithPatchesAndConsistentEdges
     }
 }
 
+// The shipped regions name ground terrains only; a region that named paint would still lay it as ground.
 TEST_F(TerrainManagerTest, PatchesOfAPaintTerrainAreGroundWithGroundEdges) {
-    const expedition_resource& madagascar = content_manager().expeditions.at(IdRefs::EXPEDITIONS::MADAGASCAR);
+    expedition_resource madagascar = content_manager().expeditions.at(IdRefs::EXPEDITIONS::MADAGASCAR);
+    madagascar.secondary_terrain = &content_manager().terrains.at(IdRefs::TERRAIN_TYPES::LEAVES);
     ASSERT_TRUE(madagascar.secondary_terrain->is_decoration);
     terrain_manager->generate_random_map(madagascar);
     EXPECT_TRUE(paint().main.empty());
