@@ -2,36 +2,23 @@
 #include <imgui.h>
 
 #include <cctype>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/imgui_renderer.h"
 #include "platform/offscreen.h"
 #include "platform/ui/construction_menu_view.h"
-#include "platform/ui/theme.h"
+#include "platform/ui_frames.h"
 #include "support/game_fixture.h"
 #include "world/construction/construction_menu.h"
 
 namespace platform {
 namespace {
 
+using testing::kLayouts;
+using testing::Layout;
+using testing::UiFrames;
 using zoo::IdRefs::CONSTRUCTION_MENUS;
-
-struct Layout {
-    int width;
-    int height;
-    int scale_step;
-    std::string name;
-};
-
-const Layout kLayouts[] = {
-    {1280, 720, 0, "landscape_step0"},
-    {1280, 720, 3, "landscape_step3"},
-    {720, 1280, 0, "portrait_step0"},
-    {720, 1280, 3, "portrait_step3"},
-};
 
 // The panel's parts that sit side by side: none may cover another.
 const char* const kParts[] = {"Title",       "CloseMenu",    "CategoryButtons", "EnclosureOptions",
@@ -42,38 +29,18 @@ class ConstructionMenuRender : public zoo::testing::GameFixture {
   protected:
     class Scene {
       public:
-        explicit Scene(const Layout& layout) : target_(layout.width, layout.height) {
-            zoo::DisplayManager& display = zoo::display_manager();
-            display.on_window_resized(
-                {static_cast<double>(layout.width), static_cast<double>(layout.height)});
-            display.apply_ui_scaling(layout.scale_step);
-            scale_ = static_cast<float>(display.content_scale_factor());
-            target_.fonts().build(theme::font_pixel_size(scale_));
-            ImGui::GetIO().IniFilename = nullptr;
-            ImGui::GetIO().DisplaySize = {static_cast<float>(layout.width),
-                                          static_cast<float>(layout.height)};
-            theme::apply(ImGui::GetStyle(), scale_);
-        }
+        explicit Scene(const Layout& layout)
+            : frames_(layout.width, layout.height, testing::set_layout(zoo::display_manager(), layout)) {}
 
-        float scale() const { return scale_; }
+        float scale() const { return frames_.scale(); }
 
         // Draws frames with the pointer at `pointer` (pressed or not); the last frame's pixels.
-        engine::Image frame(zoo::ConstructionMenu& menu, ImVec2 pointer = {-100.0f, -100.0f},
+        engine::Image frame(zoo::ConstructionMenu& menu, ImVec2 pointer = UiFrames::kPointerAway,
                             bool pressed = false) {
-            ImGuiIO& io = ImGui::GetIO();
-            io.DeltaTime = 1.0f / 60.0f;
-            io.MousePos = pointer;
-            io.MouseDown[0] = pressed;
-            target_.canvas().clear(engine::Color::hex(0x5f8f3e));
-            ImGui::NewFrame();
-            view_.draw(menu, scale_);
-            ImGui::Render();
-            renderer_.render(*ImGui::GetDrawData());
-            return target_.read_pixels();
+            return frames_.frame(grass(), menu_view(menu), pointer, pressed);
         }
 
-        // A tap at `offset` from the named part's top-left corner (its centre when none), as ImGui sees
-        // the pointer: down for a frame, then up.
+        // A tap at `offset` from the named part's top-left corner (its centre when none).
         void tap(zoo::ConstructionMenu& menu, std::string_view part, std::optional<ImVec2> offset = {}) {
             const auto rect = menu.widget_rects().find(part);
             ASSERT_TRUE(rect) << part;
@@ -81,18 +48,19 @@ class ConstructionMenuRender : public zoo::testing::GameFixture {
                 ImVec2{static_cast<float>(rect->size.x / 2), static_cast<float>(rect->size.y / 2)});
             const ImVec2 at{static_cast<float>(rect->position.x) + from_corner.x,
                             static_cast<float>(rect->position.y) + from_corner.y};
-            frame(menu, at, false);
-            frame(menu, at, true);
-            frame(menu, at, false);
+            frames_.tap(grass(), menu_view(menu), at);
         }
 
       private:
-        OffscreenTarget target_;
-        float scale_ = 1.0f;
-        std::unique_ptr<ImGuiContext, decltype(&ImGui::DestroyContext)> context_{
-            ImGui::CreateContext(target_.fonts().atlas()), &ImGui::DestroyContext};
-        ImguiRenderer renderer_{target_.renderer()};
-        ConstructionMenuView view_{target_.renderer()};
+        UiFrames::Draw grass() {
+            return [this] { frames_.target().canvas().clear(engine::Color::hex(0x5f8f3e)); };
+        }
+        UiFrames::Draw menu_view(zoo::ConstructionMenu& menu) {
+            return [this, &menu] { view_.draw(menu, frames_.scale()); };
+        }
+
+        UiFrames frames_;
+        ConstructionMenuView view_{frames_.target().renderer()};
     };
 
     ConstructionMenuRender() { services().research_manager.unlock_all_construction(); }
@@ -104,26 +72,7 @@ class ConstructionMenuRender : public zoo::testing::GameFixture {
         ASSERT_TRUE(panel);
         EXPECT_GE(panel->size.x, 0.75 * layout.width);
         EXPECT_GE(panel->size.y, 0.75 * layout.height);
-        std::vector<std::pair<std::string, zoo::WidgetRect>> shown;
-        for (const char* name : kParts) {
-            if (const auto rect = menu.widget_rects().find(name)) shown.emplace_back(name, *rect);
-        }
-        for (const auto& [name, rect] : shown) {
-            EXPECT_GE(rect.position.x, panel->position.x) << name;
-            EXPECT_GE(rect.position.y, panel->position.y) << name;
-            EXPECT_LE(rect.position.x + rect.size.x, panel->position.x + panel->size.x) << name;
-            EXPECT_LE(rect.position.y + rect.size.y, panel->position.y + panel->size.y) << name;
-        }
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                const zoo::WidgetRect& a = shown[i].second;
-                const zoo::WidgetRect& b = shown[j].second;
-                const bool apart =
-                    a.position.x + a.size.x <= b.position.x || b.position.x + b.size.x <= a.position.x ||
-                    a.position.y + a.size.y <= b.position.y || b.position.y + b.size.y <= a.position.y;
-                EXPECT_TRUE(apart) << shown[i].first << " overlaps " << shown[j].first;
-            }
-        }
+        testing::expect_tidy(menu.widget_rects(), kParts, *panel);
     }
 
     // The colour inside the first card of the list, beside its picture.

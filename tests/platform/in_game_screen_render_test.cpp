@@ -2,19 +2,17 @@
 #include <imgui.h>
 
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/display_manager.h"
-#include "platform/imgui_renderer.h"
 #include "platform/new_zoo_ground.h"
 #include "platform/offscreen.h"
 #include "platform/ui/in_game_screen_view.h"
 #include "platform/ui/notification_panel_view.h"
-#include "platform/ui/theme.h"
 #include "platform/ui/top_message_view.h"
+#include "platform/ui_frames.h"
 #include "support/game_fixture.h"
 #include "ui/in_game_screen.h"
 #include "ui/notification_panel.h"
@@ -23,6 +21,9 @@
 namespace platform {
 namespace {
 
+using testing::kLayouts;
+using testing::Layout;
+using testing::UiFrames;
 using zoo::ScreenRegion;
 using zoo::IdRefs::SCREEN_ORIENTATIONS;
 using zoo::IdRefs::TOOLS;
@@ -33,20 +34,6 @@ const char* const kPanels[] = {
     "Top-Right",      "MainMargin",      "MainToolContainer", "BottomPanel",     "AnimalModeButtonContainer",
     "ConstructUI",    "AnimalModeMargin"};
 
-struct Layout {
-    int width;
-    int height;
-    int scale_step;
-    std::string name;
-};
-
-const Layout kLayouts[] = {
-    {1280, 720, 0, "landscape_step0"},
-    {1280, 720, 3, "landscape_step3"},
-    {720, 1280, 0, "portrait_step0"},
-    {720, 1280, 3, "portrait_step3"},
-};
-
 // The in-game screen of a running zoo on the software renderer, over a new zoo's ground where the player
 // starts.
 class InGameScreenRender : public zoo::testing::GameFixture {
@@ -55,42 +42,23 @@ class InGameScreenRender : public zoo::testing::GameFixture {
       public:
         explicit Scene(const Layout& layout)
             : display_(engine::Vec2{static_cast<double>(layout.width), static_cast<double>(layout.height)}),
-              target_(layout.width, layout.height),
-              ground_(target_.canvas()),
-              view_of_zoo_(zoo::testing::NewZooGround::start_view(display_.size())) {
-            display_.apply_ui_scaling(layout.scale_step);
-            scale_ = static_cast<float>(display_.content_scale_factor());
-            target_.fonts().build(theme::font_pixel_size(scale_));
-            ImGui::GetIO().IniFilename = nullptr;
-            ImGui::GetIO().DisplaySize = {static_cast<float>(layout.width),
-                                          static_cast<float>(layout.height)};
-            theme::apply(ImGui::GetStyle(), scale_);
-        }
+              frames_(layout.width, layout.height, testing::set_layout(display_, layout)),
+              ground_(frames_.target().canvas()),
+              view_of_zoo_(zoo::testing::NewZooGround::start_view(display_.size())) {}
 
         zoo::InGameScreen& screen() { return screen_; }
         zoo::NotificationPanel& notifications() { return notifications_; }
-        float scale() const { return scale_; }
+        float scale() const { return frames_.scale(); }
 
         // Draws frames with the pointer at `pointer` (pressed or not); the last frame's pixels.
-        engine::Image frame(ImVec2 pointer = {-100.0f, -100.0f}, bool pressed = false) {
-            ImGuiIO& io = ImGui::GetIO();
-            io.DeltaTime = 1.0f / 60.0f;
-            io.MousePos = pointer;
-            io.MouseDown[0] = pressed;
-            ground_.draw(view_of_zoo_);
-            ImGui::NewFrame();
-            const InGameScreenView::OverlayPlaces places = view_.draw(scale_, display_.current_orientation());
-            draw_notification_panel(notifications_, places.notification_panel, scale_);
-            draw_top_message(top_message_, places.top_message, scale_);
-            ImGui::Render();
-            renderer_.render(*ImGui::GetDrawData());
-            return target_.read_pixels();
+        engine::Image frame(ImVec2 pointer = UiFrames::kPointerAway, bool pressed = false) {
+            return frames_.frame(zoo_ground(), views(), pointer, pressed);
         }
 
         // The zoo as the frames show it, without the interface.
         engine::Image ground() {
             ground_.draw(view_of_zoo_);
-            return target_.read_pixels();
+            return frames_.target().read_pixels();
         }
 
         engine::Image settled_frame() {
@@ -101,30 +69,33 @@ class InGameScreenRender : public zoo::testing::GameFixture {
 
         ImVec2 centre_of(std::string_view widget) const {
             const auto rect = screen_.widget_rects().find(widget);
-            if (!rect) return {-100.0f, -100.0f};
+            if (!rect) return UiFrames::kPointerAway;
             return {static_cast<float>(rect->position.x + rect->size.x / 2),
                     static_cast<float>(rect->position.y + rect->size.y / 2)};
         }
 
-        // A tap on the widget, as ImGui sees the pointer: down for a frame, then up.
-        void tap(std::string_view widget) {
-            const ImVec2 at = centre_of(widget);
-            frame(at, false);
-            frame(at, true);
-            frame(at, false);
-        }
+        void tap(std::string_view widget) { frames_.tap(zoo_ground(), views(), centre_of(widget)); }
 
       private:
+        UiFrames::Draw zoo_ground() {
+            return [this] { ground_.draw(view_of_zoo_); };
+        }
+        UiFrames::Draw views() {
+            return [this] {
+                const float scale = frames_.scale();
+                const InGameScreenView::OverlayPlaces places =
+                    view_.draw(scale, display_.current_orientation());
+                draw_notification_panel(notifications_, places.notification_panel, scale);
+                draw_top_message(top_message_, places.top_message, scale);
+            };
+        }
+
         zoo::DisplayManager display_;
-        OffscreenTarget target_;
+        UiFrames frames_;
         zoo::testing::NewZooGround ground_;
         engine::View view_of_zoo_;
-        float scale_ = 1.0f;
-        std::unique_ptr<ImGuiContext, decltype(&ImGui::DestroyContext)> context_{
-            ImGui::CreateContext(target_.fonts().atlas()), &ImGui::DestroyContext};
-        ImguiRenderer renderer_{target_.renderer()};
         zoo::InGameScreen screen_{display_};
-        InGameScreenView view_{screen_, target_.renderer()};
+        InGameScreenView view_{screen_, frames_.target().renderer()};
         zoo::NotificationPanel notifications_{[] { return true; }};
         zoo::TopMessage top_message_;
     };
@@ -160,26 +131,9 @@ class InGameScreenRender : public zoo::testing::GameFixture {
 
     // Every panel inside the screen, no two overlapping.
     static void expect_tidy(const zoo::InGameScreen& screen, const Layout& layout) {
-        std::vector<std::pair<std::string, zoo::WidgetRect>> shown;
-        for (const char* name : kPanels) {
-            if (const auto rect = screen.widget_rects().find(name)) shown.emplace_back(name, *rect);
-        }
-        for (const auto& [name, rect] : shown) {
-            EXPECT_GE(rect.position.x, 0.0) << name;
-            EXPECT_GE(rect.position.y, 0.0) << name;
-            EXPECT_LE(rect.position.x + rect.size.x, layout.width) << name;
-            EXPECT_LE(rect.position.y + rect.size.y, layout.height) << name;
-        }
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                const zoo::WidgetRect& a = shown[i].second;
-                const zoo::WidgetRect& b = shown[j].second;
-                const bool apart =
-                    a.position.x + a.size.x <= b.position.x || b.position.x + b.size.x <= a.position.x ||
-                    a.position.y + a.size.y <= b.position.y || b.position.y + b.size.y <= a.position.y;
-                EXPECT_TRUE(apart) << shown[i].first << " overlaps " << shown[j].first;
-            }
-        }
+        const zoo::WidgetRect whole{{0.0, 0.0},
+                                    {static_cast<double>(layout.width), static_cast<double>(layout.height)}};
+        testing::expect_tidy(screen.widget_rects(), kPanels, whole);
     }
 };
 

@@ -3,11 +3,11 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/display_manager.h"
-#include "platform/imgui_renderer.h"
 #include "platform/new_zoo_ground.h"
 #include "platform/offscreen.h"
 #include "platform/ui/confirmation_view.h"
@@ -16,6 +16,7 @@
 #include "platform/ui/notification_panel_view.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/top_message_view.h"
+#include "platform/ui_frames.h"
 #include "support/game_fixture.h"
 #include "ui/confirmation_host.h"
 #include "ui/floating_text_layer.h"
@@ -27,6 +28,9 @@
 namespace platform {
 namespace {
 
+using testing::kLayouts;
+using testing::Layout;
+using testing::UiFrames;
 using zoo::DisplayManager;
 
 // Where the shots look: the savanna of a new zoo just inside the gate, whose paths show below.
@@ -52,69 +56,49 @@ struct Zebra : engine::Object {
 
 using DrawUi = std::function<void(float scale, const engine::View&)>;
 
-// ImGui frames of the shell's views over a new zoo, headless, on the software renderer. The pointer is
-// set between frames, as the dummy video driver gives the window no focus for real events.
-class UiFrames {
+// Frames of the shell's views over a new zoo.
+class ShellFrames {
   public:
-    UiFrames(engine::Vec2 size, int scale_step)
-        : scale_(
-              static_cast<float>(DisplayManager::possible_scales.at(static_cast<std::size_t>(scale_step)))),
-          target_(static_cast<int>(size.x), static_cast<int>(size.y)),
-          context_(ImGui::CreateContext(target_.fonts().atlas()), &ImGui::DestroyContext),
-          renderer_(target_.renderer()),
-          ground_(target_.canvas()),
-          view_(view_of_zoo(size, scale_)) {
-        target_.fonts().build(theme::font_pixel_size(scale_));
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = {static_cast<float>(size.x), static_cast<float>(size.y)};
-        io.DeltaTime = 1.0f / 60.0f;
-        theme::apply(ImGui::GetStyle(), scale_);
-    }
+    explicit ShellFrames(const Layout& layout)
+        : frames_(layout.width, layout.height,
+                  static_cast<float>(
+                      DisplayManager::possible_scales.at(static_cast<std::size_t>(layout.scale_step)))),
+          ground_(frames_.target().canvas()),
+          view_(view_of_zoo({static_cast<double>(layout.width), static_cast<double>(layout.height)},
+                            frames_.scale())) {}
 
-    void frame(const DrawUi& draw_ui, ImVec2 pointer = {-1.0f, -1.0f}, bool pressed = false) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.MousePos = pointer;
-        io.MouseDown[0] = pressed;
-        ground_.draw(view_);
-        ImGui::NewFrame();
-        draw_ui(scale_, view_);
-        ImGui::Render();
-        renderer_.render(*ImGui::GetDrawData());
+    void frame(const DrawUi& draw_ui, ImVec2 pointer = UiFrames::kPointerAway, bool pressed = false) {
+        frames_.frame(zoo_ground(), views(draw_ui), pointer, pressed);
     }
-    // A press and release at `point`, then a frame for what the press changed.
+    // A tap at `point`, then a frame for what the tap changed.
     void click(const DrawUi& draw_ui, ImVec2 point) {
-        frame(draw_ui, point, false);
-        frame(draw_ui, point, true);
-        frame(draw_ui, point, false);
+        frames_.tap(zoo_ground(), views(draw_ui), point);
         frame(draw_ui);
     }
 
-    engine::Image image() const { return target_.read_pixels(); }
+    engine::Image image() { return frames_.target().read_pixels(); }
     // The zoo as the frames show it, without the views.
     engine::Image ground() {
         ground_.draw(view_);
         return image();
     }
-    float scale() const { return scale_; }
+    float scale() const { return frames_.scale(); }
 
   private:
-    float scale_;
-    OffscreenTarget target_;
-    std::unique_ptr<ImGuiContext, decltype(&ImGui::DestroyContext)> context_;
-    ImguiRenderer renderer_;
+    UiFrames::Draw zoo_ground() {
+        return [this] { ground_.draw(view_); };
+    }
+    UiFrames::Draw views(const DrawUi& draw_ui) {
+        return [this, &draw_ui] { draw_ui(frames_.scale(), view_); };
+    }
+
+    UiFrames frames_;
     zoo::testing::NewZooGround ground_;
     engine::View view_;
 };
 
 class ShellViewsRender : public zoo::testing::GameFixture {
   protected:
-    struct Shot {
-        engine::Vec2 size;
-        int scale_step;
-        std::string name;
-    };
-
     struct Picture {
         engine::Image image;
         engine::Image ground;  // the same place without the views
@@ -123,19 +107,19 @@ class ShellViewsRender : public zoo::testing::GameFixture {
     };
 
     // A few frames of `draw_ui`, written to shell_views/<name>.png.
-    static Picture render(const Shot& shot, const DrawUi& draw_ui) {
-        UiFrames frames(shot.size, shot.scale_step);
+    static Picture render(const Layout& shot, const DrawUi& draw_ui) {
+        ShellFrames frames(shot);
         for (int frame = 0; frame < 3; ++frame) frames.frame(draw_ui);
         const engine::Image image = frames.image();
         EXPECT_TRUE(write_png(image, std::filesystem::path("shell_views") / (shot.name + ".png")));
         return {image, frames.ground()};
     }
 
-    static std::vector<Shot> shots(const std::string& scene) {
-        return {{{1280, 720}, 0, scene + "_landscape_step0"},
-                {{1280, 720}, 3, scene + "_landscape_step3"},
-                {{720, 1280}, 0, scene + "_portrait_step0"},
-                {{720, 1280}, 3, scene + "_portrait_step3"}};
+    // The layouts, named after the scene.
+    static std::vector<Layout> shots(const std::string& scene) {
+        std::vector<Layout> named(std::begin(kLayouts), std::end(kLayouts));
+        for (Layout& layout : named) layout.name = scene + "_" + layout.name;
+        return named;
     }
 
     ShellViewsRender() { std::filesystem::create_directories("shell_views"); }
@@ -162,7 +146,7 @@ TEST_F(ShellViewsRender, FeedbackOverTheMap) {
     zebra.bubble.open();
     play(0.5);
 
-    for (const Shot& shot : shots("feedback")) {
+    for (const Layout& shot : shots("feedback")) {
         const Picture picture = render(shot, [&](float scale, const engine::View& view) {
             draw_floating_texts(floating, view, scale);
             draw_info_bubble(zebra.bubble, view);
@@ -190,7 +174,7 @@ TEST_F(ShellViewsRender, HistoryAndConfirmation) {
     panel.on_panel_button_pressed();
     zoo::signal_bus().open_confirmation_popup.emit([](const zoo::ConfirmationData&) {},
                                                    "Do you really want to demolish the Ice Cream Stand?", {});
-    for (const Shot& shot : shots("dialogs")) {
+    for (const Layout& shot : shots("dialogs")) {
         const Picture picture = render(shot, [&](float scale, const engine::View&) {
             draw_notification_panel(panel, {16.0f * scale, 96.0f * scale}, scale);
             draw_confirmation_popups(confirmations, scale);
@@ -209,7 +193,7 @@ TEST_F(ShellViewsRender, PressesReachThePanelTheBubbleAndTheQuestion) {
     engine::Connection open = zoo::signal_bus().open_popup.connect(
         [&](zoo::SignalBus::OptionalPosition, engine::Object* element) { popups.push_back(element); });
     int confirmed = 0;
-    UiFrames frames({1280, 720}, 0);
+    ShellFrames frames(kLayouts[0]);
     const DrawUi draw = [&](float scale, const engine::View& view) {
         draw_info_bubble(zebra.bubble, view);
         draw_notification_panel(panel, {16.0f * scale, 96.0f * scale}, scale);
