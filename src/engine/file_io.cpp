@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -108,10 +109,15 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view text)
     return true;
 }
 
-std::optional<std::string> read_file(const std::filesystem::path& path) {
+std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t max_bytes) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
     if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (static_cast<std::uintmax_t>(info.st_size) > max_bytes) {
+        log_line("not reading " + path.string() + ": " + std::to_string(info.st_size) + " bytes, more than " +
+                 std::to_string(max_bytes));
+        return std::nullopt;
+    }
 
     std::string contents;
     contents.reserve(static_cast<std::size_t>(info.st_size));
@@ -121,6 +127,10 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return std::nullopt;
         if (count == 0) return contents;
+        if (contents.size() + static_cast<std::size_t>(count) > max_bytes) {
+            log_line("not reading " + path.string() + ": it grew past " + std::to_string(max_bytes) + " bytes");
+            return std::nullopt;
+        }
         contents.append(buffer, static_cast<std::size_t>(count));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,7 +16,11 @@ bool ensure_dir(const std::filesystem::path& path);
 // The folder must exist. False (with a log line, and no temporary file left) on any failure.
 bool write_file_atomic(const std::filesystem::path& path, std::string_view text);
 
-// The whole file, or nullopt when it is missing, not a regular file, or cannot be read.
-std::optional<std::string> read_file(const std::filesystem::path& path);
+// The largest file the game reads whole: far above any save, settings or content file.
+inline constexpr std::size_t kMaxReadBytes = 64 * 1024 * 1024;
+
+// The whole file, or nullopt when it is missing, not a regular file, larger than `max_bytes` (with a
+// log line), or cannot be read.
+std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t max_bytes = kMaxReadBytes);
 
 }  // namespace engine

@@ -38,15 +38,54 @@ std::string number_to_text(double value) {
     return std::string(buffer, result.ptr);
 }
 
-// A short picture of a stored value for log lines.
-std::string preview(const Json& value) {
-    constexpr std::size_t longest = 60;
+}  // namespace
+
+std::string json_preview(const Json& value) {
+    constexpr std::size_t kLongest = 60;
     std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > longest) text = text.substr(0, longest) + "...";
+    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
     return text;
 }
 
-}  // namespace
+int json_nesting_depth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool in_string = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (in_string) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                in_string = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            in_string = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::optional<Json> parse_json(std::string_view text, std::string_view context) {
+    if (json_nesting_depth(text) > kMaxJsonDepth) {
+        log_line(std::string(context) + ": not read, nested deeper than " + std::to_string(kMaxJsonDepth));
+        return std::nullopt;
+    }
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& failure) {
+        log_line(std::string(context) + ": not valid JSON: " + failure.what());
+        return std::nullopt;
+    }
+}
 
 std::optional<long long> to_integer(const Json& value) {
     if (value.is_number_unsigned()) {
@@ -95,7 +134,7 @@ std::vector<NumberedItem> numbered_items(const Json& object, std::string_view co
     std::vector<NumberedItem> items;
     if (!object.is_object()) {
         if (!object.is_null())
-            log_line(std::string(context) + ": expected an object, found " + preview(object));
+            log_line(std::string(context) + ": expected an object, found " + json_preview(object));
         return items;
     }
     for (const auto& [key, value] : object.items()) {
@@ -128,7 +167,7 @@ namespace detail {
 const Json* find_field(const Json& object, std::string_view key, std::string_view context) {
     if (!object.is_object()) {
         log_line(std::string(context) + ": expected an object holding \"" + std::string(key) + "\", found " +
-                 preview(object));
+                 json_preview(object));
         return nullptr;
     }
     const auto field = object.find(key);
@@ -141,7 +180,7 @@ const Json* find_field(const Json& object, std::string_view key, std::string_vie
 
 void log_invalid_field(const Json& value, std::string_view key, std::string_view context) {
     log_line(std::string(context) + ": field \"" + std::string(key) +
-             "\" has a wrong type or value: " + preview(value));
+             "\" has a wrong type or value: " + json_preview(value));
 }
 
 }  // namespace detail

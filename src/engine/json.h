@@ -17,6 +17,21 @@ namespace engine {
 // Keeps the order in which keys were written.
 using Json = nlohmann::ordered_json;
 
+// Deepest nesting of objects and lists that a stored text may have. Deeper texts are refused before
+// they are parsed: the JSON library copies and compares values recursively.
+inline constexpr int kMaxJsonDepth = 64;
+
+// Parses a whole text as JSON. Never throws: a text that does not parse, nests deeper than
+// kMaxJsonDepth or holds a number out of range gives nullopt and one log line naming `context`
+// (usually the file) and the reason.
+std::optional<Json> parse_json(std::string_view text, std::string_view context);
+
+// The deepest nesting of objects and lists in a JSON text, brackets inside strings not counted.
+int json_nesting_depth(std::string_view text);
+
+// A short picture of a stored value for log lines.
+std::string json_preview(const Json& value);
+
 // Checked reads of stored values. None of them throws; nullopt means the value does not fit.
 // Saves give whole numbers back as reals, so an integer may also come as a real with no fraction.
 std::optional<long long> to_integer(const Json& value);
