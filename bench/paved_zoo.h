@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/services.h"
 #include "engine/canvas.h"
+#include "scene/services.h"
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
 #include "world/terrain/terrain_manager.h"

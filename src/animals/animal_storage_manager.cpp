@@ -4,7 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/services.h"
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
+#include "engine/random.h"
+#include "progression/conservation/conservation_manager.h"
+#include "services/research_manager.h"
+#include "services/zoo_manager.h"
 
 namespace zoo {
 
@@ -23,8 +29,7 @@ std::vector<const animal_resource*> store_draw_list() {
 }  // namespace
 
 AnimalStorageManager::AnimalStorageManager()
-    : renew_timer_(game_clock(), renew_timer_default_wait_time, [this] { renew_available_store_animals(); }),
-      exiting_game_scene_(signal_bus().exiting_game_scene.connect([this] { reset(); })) {}
+    : renew_timer_(game_clock(), renew_timer_default_wait_time, [this] { renew_available_store_animals(); }) {}
 
 // An adult of random gender, colour and age: between 5 % and 30 % of its expected lifetime past adulthood.
 std::unique_ptr<StoredAnimal> AnimalStorageManager::create_animal(const animal_resource& species,

@@ -65,7 +65,9 @@ class AnimalStorageManager {
     int current_stored_count_ = 0;
     engine::Timer renew_timer_;
     engine::Connection animal_placed_;
-    engine::Connection exiting_game_scene_;
 };
+
+// The program's one AnimalStorageManager, owned by the services owner.
+AnimalStorageManager& animal_storage_manager();
 
 }  // namespace zoo

@@ -1,9 +1,9 @@
 #include <exception>
 #include <string>
 
-#include "core/services.h"
 #include "engine/log.h"
 #include "platform/app.h"
+#include "scene/services.h"
 
 int main() {
     try {

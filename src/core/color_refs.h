@@ -67,4 +67,7 @@ class ColorRefs {
     ProgressBarFill tinted_fill(const ColorGradient& gradient, double value) const;
 };
 
+// The program's one ColorRefs, owned by the services owner.
+const ColorRefs& color_refs();
+
 }  // namespace zoo

@@ -8,29 +8,29 @@
 #include <unordered_map>
 #include <vector>
 
-#include "animals/animal_resource.h"
-#include "buildings/building_resource.h"
-#include "buildings/product_resource.h"
 #include "core/content/load_context.h"
 #include "core/content/ordered_record_map.h"
 #include "core/content/record_list.h"
+#include "core/content/records/animal_resource.h"
+#include "core/content/records/building_resource.h"
+#include "core/content/records/decoration_resource.h"
+#include "core/content/records/expedition_resource.h"
+#include "core/content/records/fence_resource.h"
+#include "core/content/records/fixture_resource.h"
+#include "core/content/records/lake_resource.h"
+#include "core/content/records/marketing_campaign_resource.h"
+#include "core/content/records/marketing_focus_resource.h"
+#include "core/content/records/milestone_resource.h"
+#include "core/content/records/path_resource.h"
+#include "core/content/records/product_resource.h"
+#include "core/content/records/quest_res.h"
+#include "core/content/records/rock_resource.h"
+#include "core/content/records/shelter_resource.h"
+#include "core/content/records/terrain_resource.h"
+#include "core/content/records/tree_resource.h"
+#include "core/content/records/vegetation_resource.h"
 #include "core/content_record.h"
 #include "core/id_refs.h"
-#include "progression/expedition/expedition_resource.h"
-#include "progression/milestones/milestone_resource.h"
-#include "progression/quests/quest_res.h"
-#include "staff/marketing/marketing_campaign_resource.h"
-#include "staff/marketing/marketing_focus_resource.h"
-#include "world/enclosures/fence_resource.h"
-#include "world/enclosures/shelter_resource.h"
-#include "world/paths/path_resource.h"
-#include "world/scenery/decoration_resource.h"
-#include "world/scenery/fixture_resource.h"
-#include "world/scenery/rock_resource.h"
-#include "world/scenery/tree_resource.h"
-#include "world/scenery/vegetation_resource.h"
-#include "world/terrain/terrain_resource.h"
-#include "world/water/lake_resource.h"
 
 namespace zoo {
 
@@ -142,5 +142,8 @@ class ContentManager {
     std::vector<std::unique_ptr<ContentRecord>> records_;  // every record loaded, replaced ones included
     std::unordered_map<std::string, const ContentRecord*, PathHash, std::equal_to<>> by_path_;
 };
+
+// The program's one ContentManager, owned by the services owner.
+const ContentManager& content_manager();
 
 }  // namespace zoo

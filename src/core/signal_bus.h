@@ -142,4 +142,7 @@ struct SignalBus {
     Event<> debug_spawn_peeps;
 };
 
+// The program's one SignalBus, owned by the services owner.
+SignalBus& signal_bus();
+
 }  // namespace zoo

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
-#include "core/services.h"
+#include "core/content_manager.h"
+#include "core/signal_bus.h"
+#include "services/game_manager.h"
+#include "services/time_manager.h"
+#include "services/zoo_manager.h"
 
 namespace zoo {
 
@@ -14,8 +18,7 @@ constexpr double kMinimumStarScoreForAttractiveness = 0.25;
 }  // namespace
 
 ScoreManager::ScoreManager()
-    : month_passed_(time_manager().on_pass_month.connect([this] { calculate_animal_rating(); })),
-      exiting_game_scene_(signal_bus().exiting_game_scene.connect([this] { reset(); })) {}
+    : month_passed_(time_manager().on_pass_month.connect([this] { calculate_animal_rating(); })) {}
 
 void ScoreManager::set_star_score(double score) {
     star_score_ = std::clamp(score, 0.0, kInitialStarScore);

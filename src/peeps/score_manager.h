@@ -37,7 +37,9 @@ class ScoreManager {
   private:
     double star_score_ = kInitialStarScore;
     engine::Connection month_passed_;
-    engine::Connection exiting_game_scene_;
 };
+
+// The program's one ScoreManager, owned by the services owner.
+ScoreManager& score_manager();
 
 }  // namespace zoo

@@ -5,10 +5,14 @@
 #include <cstdlib>
 #include <optional>
 
-#include "core/display_manager.h"
-#include "core/services.h"
+#include "core/engine_services.h"
+#include "engine/audio_mixer.h"
 #include "engine/file_io.h"
 #include "engine/log.h"
+#include "engine/translator.h"
+#include "engine/user_folders.h"
+#include "services/display_manager.h"
+#include "services/game_manager.h"
 
 namespace zoo {
 

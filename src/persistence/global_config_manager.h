@@ -32,4 +32,7 @@ class GlobalConfigManager {
 // The system's locale code ("pt_BR" of LANG=pt_BR.UTF-8), empty when none is set.
 std::string system_locale_code();
 
+// The program's one GlobalConfigManager, owned by the services owner.
+GlobalConfigManager& global_config_manager();
+
 }  // namespace zoo

@@ -3,9 +3,18 @@
 #include <cstdio>
 #include <string>
 
-#include "core/services.h"
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
 #include "engine/file_io.h"
+#include "engine/game_clock.h"
 #include "engine/log.h"
+#include "engine/system_clock.h"
+#include "engine/user_folders.h"
+#include "services/finance_manager.h"
+#include "services/game_manager.h"
+#include "services/research_manager.h"
+#include "services/time_manager.h"
+#include "services/zoo_manager.h"
 
 namespace zoo {
 

@@ -55,4 +55,7 @@ class SaveManager {
     engine::Connection exiting_game_scene_;
 };
 
+// The program's one SaveManager, owned by the services owner.
+SaveManager& save_manager();
+
 }  // namespace zoo

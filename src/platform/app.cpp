@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <imgui.h>
 
-#include "core/services.h"
+#include "core/engine_services.h"
+#include "engine/audio_mixer.h"
+#include "engine/game_clock.h"
+#include "engine/input_router.h"
 #include "platform/sdl_audio.h"
 #include "platform/ui/confirmation_view.h"
 #include "platform/ui/floating_text_view.h"
@@ -11,6 +14,10 @@
 #include "platform/ui/theme.h"
 #include "platform/ui/top_message_view.h"
 #include "render/effects_renderer.h"
+#include "services/display_manager.h"
+#include "services/effects.h"
+#include "services/game_manager.h"
+#include "world/tile_map_ref.h"
 
 namespace platform {
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "core/game_scene.h"
 #include "engine/audio_device.h"
 #include "platform/ui/construction_menu_view.h"
 #include "platform/ui/in_game_screen_view.h"
 #include "platform/window.h"
 #include "render/world_renderer.h"
+#include "scene/game_scene.h"
 
 namespace platform {
 

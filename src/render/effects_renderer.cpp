@@ -5,9 +5,9 @@
 #include <numbers>
 #include <vector>
 
-#include "core/confetti_layer.h"
-#include "core/effects.h"
 #include "engine/image_painter.h"
+#include "services/confetti_layer.h"
+#include "services/effects.h"
 
 namespace zoo {
 

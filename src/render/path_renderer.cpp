@@ -1,6 +1,6 @@
 #include "render/path_renderer.h"
 
-#include "core/services.h"
+#include "core/content_manager.h"
 #include "render/detail_level.h"
 #include "render/tile_art.h"
 #include "render/tile_key.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/content/looks.h"
 #include "engine/vec2.h"
 #include "render/ground_picture.h"
-#include "render/looks.h"
 #include "render/picture_cache.h"
 
 namespace zoo {

@@ -1,10 +1,10 @@
 #include "render/terrain_renderer.h"
 
-#include "core/services.h"
+#include "core/content_manager.h"
+#include "core/grid_directions.h"
 #include "render/detail_level.h"
 #include "render/tile_art.h"
 #include "render/tile_key.h"
-#include "world/grid_directions.h"
 
 namespace zoo {
 

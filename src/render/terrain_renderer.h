@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/content/looks.h"
 #include "engine/cell_rect.h"
 #include "engine/color.h"
 #include "render/ground_picture.h"
-#include "render/looks.h"
 #include "render/picture_cache.h"
 #include "world/tile_map_ref.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/content/looks.h"
 #include "core/id_refs.h"
 #include "engine/image.h"
 #include "engine/vec2.h"
-#include "render/looks.h"
 
 namespace zoo {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/content/records/tree_resource.h"
 #include "engine/image_painter.h"
 #include "render/detail_level.h"
 #include "render/looks/palette.h"
 #include "render/looks/tree_sheet.h"
 #include "render/tile_key.h"
-#include "world/scenery/tree_resource.h"
 
 namespace zoo {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/helpers.h"
 #include "render/detail_level.h"
 #include "render/highlight_renderer.h"
+#include "services/helpers.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {

@@ -1,6 +1,6 @@
 #include "staff/staff.h"
 
-#include "core/services.h"
+#include "core/signal_bus.h"
 
 namespace zoo {
 

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
-#include "core/services.h"
+#include "core/color_refs.h"
+#include "core/engine_services.h"
+#include "engine/random.h"
+#include "services/helpers.h"
+#include "staff/staff_manager.h"
 
 namespace zoo {
 

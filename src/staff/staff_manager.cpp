@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "core/services.h"
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/random.h"
 
 namespace zoo {
 
@@ -41,8 +43,7 @@ StaffData chief_zookeeper_record() {
 }  // namespace
 
 StaffManager::StaffManager()
-    : game_started_(signal_bus().game_started.connect([this] { on_game_started(); })),
-      exiting_game_scene_(signal_bus().exiting_game_scene.connect([this] { reset(); })) {
+    : game_started_(signal_bus().game_started.connect([this] { on_game_started(); })) {
     reset();
 }
 

@@ -60,7 +60,9 @@ class StaffManager {
     StationList station_list_;
     HireList available_to_hire_;
     engine::Connection game_started_;
-    engine::Connection exiting_game_scene_;
 };
+
+// The program's one StaffManager, owned by the services owner.
+StaffManager& staff_manager();
 
 }  // namespace zoo

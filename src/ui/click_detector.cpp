@@ -1,6 +1,7 @@
 #include "ui/click_detector.h"
 
-#include "core/services.h"
+#include "core/signal_bus.h"
+#include "services/game_manager.h"
 
 namespace zoo {
 

@@ -2,7 +2,9 @@
 
 #include <array>
 
-#include "core/services.h"
+#include "core/engine_services.h"
+#include "engine/game_clock.h"
+#include "services/time_manager.h"
 
 namespace zoo {
 

@@ -1,6 +1,11 @@
 #include "ui/floating_text_layer.h"
 
-#include "core/services.h"
+#include "core/color_refs.h"
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
+#include "services/game_manager.h"
+#include "services/helpers.h"
 
 namespace zoo {
 

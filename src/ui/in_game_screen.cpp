@@ -2,10 +2,23 @@
 
 #include <cmath>
 
+#include "animals/animal_storage_manager.h"
 #include "animals/stored_animal.h"
-#include "core/display_manager.h"
-#include "core/services.h"
+#include "audio/audio_manager.h"
+#include "core/content_manager.h"
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
+#include "peeps/score_manager.h"
+#include "progression/quests/quest_manager.h"
+#include "services/display_manager.h"
+#include "services/finance_manager.h"
+#include "services/game_manager.h"
+#include "services/helpers.h"
+#include "services/time_manager.h"
+#include "services/zoo_manager.h"
 #include "ui/tool_panel_table.h"
+#include "world/tile_map_ref.h"
 
 namespace zoo {
 

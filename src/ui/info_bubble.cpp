@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
-#include "core/services.h"
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
 #include "engine/translator.h"
+#include "services/game_manager.h"
 
 namespace zoo {
 

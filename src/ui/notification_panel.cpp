@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <variant>
 
-#include "core/services.h"
+#include "audio/audio_manager.h"
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
 #include "engine/input_bindings.h"
+#include "engine/input_router.h"
 
 namespace zoo {
 

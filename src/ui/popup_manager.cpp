@@ -2,8 +2,12 @@
 
 #include <utility>
 
-#include "core/display_manager.h"
-#include "core/services.h"
+#include "audio/audio_manager.h"
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
+#include "services/display_manager.h"
+#include "services/game_manager.h"
 
 namespace zoo {
 

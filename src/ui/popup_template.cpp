@@ -1,7 +1,7 @@
 #include "ui/popup_template.h"
 
-#include "core/display_manager.h"
-#include "core/services.h"
+#include "core/signal_bus.h"
+#include "services/display_manager.h"
 
 namespace zoo {
 

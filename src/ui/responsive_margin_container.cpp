@@ -1,6 +1,6 @@
 #include "ui/responsive_margin_container.h"
 
-#include "core/display_manager.h"
+#include "services/display_manager.h"
 
 namespace zoo {
 

@@ -1,6 +1,7 @@
 #include "ui/tool_border.h"
 
-#include "core/services.h"
+#include "core/color_refs.h"
+#include "core/signal_bus.h"
 #include "ui/tool_panel_table.h"
 
 namespace zoo {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "core/services.h"
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
 
 namespace zoo {
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/display_manager.h"
-#include "core/services.h"
+#include "audio/soundscape_manager.h"
+#include "core/signal_bus.h"
+#include "services/display_manager.h"
+#include "services/game_manager.h"
 
 namespace zoo {
 

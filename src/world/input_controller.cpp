@@ -4,8 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/services.h"
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
 #include "engine/input_bindings.h"
+#include "engine/input_router.h"
+#include "services/game_manager.h"
 #include "world/camera.h"
 #include "world/tile_map_ref.h"
 #include "world/tools/tool_groups.h"

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "core/services.h"
+#include "core/engine_services.h"
+#include "core/grid_directions.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
 #include "engine/log.h"
-#include "world/grid_directions.h"
 
 namespace zoo {
 
@@ -47,8 +49,7 @@ std::optional<Cell> highlight_atlas(HIGHLIGHT_TYPES type) {
 
 TileMapRef::TileMapRef()
     : debug_highlight_timer_(game_clock(), kDebugHighlightSeconds,
-                             [this] { clear_highlight(LAYERS::HIGHLIGHT); }),
-      exiting_game_scene_(signal_bus().exiting_game_scene.connect([this] { reset(); })) {
+                             [this] { clear_highlight(LAYERS::HIGHLIGHT); }) {
     build_grid();
     for (TileLayer& layer : highlight_layers_) layer.visible = false;
 }

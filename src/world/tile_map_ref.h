@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/game_manager.h"
 #include "core/id_refs.h"
 #include "engine/cell_rect.h"
 #include "engine/object.h"
 #include "engine/signal.h"
 #include "engine/timer.h"
 #include "engine/vec2.h"
+#include "services/game_manager.h"
 #include "world/tile_layer.h"
 
 namespace engine {
@@ -154,7 +154,9 @@ class TileMapRef {
     WorldLayers layers_;
     std::array<TileLayer, 2> highlight_layers_;  // by LAYERS
     engine::Timer debug_highlight_timer_;
-    engine::Connection exiting_game_scene_;
 };
+
+// The program's one TileMapRef, owned by the services owner.
+TileMapRef& tile_map_ref();
 
 }  // namespace zoo

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/services.h"
+#include "core/signal_bus.h"
 #include "engine/log.h"
 #include "world/paths/path_manager.h"
 

@@ -1,4 +1,4 @@
-#include "core/display_manager.h"
+#include "services/display_manager.h"
 
 #include <vector>
 

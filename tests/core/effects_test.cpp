@@ -1,11 +1,11 @@
-#include "core/effects.h"
+#include "services/effects.h"
 
 #include <memory>
 #include <vector>
 
-#include "core/confetti_layer.h"
-#include "core/night_tint.h"
 #include "engine/input_bindings.h"
+#include "services/confetti_layer.h"
+#include "services/night_tint.h"
 #include "support/game_fixture.h"
 
 namespace zoo {

@@ -29,14 +29,13 @@ TEST_F(GameManagerTest, AFreshManagerHoldsTheInitialFlagsAndSettings) {
     EXPECT_EQ(game.current_camera_zoom_index, 2);
 }
 
-TEST_F(GameManagerTest, StartingTheGameRunsItRebuildsTheVisitorsNavigationAndStartsTheMusic) {
+TEST_F(GameManagerTest, StartingTheGameRunsItAndRebuildsTheVisitorsNavigation) {
     int rebuilds = 0;
     engine::Connection rebuild = signal_bus().peep_navigation_changed.connect(
         [&] { rebuilds += game_manager().game_running ? 1 : 0; });
     game_manager().start_game();
     EXPECT_TRUE(game_manager().game_running);
     EXPECT_EQ(rebuilds, 1);
-    EXPECT_TRUE(music_manager().is_world_music_playing());
 }
 
 TEST_F(GameManagerTest, TogglingTheDayTwiceGoesToNightAndBack) {

@@ -1,4 +1,4 @@
-#include "core/game_scene.h"
+#include "scene/game_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/main.h"
+#include "scene/main.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +82,7 @@ TEST_F(MainTest, NewGameRoadRunsInOrderThenTheCommonTail) {
     finish_start_up();
 
     EXPECT_TRUE(recorder.came_in_order(with_common_tail({"hire list"}))) << recorder.all_events();
+    EXPECT_TRUE(music_manager().is_world_music_playing()) << "the game started the music";
 }
 
 TEST_F(MainTest, NewGameRoadBuildsTheZooOfTheChosenRegion) {

@@ -1,4 +1,4 @@
-#include "core/music_manager.h"
+#include "audio/music_manager.h"
 
 #include <gtest/gtest.h>
 

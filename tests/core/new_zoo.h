@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "core/main.h"
-#include "core/services.h"
+#include "core/content_manager.h"
+#include "persistence/save_manager.h"
+#include "scene/main.h"
+#include "services/game_manager.h"
+#include "services/zoo_manager.h"
 #include "support/game_fixture.h"
 
 namespace zoo::testing {

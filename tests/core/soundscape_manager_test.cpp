@@ -1,4 +1,4 @@
-#include "core/soundscape_manager.h"
+#include "audio/soundscape_manager.h"
 
 #include <gtest/gtest.h>
 

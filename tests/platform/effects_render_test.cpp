@@ -4,12 +4,12 @@
 #include <functional>
 #include <utility>
 
-#include "core/confetti_layer.h"
-#include "core/effects.h"
-#include "core/night_tint.h"
 #include "platform/new_zoo_ground.h"
 #include "platform/offscreen.h"
 #include "render/effects_renderer.h"
+#include "services/confetti_layer.h"
+#include "services/effects.h"
+#include "services/night_tint.h"
 #include "support/game_fixture.h"
 #include "world/tile_map_ref.h"
 

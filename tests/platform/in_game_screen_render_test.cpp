@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/display_manager.h"
 #include "platform/new_zoo_ground.h"
 #include "platform/offscreen.h"
 #include "platform/ui/in_game_screen_view.h"
 #include "platform/ui/notification_panel_view.h"
 #include "platform/ui/top_message_view.h"
 #include "platform/ui_frames.h"
+#include "services/display_manager.h"
 #include "support/game_fixture.h"
 #include "ui/in_game_screen.h"
 #include "ui/notification_panel.h"

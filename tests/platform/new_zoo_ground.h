@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/content_manager.h"
-#include "core/display_manager.h"
-#include "core/services.h"
 #include "render/world_renderer.h"
+#include "services/display_manager.h"
 #include "world/camera.h"
 #include "world/paths/path_manager.h"
 #include "world/terrain/terrain_manager.h"

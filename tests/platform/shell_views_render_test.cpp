@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/display_manager.h"
 #include "platform/new_zoo_ground.h"
 #include "platform/offscreen.h"
 #include "platform/ui/confirmation_view.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/theme.h"
 #include "platform/ui/top_message_view.h"
 #include "platform/ui_frames.h"
+#include "services/display_manager.h"
 #include "support/game_fixture.h"
 #include "ui/confirmation_host.h"
 #include "ui/floating_text_layer.h"

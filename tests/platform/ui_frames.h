@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/display_manager.h"
 #include "engine/image.h"
 #include "platform/imgui_renderer.h"
 #include "platform/offscreen.h"
 #include "platform/ui/theme.h"
+#include "services/display_manager.h"
 #include "ui/widget_rects.h"
 
 namespace platform::testing {

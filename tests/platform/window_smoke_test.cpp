@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/services.h"
 #include "platform/app.h"
 #include "platform/offscreen.h"
 #include "render/world_renderer.h"
+#include "scene/services.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/services.h"
+#include "scene/services.h"
 #include "support/temp_folder.h"
 
 namespace zoo::testing {

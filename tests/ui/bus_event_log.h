@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/services.h"
+#include "core/signal_bus.h"
 
 namespace zoo::testing {
 

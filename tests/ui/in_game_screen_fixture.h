@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/display_manager.h"
+#include "services/display_manager.h"
 #include "support/game_fixture.h"
 #include "ui/bus_event_log.h"
 #include "ui/in_game_screen.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/display_manager.h"
 #include "engine/audio_device.h"
+#include "services/display_manager.h"
 #include "support/game_fixture.h"
 
 namespace zoo {

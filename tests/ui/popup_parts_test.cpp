@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "core/display_manager.h"
+#include "services/display_manager.h"
 #include "support/game_fixture.h"
 #include "ui/popup_template.h"
 #include "ui/responsive_margin_container.h"

@@ -4,8 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/display_manager.h"
-#include "core/services.h"
+#include "audio/soundscape_manager.h"
+#include "core/signal_bus.h"
+#include "services/display_manager.h"
+#include "services/game_manager.h"
 #include "support/game_fixture.h"
 #include "world/camera.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/display_manager.h"
 #include "engine/input_events.h"
 #include "engine/overlap_world.h"
+#include "services/display_manager.h"
 #include "world/camera.h"
 #include "world/input_controller.h"
 #include "world/world_fixture.h"

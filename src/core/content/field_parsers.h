@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/content/looks.h"
 #include "core/enum_map.h"
 #include "core/id_refs.h"
 #include "engine/color.h"
 #include "engine/json.h"
 #include "engine/vec2.h"
-#include "render/looks.h"
 
 // Conversions of content-file values into record fields. Each returns what is wrong with the value, or an
 // empty text when it fits; the field is written only when it fits.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/content/looks.h"
 #include "core/content/record_reader.h"
-#include "render/looks.h"
 
 // Each reads the record's "look" object; an unknown shape word, colour or field is a load error.
 namespace zoo::content {

@@ -1,6 +1,6 @@
 #include "core/content/look_readers.h"
 #include "core/content/record_readers.h"
-#include "progression/quests/quest_start_callbacks.h"
+#include "core/content/records/quest_start_callbacks.h"
 
 namespace zoo::content {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/services.h"
+#include "core/engine_services.h"
 #include "platform/ui/hud_widgets.h"
 #include "ui/confirmation_host.h"
 

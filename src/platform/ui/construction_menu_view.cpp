@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/services.h"
+#include "core/content_manager.h"
+#include "core/engine_services.h"
 #include "platform/ui/build_menu_element_view.h"
 #include "platform/ui/hud_widgets.h"
 

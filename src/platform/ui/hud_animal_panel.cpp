@@ -1,8 +1,9 @@
 #include <algorithm>
 #include <string>
 
-#include "animals/animal_resource.h"
-#include "core/services.h"
+#include "core/content/records/animal_resource.h"
+#include "core/content_manager.h"
+#include "core/engine_services.h"
 #include "platform/ui/hud_frame.h"
 
 namespace platform::hud {

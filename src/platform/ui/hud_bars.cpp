@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/services.h"
+#include "core/engine_services.h"
 #include "platform/ui/hud_frame.h"
 
 namespace platform::hud {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/services.h"
+#include "core/engine_services.h"
 #include "platform/ui/hud_frame.h"
 
 namespace platform::hud {

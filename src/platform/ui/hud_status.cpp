@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "core/services.h"
 #include "platform/ui/hud_frame.h"
 #include "ui/date_panel.h"
 

@@ -1,8 +1,7 @@
 #include "platform/ui/hud_widgets.h"
+#include "core/engine_services.h"
 
 #include <algorithm>
-
-#include "core/services.h"
 
 namespace platform::hud {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "animals/stored_animal.h"
-#include "core/services.h"
+#include "core/content_manager.h"
+#include "core/signal_bus.h"
 #include "engine/log.h"
 
 namespace zoo {
@@ -71,8 +72,6 @@ ANIMAL_RARITIES rarity_of(const StoredAnimal& animal) {
 
 }  // namespace
 
-ConservationManager::ConservationManager()
-    : exiting_game_scene_(signal_bus().exiting_game_scene.connect([this] { reset(); })) {}
 
 void ConservationManager::set_conservation_score(int score) {
     conservation_score_ = std::clamp(score, 0, kMaximumScore);

@@ -16,7 +16,7 @@ class ConservationManager {
     static constexpr int kMaximumScore = 1000;
     static constexpr double kReleasableHealth = 0.9;
 
-    ConservationManager();
+    ConservationManager() = default;
 
     int conservation_score() const { return conservation_score_; }
     // Clamped to 0..1000.
@@ -37,7 +37,9 @@ class ConservationManager {
     static bool is_from_a_region(IdRefs::ANIMAL_SPECIES species);
 
     int conservation_score_ = 0;
-    engine::Connection exiting_game_scene_;
 };
+
+// The program's one ConservationManager, owned by the services owner.
+ConservationManager& conservation_manager();
 
 }  // namespace zoo

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "core/services.h"
+#include "core/content_manager.h"
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
 
 namespace zoo {
 
@@ -10,8 +13,7 @@ ExpeditionManager::ExpeditionManager()
     : free_ticket_timer_(
           game_clock(), kFreeTicketTickSeconds,
           [this] { update_ticket_progress(free_ticket_timer_progress_amount); },
-          engine::TimerMode::REPEATING),
-      exiting_game_scene_(signal_bus().exiting_game_scene.connect([this] { reset(); })) {}
+          engine::TimerMode::REPEATING) {}
 
 void ExpeditionManager::set_expedition_tickets(int tickets) {
     expedition_tickets_ = std::clamp(tickets, 0, maximum_tickets);

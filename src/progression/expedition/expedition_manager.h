@@ -54,7 +54,9 @@ class ExpeditionManager {
     int expedition_tickets_ = kInitialTickets;
     int free_ticket_progress_ = 0;
     engine::Timer free_ticket_timer_;
-    engine::Connection exiting_game_scene_;
 };
+
+// The program's one ExpeditionManager, owned by the services owner.
+ExpeditionManager& expedition_manager();
 
 }  // namespace zoo

@@ -2,8 +2,13 @@
 
 #include <sstream>
 
-#include "core/services.h"
 #include "engine/log.h"
+#include "peeps/score_manager.h"
+#include "progression/conservation/conservation_manager.h"
+#include "services/finance_manager.h"
+#include "services/game_manager.h"
+#include "services/research_manager.h"
+#include "services/zoo_manager.h"
 
 namespace zoo {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/content/records/quest_res.h"
 #include "core/id_refs.h"
-#include "progression/quests/quest_res.h"
 
 namespace zoo {
 

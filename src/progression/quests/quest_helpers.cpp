@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "core/services.h"
+#include "animals/animal_storage_manager.h"
+#include "core/content_manager.h"
+#include "core/signal_bus.h"
 #include "engine/log.h"
+#include "services/game_manager.h"
+#include "services/zoo_manager.h"
+#include "world/tile_map_ref.h"
 
 namespace zoo {
 

@@ -4,17 +4,23 @@
 #include <string>
 #include <utility>
 
-#include "core/services.h"
+#include "core/content_manager.h"
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
 #include "engine/log.h"
+#include "services/game_manager.h"
+#include "services/time_manager.h"
+#include "services/zoo_manager.h"
 #include "staff/staff.h"
+#include "world/tile_map_ref.h"
 
 namespace zoo {
 
 QuestManager::QuestManager()
     : quest_timer_(
           game_clock(), kQuestTimerSeconds, [this] { on_quest_timer_timeout(); },
-          engine::TimerMode::REPEATING),
-      exiting_game_scene_(signal_bus().exiting_game_scene.connect([this] { reset(); })) {
+          engine::TimerMode::REPEATING) {
     for (const quest_res& quest : content_manager().quests) {
         quest_list_.emplace(quest.id, &quest);
         if (quest.is_tutorial_quest) tutorial_quest_list_.push_back(quest.id);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/content/records/quest_res.h"
 #include "core/id_refs.h"
 #include "engine/object.h"
 #include "engine/signal.h"
@@ -11,7 +12,6 @@
 #include "progression/quests/objective_validator.h"
 #include "progression/quests/quest.h"
 #include "progression/quests/quest_helpers.h"
-#include "progression/quests/quest_res.h"
 
 namespace zoo {
 
@@ -76,7 +76,9 @@ class QuestManager {
     std::vector<engine::Connection> recheck_events_;
     engine::Connection quest_activated_;
     engine::Connection quest_accepted_;
-    engine::Connection exiting_game_scene_;
 };
+
+// The program's one QuestManager, owned by the services owner.
+QuestManager& quest_manager();
 
 }  // namespace zoo

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/content/looks.h"
 #include "engine/canvas.h"
 #include "engine/image.h"
-#include "render/looks.h"
 #include "render/looks/animal_figure.h"
 #include "render/looks/animal_pose.h"
 

@@ -3,10 +3,10 @@
 #include <span>
 #include <vector>
 
+#include "core/content/looks.h"
 #include "engine/color.h"
 #include "engine/image_painter.h"
 #include "engine/vec2.h"
-#include "render/looks.h"
 #include "render/looks/palette.h"
 
 namespace zoo {

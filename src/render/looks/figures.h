@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/content/looks.h"
 #include "engine/image_painter.h"
-#include "render/looks.h"
 #include "render/looks/animal_figure.h"
 #include "render/looks/quadruped_plan.h"
 

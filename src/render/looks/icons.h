@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/content/looks.h"
 #include "engine/image.h"
-#include "render/looks.h"
 
 namespace zoo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/content/looks.h"
 #include "engine/color.h"
-#include "render/looks.h"
 
 namespace zoo {
 

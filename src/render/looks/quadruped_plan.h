@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "render/looks.h"
+#include "core/content/looks.h"
 
 namespace zoo {
 

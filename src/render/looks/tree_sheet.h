@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "core/content/looks.h"
 #include "engine/image.h"
 #include "engine/image_painter.h"
-#include "render/looks.h"
 
 namespace zoo {
 

@@ -1,6 +1,7 @@
 #include "world/construction/build_menu_element.h"
 
-#include "core/services.h"
+#include "core/color_refs.h"
+#include "core/engine_services.h"
 #include "engine/log.h"
 #include "world/construction/card_records.h"
 

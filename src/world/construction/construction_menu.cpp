@@ -2,8 +2,14 @@
 
 #include <array>
 
-#include "core/services.h"
+#include "audio/audio_manager.h"
+#include "core/content_manager.h"
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
 #include "engine/log.h"
+#include "services/display_manager.h"
+#include "services/research_manager.h"
 
 namespace zoo {
 

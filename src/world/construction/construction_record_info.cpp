@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/services.h"
+#include "core/engine_services.h"
+#include "services/helpers.h"
 #include "world/construction/card_records.h"
 
 namespace zoo {

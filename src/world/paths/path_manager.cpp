@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "core/services.h"
-#include "world/grid_directions.h"
+#include "audio/audio_manager.h"
+#include "core/engine_services.h"
+#include "core/grid_directions.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
+#include "services/finance_manager.h"
+#include "services/game_manager.h"
 #include "world/paths/path_shapes.h"
 #include "world/tile_map_ref.h"
 

@@ -1,6 +1,6 @@
 #include "world/paths/peep_navigation.h"
 
-#include "core/services.h"
+#include "core/signal_bus.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {

@@ -3,9 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "core/services.h"
+#include "audio/audio_manager.h"
+#include "core/content/records/expedition_resource.h"
+#include "core/content/records/terrain_resource.h"
+#include "core/engine_services.h"
+#include "core/grid_directions.h"
+#include "core/signal_bus.h"
 #include "engine/log.h"
-#include "world/grid_directions.h"
+#include "engine/random.h"
+#include "services/finance_manager.h"
+#include "services/helpers.h"
+#include "world/tile_map_ref.h"
 
 namespace zoo {
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/services.h"
+#include "audio/audio_manager.h"
+#include "core/content/records/path_resource.h"
+#include "core/content/records/terrain_resource.h"
+#include "core/signal_bus.h"
 #include "world/paths/path_manager.h"
-#include "world/paths/path_resource.h"
 #include "world/terrain/terrain_manager.h"
-#include "world/terrain/terrain_resource.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {

@@ -1,0 +1,46 @@
+#include "scene/game_scene.h"
+
+#include <memory>
+
+#include "core/engine_services.h"
+#include "engine/game_clock.h"
+#include "services/display_manager.h"
+#include "world/construction/construction_menu.h"
+
+namespace zoo {
+
+namespace {
+
+PopupTemplates popup_templates() {
+    PopupTemplates templates;
+    templates.construction_menu = [](IdRefs::CONSTRUCTION_MENUS menu) {
+        return std::make_unique<ConstructionMenu>(menu);
+    };
+    return templates;
+}
+
+}  // namespace
+
+GameScene::GameScene()
+    : camera(display_manager()),
+      input(camera, overlaps, {main.path_manager, main.terrain_manager}),
+      in_game_screen(display_manager()),
+      popups(display_manager(), popup_templates()),
+      floating_texts([this] { return input.touch_start_global_pos(); }),
+      notifications([this] { return in_game_screen.is_visible(); }),
+      confetti(display_manager().size()) {
+    connections_.push_back(game_clock().stepped.connect([this](double) { overlaps.update(); }));
+    connections_.push_back(input.toggle_ui.connect([this] { toggle_ui(); }));
+}
+
+void GameScene::update(double frame_seconds) { camera.update(frame_seconds); }
+
+void GameScene::toggle_ui() {
+    if (in_game_screen.is_visible()) {
+        in_game_screen.on_hide_UI();
+    } else {
+        in_game_screen.show_ui();
+    }
+}
+
+}  // namespace zoo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/signal.h"
+#include "engine/timer.h"
+#include "engine/tween.h"
+#include "services/game_manager.h"
+#include "world/paths/path_manager.h"
+#include "world/paths/peep_navigation.h"
+#include "world/terrain/terrain_manager.h"
+
+namespace zoo {
+
+class expedition_resource;
+
+// The game scene's root. When the scene is entered it builds a new zoo from the region chosen in the
+// main menu, or has the save service rebuild a saved one; then it fades out the loading cover, sets
+// the game running and starts the services that only run during play. It relays the application's
+// pause and resume to the bus, and leaves the game through a final save.
+//
+// The loading cover, the in-game screen (`UI_V`) and its money display (`MoneyContainer`) are screens
+// of their own; Main holds what it decides about them, and they show it.
+class Main : public GameSceneCounts {
+  public:
+    static constexpr double kLoadScreenWaitSeconds = 1.0;
+    static constexpr double kLoadScreenFadeSeconds = 1.0;
+
+    Main();
+
+    // The world managers, in order of creation.
+    TerrainManager terrain_manager;
+    PathManager path_manager;
+    PeepNavigation peep_navigation;
+
+    // The start-up sequence; it runs once, when the scene is entered, and finishes after the cover's
+    // wait and fade (two seconds of game time).
+    void start_up();
+    bool has_started() const { return has_started_; }
+
+    // The new-game road: the chief zookeeper, the start map, the month clock, the first level, the first
+    // quest and the hire list.
+    void generate_new_game_start(const expedition_resource& region);
+    // Opens the welcome box when at least a whole second has passed since the last save.
+    void generate_welcome_box() const;
+
+    int get_count_of_built_paths() const override { return path_manager.get_path_tile_count(); }
+    // The game scene has no visitor-group manager yet, so no visitor is in the zoo.
+    int get_peep_count() const override { return 0; }
+
+    // The operating system's notices.
+    void on_application_paused() const;
+    void on_application_resumed() const;
+    void on_focus_entered() const;
+
+    // Leaves to the main menu: a final save, then `exiting_game_scene`, then `left_game`.
+    void on_back_to_menu();
+    engine::Signal<> left_game;  // the main menu may take over
+
+    bool is_load_screen_visible() const { return is_load_screen_visible_; }
+    double load_screen_alpha() const { return load_screen_alpha_; }  // 1 opaque, 0 faded out
+    bool is_ui_visible() const { return is_ui_visible_; }
+    bool is_money_container_visible() const { return is_money_container_visible_; }
+
+  private:
+    void start_new_game();
+    // The region's trees, plants and ground.
+    void generate_start_map(const expedition_resource& region);
+    void fade_load_screen();
+    void start_game();
+    void finish_leaving();
+
+    bool has_started_ = false;
+    bool is_load_screen_visible_ = true;
+    double load_screen_alpha_ = 1.0;
+    bool is_ui_visible_ = true;
+    bool is_money_container_visible_ = true;
+    engine::Timer load_screen_wait_;
+    engine::Tween load_screen_fade_;
+    engine::Connection load_screen_faded_;
+    engine::Connection leaving_;
+};
+
+}  // namespace zoo
