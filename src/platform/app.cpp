@@ -41,6 +41,8 @@ App::App()
               static_cast<int>(zoo::DisplayManager::kDefaultVisibleArea.y)),
       audio_(open_audio_device(zoo::audio_mixer())),
       ui_scale_changed_(zoo::display_manager().ui_scale_changed.connect([this] { ui_scale_stale_ = true; })) {
+    follow_display();
+    zoo::global_config_manager().load_config();  // the UI scale needs the window's size
     scene_.main.start_up();
 }
 
@@ -113,8 +115,7 @@ void App::draw_load_screen() const {
 }
 
 void App::follow_display() {
-    const ImVec2 size = ImGui::GetIO().DisplaySize;
-    const engine::Vec2 visible_area{size.x, size.y};
+    const engine::Vec2 visible_area = window_.size();
     zoo::DisplayManager& display = zoo::display_manager();
     if (visible_area != display.size()) display.on_window_resized(visible_area);
 }
