@@ -1,9 +1,10 @@
 #include "persistence/global_config_manager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <system_error>
+#include <vector>
 
 #include "core/engine_services.h"
 #include "engine/audio_mixer.h"
@@ -18,30 +19,25 @@ namespace zoo {
 
 namespace {
 
-constexpr std::string_view kContext = "settings";
 constexpr std::string_view kDefaultLanguage = "en";
 
-// The settings key of each volume the player sets, with its audio bus.
-struct BusLevel {
-    std::string_view key;
-    std::string_view bus;
-};
-constexpr BusLevel kBusLevels[] = {
-    {"audio_bus_master_level", "Master"},
-    {"audio_bus_soundscape_level", "Soundscape"},
-    {"audio_bus_music_level", "MusicMaster"},
-};
-
-std::optional<engine::Json> parse_settings(const std::string& text) {
-    engine::Json config = engine::Json::parse(text, nullptr, false);
-    if (config.is_discarded() || !config.is_object() || config.empty()) return std::nullopt;
-    return config;
+bool is_loaded(std::string_view locale) {
+    const std::vector<std::string>& loaded = translator().loaded_locales();
+    return std::ranges::find(loaded, locale) != loaded.end();
 }
 
-// The locale when the game has its texts, else English.
-std::string language_for(const std::string& locale) {
-    const auto& loaded = translator().loaded_locales();
-    return std::ranges::find(loaded, locale) != loaded.end() ? locale : std::string(kDefaultLanguage);
+// The game's locale for the system's: the same code, else its language ("pt" of "pt_BR"), else English.
+std::string locale_for_system(std::string_view system_code) {
+    if (is_loaded(system_code)) return std::string(system_code);
+    const std::string_view language = system_code.substr(0, system_code.find('_'));
+    if (is_loaded(language)) return std::string(language);
+    return std::string(kDefaultLanguage);
+}
+
+void remove_file(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) engine::log_line("settings: could not remove " + path.string() + ": " + error.message());
 }
 
 }  // namespace
@@ -57,61 +53,73 @@ std::string system_locale_code() {
 }
 
 void GlobalConfigManager::load_config() {
-    const std::optional<std::string> text = engine::read_file(config_path());
+    const std::optional<std::string> text = engine::read_file(config_path(), kMaxConfigBytes);
     if (!text) {
         load_default_data();
         return;
     }
-    const std::optional<engine::Json> config = parse_settings(*text);
-    if (!config) {
+    const std::optional<Settings> settings = parse_settings(*text);
+    if (!settings) {
+        apply_first_run_defaults();
         engine::log_line("Error loading config file");
-        load_default_data();
+        remove_file(config_path());
         return;
     }
-    apply(*config);
+    apply(*settings);
 }
 
 void GlobalConfigManager::save_config() const {
-    engine::Json config = engine::Json::object();
-    for (const BusLevel& level : kBusLevels) config[level.key] = audio_mixer().bus_volume_db(level.bus);
-    const GameManager& game = game_manager();
-    config["is_debug_mode"] = game.is_debug_mode;
-    config["first_time_expedition"] = game.first_time_expedition;
-    config["camera_sensitivity"] = game.global_sensitivity_multiplier;
-    config["zoom_sensitivity_multiplier"] = game.zoom_sensitivity_multiplier;
-    config["has_unlocked_new_game_plus"] = game.has_unlocked_new_game_plus;
-    if (ui_scale_index) config["ui_scale_index"] = *ui_scale_index;
-    config["language"] = translator().locale();
-    if (!engine::ensure_dir(config_path().parent_path())) return;
-    engine::write_file_atomic(config_path(), config.dump());
+    const std::filesystem::path path = config_path();
+    if (!engine::ensure_dir(path.parent_path())) return;
+    engine::write_file_atomic(path, settings_text(current_settings()));
 }
 
 std::filesystem::path GlobalConfigManager::config_path() { return user_folders().data_root() / kConfigFile; }
 
+// The language is chosen before the file is written, so that the next start keeps it.
 void GlobalConfigManager::load_default_data() {
-    ui_scale_index.reset();
-    translator().set_locale(language_for(system_locale_code()));
+    apply_first_run_defaults();
     save_config();
 }
 
-void GlobalConfigManager::apply(const engine::Json& config) {
+void GlobalConfigManager::apply_first_run_defaults() {
+    display_manager().set_default_ui_scaling();
+    translator().set_locale(locale_for_system(system_locale_code()));
+}
+
+void GlobalConfigManager::apply(const Settings& settings) {
     GameManager& game = game_manager();
-    game.first_time_expedition = engine::read_or(config, "first_time_expedition", true, kContext);
-    game.global_sensitivity_multiplier = engine::read_or(config, "camera_sensitivity", 1.0, kContext);
-    game.zoom_sensitivity_multiplier = engine::read_or(config, "zoom_sensitivity_multiplier", 1.0, kContext);
-    game.has_unlocked_new_game_plus = engine::read_or(config, "has_unlocked_new_game_plus", false, kContext);
-    for (const BusLevel& level : kBusLevels) {
-        const double current = audio_mixer().bus_volume_db(level.bus);
-        audio_mixer().set_bus_volume_db(level.bus,
-                                        std::trunc(engine::read_or(config, level.key, current, kContext)));
+    game.first_time_expedition = settings.first_time_expedition;
+    game.global_sensitivity_multiplier = settings.camera_sensitivity;
+    game.zoom_sensitivity_multiplier = settings.zoom_sensitivity_multiplier;
+    game.has_unlocked_new_game_plus = settings.has_unlocked_new_game_plus;
+    for (std::size_t i = 0; i < kBusLevelKeys.size(); ++i) {
+        if (settings.bus_levels_db[i])
+            audio_mixer().set_bus_volume_db(kBusLevelKeys[i].bus, *settings.bus_levels_db[i]);
     }
-    game.is_debug_mode = engine::read_or(config, "is_debug_mode", false, kContext);
-    ui_scale_index.reset();
-    if (config.contains("ui_scale_index")) {
-        const double step = engine::read_or(config, "ui_scale_index", 0.0, kContext);
-        ui_scale_index = static_cast<int>(std::clamp(step, 0.0, DisplayManager::kScaleSteps - 1.0));
+    game.is_debug_mode = settings.is_debug_mode;
+    if (settings.ui_scale_index) {
+        display_manager().apply_ui_scaling(*settings.ui_scale_index);
+    } else {
+        display_manager().set_default_ui_scaling();
     }
-    translator().set_locale(engine::read_or(config, "language", std::string(kDefaultLanguage), kContext));
+    if (!translator().set_locale(settings.language)) translator().set_locale(kDefaultLanguage);
+}
+
+Settings GlobalConfigManager::current_settings() {
+    Settings settings;
+    for (std::size_t i = 0; i < kBusLevelKeys.size(); ++i) {
+        settings.bus_levels_db[i] = audio_mixer().bus_volume_db(kBusLevelKeys[i].bus);
+    }
+    const GameManager& game = game_manager();
+    settings.is_debug_mode = game.is_debug_mode;
+    settings.first_time_expedition = game.first_time_expedition;
+    settings.camera_sensitivity = game.global_sensitivity_multiplier;
+    settings.zoom_sensitivity_multiplier = game.zoom_sensitivity_multiplier;
+    settings.has_unlocked_new_game_plus = game.has_unlocked_new_game_plus;
+    settings.ui_scale_index = display_manager().ui_scale_index();
+    settings.language = translator().locale();
+    return settings;
 }
 
 }  // namespace zoo

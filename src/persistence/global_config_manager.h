@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/json.h"
+#include "persistence/settings.h"
 
 namespace zoo {
 
@@ -13,20 +13,22 @@ namespace zoo {
 class GlobalConfigManager {
   public:
     static constexpr std::string_view kConfigFile = "config_data.json";
+    // Far above any settings file; a larger one is not read.
+    static constexpr std::size_t kMaxConfigBytes = 1024 * 1024;
 
-    // Reads the settings file and applies it. A missing or unreadable file gives the defaults, the
-    // system's language when the game has it, and a fresh file.
+    // Reads the settings file and applies it. No readable file: the first-run defaults (the display's
+    // default scaling, the system's language when the game has it), written to a fresh file. A file
+    // holding no settings: the same defaults for this run, and the file is removed.
     void load_config();
-    // Writes the current settings.
+    // Writes the current settings, replacing the file in one step.
     void save_config() const;
-
-    // The saved UI scale step, kept for the display service (none: its default scaling).
-    std::optional<int> ui_scale_index;
 
   private:
     static std::filesystem::path config_path();
     void load_default_data();
-    void apply(const engine::Json& config);
+    static void apply_first_run_defaults();
+    static void apply(const Settings& settings);
+    static Settings current_settings();
 };
 
 // The system's locale code ("pt_BR" of LANG=pt_BR.UTF-8), empty when none is set.

@@ -7,6 +7,7 @@
 #include "engine/audio_mixer.h"
 #include "engine/game_clock.h"
 #include "engine/input_router.h"
+#include "persistence/global_config_manager.h"
 #include "platform/sdl_audio.h"
 #include "platform/ui/confirmation_view.h"
 #include "platform/ui/floating_text_view.h"
@@ -48,6 +49,8 @@ App::App()
               static_cast<int>(zoo::DisplayManager::kDefaultVisibleArea.y)),
       audio_(open_audio_device(zoo::audio_mixer())),
       ui_scale_changed_(zoo::display_manager().ui_scale_changed.connect([this] { ui_scale_stale_ = true; })) {
+    follow_display();
+    zoo::global_config_manager().load_config();  // the UI scale needs the window's size
     scene_.main.start_up();
 }
 
@@ -120,8 +123,7 @@ void App::draw_load_screen() const {
 }
 
 void App::follow_display() {
-    const ImVec2 size = ImGui::GetIO().DisplaySize;
-    const engine::Vec2 visible_area{size.x, size.y};
+    const engine::Vec2 visible_area = window_.size();
     zoo::DisplayManager& display = zoo::display_manager();
     if (visible_area != display.size()) display.on_window_resized(visible_area);
 }

@@ -70,6 +70,13 @@ bool Window::process_events() {
     return !closed_;
 }
 
+engine::Vec2 Window::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
 void Window::begin_frame(engine::Color background) {
     canvas_.clear(background);
     ImGui_ImplSDL2_NewFrame();

@@ -11,6 +11,7 @@
 #include "engine/image.h"
 #include "engine/input_events.h"
 #include "engine/input_router.h"
+#include "engine/vec2.h"
 #include "platform/imgui_renderer.h"
 #include "platform/sdl_canvas.h"
 #include "platform/sdl_input.h"
@@ -36,6 +37,8 @@ class Window {
     void end_frame();
     void present();
 
+    // The window's area in the units of ImGui's display size.
+    engine::Vec2 size() const;
     engine::Canvas& canvas() { return canvas_; }
     SDL_Renderer* renderer() const { return renderer_.get(); }
     UiFonts& fonts() { return fonts_; }

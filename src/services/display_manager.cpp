@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/signal_bus.h"
+#include "engine/log.h"
 
 namespace zoo {
 
@@ -63,6 +64,7 @@ void DisplayManager::apply_ui_scaling(int index) {
 }
 
 void DisplayManager::set_default_ui_scaling() {
+    engine::log_line("Setting default UI scaling for first time run");
     const bool wide = size_.x > size_.y;
     const double long_side = wide ? size_.x : size_.y;
     if (long_side > kSmallLongSide) apply_ui_scaling(kFirstRunLargeScreenStep);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/log.h"
 #include "support/game_fixture.h"
 
 namespace zoo {
@@ -124,8 +125,10 @@ TEST_F(DisplayManagerTest, FirstRunChoosesStepTwoOnlyOnLargeScreens) {
     for (const Case& c : std::vector<Case>{
              {{1080, 1920}, 2}, {{720, 1280}, 0}, {{1920, 1080}, 2}, {{1280, 720}, 0}, {{1281, 1281}, 2}}) {
         DisplayManager display(c.area);
+        engine::LogCapture log;
         display.set_default_ui_scaling();
         EXPECT_EQ(display.ui_scale_index(), c.step) << c.area.x << " x " << c.area.y;
+        EXPECT_EQ(log.count("Setting default UI scaling for first time run"), 1);
     }
     DisplayManager display({1920, 1080});
     display.set_default_ui_scaling();
