@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 namespace engine {
@@ -26,7 +27,8 @@ template <typename T>
 class Handle {
   public:
     Handle() = default;
-    Handle(T* object) {  // NOLINT: implicit from a pointer is the point
+    Handle(std::nullptr_t) {}  // NOLINT: a null handle, also where T is only declared
+    Handle(T* object) {        // NOLINT: implicit from a pointer is the point
         if (object) self_ = static_cast<const Object*>(object)->self_;
     }
 
@@ -34,7 +36,8 @@ class Handle {
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
-    bool operator==(const Handle& other) const { return get() == other.get(); }
+    // The same live object, or both empty; needs no complete T.
+    bool operator==(const Handle& other) const { return object() == other.object(); }
 
     template <typename U>
     Handle<U> cast() const {
@@ -42,6 +45,8 @@ class Handle {
     }
 
   private:
+    Object* object() const { return self_ ? *self_ : nullptr; }
+
     std::shared_ptr<Object*> self_;
 };
 

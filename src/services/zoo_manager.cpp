@@ -62,8 +62,7 @@ int largest_key(const Map& map) {
 
 }  // namespace
 
-ZooManager::ZooManager()
-    : month_passed_(time_manager().on_pass_month.connect([this] { on_pass_month(); })) {}
+ZooManager::ZooManager() : month_passed_(time_manager().on_pass_month.connect([this] { on_pass_month(); })) {}
 
 void ZooManager::set_zoo_level(ZOO_LEVELS level) {
     state_.zoo_level = level;
@@ -168,7 +167,7 @@ void ZooManager::remove_zoo_enclosure(int id) {
     state_.zoo_enclosures.erase(found);
 }
 
-void ZooManager::add_animal(IdRefs::ANIMAL_SPECIES species, int animal_id, Animal* animal) {
+void ZooManager::add_animal(IdRefs::ANIMAL_SPECIES species, int animal_id, engine::Handle<Animal> animal) {
     const bool is_new = state_.zoo_animals[species].insert_or_assign(animal_id, animal).second;
     if (is_new) ++state_.animal_count;
 }

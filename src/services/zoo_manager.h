@@ -61,7 +61,7 @@ class RegistrationOrderMap {
 
 // An enclosure as the registry lists it.
 struct ZooEnclosureEntry {
-    Enclosure* node = nullptr;
+    engine::Handle<Enclosure> node;
     engine::Vec2 location;                      // its central point
     const animal_resource* species = nullptr;   // the species of its animals, none while it has none
     std::optional<engine::Cell> entrance_cell;  // the cell outside its door, none without a door
@@ -70,7 +70,7 @@ struct ZooEnclosureEntry {
 // A building as the registry lists it: the object and the centre of its start cell.
 template <typename Scene>
 struct PlacedBuilding {
-    Scene* scene = nullptr;
+    engine::Handle<Scene> scene;
     engine::Vec2 position;
 };
 
@@ -86,9 +86,9 @@ struct ZooFields {
     // The gate's arrival spots, placed by the game scene.
     std::vector<engine::Vec2> entrance_spots;
     // The zookeepers' queue: enclosures in the order they asked for work, each at most once.
-    std::vector<Enclosure*> enclosures_needing_work;
+    std::vector<engine::Handle<Enclosure>> enclosures_needing_work;
     // Every building and station by id.
-    std::map<int, engine::Object*> zoo_buildings;
+    std::map<int, engine::Handle<engine::Object>> zoo_buildings;
 };
 
 // The registry of the zoo being played: its name, level and gate, the visitor count, the registries
@@ -99,7 +99,7 @@ struct ZooFields {
 // remove them before they are destroyed.
 class ZooManager : public ZooFields {
   public:
-    using AnimalsById = std::map<int, Animal*>;
+    using AnimalsById = std::map<int, engine::Handle<Animal>>;
     using ZooAnimals = std::map<IdRefs::ANIMAL_SPECIES, AnimalsById>;
     template <typename Scene>
     using BuildingRegistry = RegistrationOrderMap<PlacedBuilding<Scene>>;
@@ -150,7 +150,7 @@ class ZooManager : public ZooFields {
     const std::map<int, ZooEnclosureEntry>& zoo_enclosures() const { return state_.zoo_enclosures; }
 
     // Animals in the world, by species. A species is listed only while at least one of its animals is.
-    void add_animal(IdRefs::ANIMAL_SPECIES species, int animal_id, Animal* animal);
+    void add_animal(IdRefs::ANIMAL_SPECIES species, int animal_id, engine::Handle<Animal> animal);
     // Only an animal that was added counts down.
     void remove_animal(IdRefs::ANIMAL_SPECIES species, int animal_id);
     const ZooAnimals& zoo_animals() const { return state_.zoo_animals; }

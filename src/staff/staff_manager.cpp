@@ -72,7 +72,8 @@ Staff& StaffManager::spawn_staff(StaffData data, engine::Vec2 position) {
     return spawned;
 }
 
-void StaffManager::add_station_to_list(IdRefs::STATION_TYPES station_type, int id, StaffStation* station) {
+void StaffManager::add_station_to_list(IdRefs::STATION_TYPES station_type, int id,
+                                       engine::Handle<StaffStation> station) {
     station_list_[station_type][id] = station;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/id_refs.h"
+#include "engine/object.h"
 #include "engine/signal.h"
 #include "engine/vec2.h"
 #include "staff/staff.h"
@@ -19,7 +20,7 @@ class StaffStation;
 class StaffManager {
   public:
     using StaffList = std::map<IdRefs::STAFF_TYPES, std::map<int, std::unique_ptr<Staff>>>;
-    using StationList = std::map<IdRefs::STATION_TYPES, std::map<int, StaffStation*>>;
+    using StationList = std::map<IdRefs::STATION_TYPES, std::map<int, engine::Handle<StaffStation>>>;
     using HireList = std::map<IdRefs::STAFF_TYPES, std::vector<StaffData>>;
 
     static constexpr int kCandidatesPerList = 3;
@@ -40,7 +41,8 @@ class StaffManager {
     // Creates the member for the record at the position and lists it.
     Staff& spawn_staff(StaffData data, engine::Vec2 position);
 
-    void add_station_to_list(IdRefs::STATION_TYPES station_type, int id, StaffStation* station);
+    void add_station_to_list(IdRefs::STATION_TYPES station_type, int id,
+                             engine::Handle<StaffStation> station);
     void remove_station_from_list(IdRefs::STATION_TYPES station_type, int id);
 
     // Back to the state of a fresh game: no members, stations or candidates.

@@ -9,6 +9,7 @@
 #include "core/signal_bus.h"
 #include "engine/game_clock.h"
 #include "engine/log.h"
+#include "world/paths/peep_navigation.h"
 
 namespace zoo {
 
@@ -56,7 +57,7 @@ TileMapRef::TileMapRef()
 
 void TileMapRef::reset() {
     build_grid();
-    navigation_rid_ = nullptr;
+    navigation_rid_ = {};
     layers_ = WorldLayers{};
     debug_highlight_timer_.stop();
     clear_highlight(LAYERS::HIGHLIGHT);
@@ -178,6 +179,11 @@ bool TileMapRef::is_invalid_enclosure_tile(Cell cell) const {
 bool TileMapRef::is_enclosure_tile(Cell cell) const {
     const GridTile* tile = grid_tile(cell);
     return tile && tile->is_enclosure;
+}
+
+engine::NavGrid* TileMapRef::get_navigation_rid() const {
+    PeepNavigation* navigation = navigation_rid_.get();
+    return navigation ? &navigation->navigation() : nullptr;
 }
 
 std::span<const engine::Handle<engine::Object>> TileMapRef::get_trees(Cell cell) const {

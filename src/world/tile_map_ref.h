@@ -22,6 +22,8 @@ class NavGrid;
 
 namespace zoo {
 
+class PeepNavigation;
+
 // A ground layer with its four edge-overlay layers, indexed by side in the order of IdRefs::DIRECTIONS.
 struct TerrainLayers {
     TileLayer main;
@@ -120,8 +122,9 @@ class TileMapRef {
     std::vector<engine::Cell> get_path_layer_cells() const { return layers_.path.get_used_cells(); }
 
     // The visitors' navigation area, stored after each of its rebuilds; null before the first.
-    void set_navigation_rid(engine::NavGrid* navigation) { navigation_rid_ = navigation; }
-    engine::NavGrid* get_navigation_rid() const { return navigation_rid_; }
+    void set_navigation_rid(engine::Handle<PeepNavigation> navigation) { navigation_rid_ = navigation; }
+    // Null before the first rebuild and once its owner is gone.
+    engine::NavGrid* get_navigation_rid() const;
 
     // Shows the highlight on the layer in place of the one it showed; a type without a tile leaves the
     // layer shown and empty. A value that is no member of LAYERS does nothing.
@@ -150,7 +153,7 @@ class TileMapRef {
 
     std::vector<GridTile> game_tiles_;                                    // by kSquare.index_of
     std::vector<std::vector<engine::Handle<engine::Object>>> zoo_trees_;  // by kSquare.index_of
-    engine::NavGrid* navigation_rid_ = nullptr;
+    engine::Handle<PeepNavigation> navigation_rid_;
     WorldLayers layers_;
     std::array<TileLayer, 2> highlight_layers_;  // by LAYERS
     engine::Timer debug_highlight_timer_;

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "animals/animal.h"
+#include "buildings/building.h"
 #include "engine/log.h"
 #include "support/game_fixture.h"
+#include "world/enclosures/enclosure.h"
 
 namespace zoo {
 namespace {
@@ -16,13 +19,6 @@ using IdRefs::ANIMAL_SPECIES;
 using IdRefs::ZOO_LEVELS;
 
 using ZooManagerTest = testing::GameFixture;
-
-// The registry keeps the world's objects as opaque pointers and never reads through them; tests give it
-// distinct addresses of their own.
-template <typename T>
-T* stand_in(int& tag) {
-    return reinterpret_cast<T*>(&tag);
-}
 
 TEST_F(ZooManagerTest, FirstIdsAreOneAndTheFirstGroupIsZero) {
     ZooManager& zoo = zoo_manager();
@@ -114,9 +110,9 @@ TEST_F(ZooManagerTest, OnlyAnAnimalThatWasCountedCountsDown) {
 
 TEST_F(ZooManagerTest, EnclosureEntriesFollowTheirEnclosure) {
     ZooManager& zoo = zoo_manager();
-    int first_tag = 0, second_tag = 0;
-    Enclosure* first = stand_in<Enclosure>(first_tag);
-    Enclosure* second = stand_in<Enclosure>(second_tag);
+    Enclosure first_enclosure, second_enclosure;
+    Enclosure* first = &first_enclosure;
+    Enclosure* second = &second_enclosure;
     int built = 0;
     engine::Connection counting = signal_bus().enclosure_built.connect([&] { ++built; });
 
@@ -136,25 +132,25 @@ TEST_F(ZooManagerTest, EnclosureEntriesFollowTheirEnclosure) {
     zoo.enclosures_needing_work = {second, first};
     zoo.remove_zoo_enclosure(1);
     EXPECT_FALSE(zoo.zoo_enclosures().contains(1));
-    EXPECT_EQ(zoo.enclosures_needing_work, std::vector<Enclosure*>{second});
+    EXPECT_EQ(zoo.enclosures_needing_work, std::vector<engine::Handle<Enclosure>>{second});
     zoo.remove_zoo_enclosure(1);  // gone already
     EXPECT_EQ(zoo.zoo_enclosures().size(), 1u);
 }
 
 TEST_F(ZooManagerTest, ShopBuildingsKeepTheOrderOfRegistration) {
     ZooManager& zoo = zoo_manager();
-    int tags[3] = {};
-    zoo.add_eatery(5, {stand_in<Building>(tags[0]), {10.0, 0.0}});
-    zoo.add_eatery(2, {stand_in<Building>(tags[1]), {20.0, 0.0}});
-    zoo.add_eatery(9, {stand_in<Building>(tags[2]), {30.0, 0.0}});
-    zoo.add_eatery(2, {stand_in<Building>(tags[1]), {25.0, 0.0}});  // registered again: keeps its place
+    Building tags[3];
+    zoo.add_eatery(5, {&tags[0], {10.0, 0.0}});
+    zoo.add_eatery(2, {&tags[1], {20.0, 0.0}});
+    zoo.add_eatery(9, {&tags[2], {30.0, 0.0}});
+    zoo.add_eatery(2, {&tags[1], {25.0, 0.0}});  // registered again: keeps its place
     std::vector<int> ids;
     for (const auto& [id, entry] : zoo.eateries()) ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<int>{5, 2, 9}));
     EXPECT_EQ(zoo.eateries().find(2)->position, (engine::Vec2{25.0, 0.0}));
 
     zoo.remove_eatery(5);
-    zoo.add_toilet(5, {stand_in<Building>(tags[0]), {}});
+    zoo.add_toilet(5, {&tags[0], {}});
     EXPECT_EQ(zoo.eateries().size(), 2u);
     EXPECT_TRUE(zoo.toilets().contains(5));
     EXPECT_TRUE(zoo.restaurants().empty());
@@ -162,9 +158,9 @@ TEST_F(ZooManagerTest, ShopBuildingsKeepTheOrderOfRegistration) {
 
 TEST_F(ZooManagerTest, StationsAreListedWithTheStaffRosterToo) {
     ZooManager& zoo = zoo_manager();
-    int keeper_tag = 0, studio_tag = 0;
-    StaffStation* keeper_station = stand_in<StaffStation>(keeper_tag);
-    StaffStation* studio = stand_in<StaffStation>(studio_tag);
+    StaffStation keeper_building, studio_building;
+    StaffStation* keeper_station = &keeper_building;
+    StaffStation* studio = &studio_building;
     zoo.add_zookeeper_station(3, {keeper_station, {1.0, 2.0}});
     zoo.add_social_media_station(4, {studio, {3.0, 4.0}});
 
@@ -419,9 +415,9 @@ TEST_F(ZooManagerTest, ASaveWithoutTheGroupCounterMovesPastTheRestoredGroups) {
 
 TEST_F(ZooManagerTest, BadValuesAreLoggedAndReplacedSafely) {
     ZooManager& zoo = zoo_manager();
-    int tag = 0;
+    Enclosure enclosure;
     // The world rebuilt before the block: enclosure 7, building 12 and stored animal 30 keep their ids.
-    zoo.add_zoo_enclosure(7, {stand_in<Enclosure>(tag), {}, nullptr, {}});
+    zoo.add_zoo_enclosure(7, {&enclosure, {}, nullptr, {}});
     zoo.zoo_buildings[12] = nullptr;
     auto stored = animal_storage_manager().create_animal(content_manager().animals.at(ANIMAL_SPECIES::ZEBRA),
                                                          IdRefs::ANIMAL_SOURCES::STORE);
@@ -459,7 +455,8 @@ TEST_F(ZooManagerTest, BadValuesAreLoggedAndReplacedSafely) {
 TEST_F(ZooManagerTest, LeavingTheGameLeavesNoTrace) {
     const engine::Json fresh = zoo_manager().to_dict();
     ZooManager& zoo = zoo_manager();
-    int tag = 0;
+    Enclosure enclosure;
+    Building restaurant;
     zoo.zoo_name = "Old Zoo";
     zoo.generate_enclosure_id();
     zoo.generate_peep_group_id();
@@ -469,10 +466,10 @@ TEST_F(ZooManagerTest, LeavingTheGameLeavesNoTrace) {
     zoo.is_everything_unlocked = true;
     zoo.is_sandbox = true;
     zoo.zoo_entrance_open = true;
-    zoo.add_zoo_enclosure(1, {stand_in<Enclosure>(tag), {}, nullptr, {}});
-    zoo.enclosures_needing_work.push_back(stand_in<Enclosure>(tag));
+    zoo.add_zoo_enclosure(1, {&enclosure, {}, nullptr, {}});
+    zoo.enclosures_needing_work.push_back(&enclosure);
     zoo.add_animal(ANIMAL_SPECIES::ZEBRA, 1, nullptr);
-    zoo.add_restaurant(2, {stand_in<Building>(tag), {}});
+    zoo.add_restaurant(2, {&restaurant, {}});
     zoo.zoo_buildings[2] = nullptr;
     zoo.entrance_spots.push_back({1.0, 1.0});
     score_manager().set_star_score(0.0);

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/nav_grid.h"
 #include "support/game_fixture.h"
+#include "world/paths/peep_navigation.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {
@@ -269,7 +270,7 @@ TEST_F(TileMapRefTest, LeavingTheGameSceneBuildsTheGridAfresh) {
     grid.add_tree({2, 2}, tree.get());
     grid.layers().path.set_cell({0, 0}, {0, {1, 1}});
     grid.apply_highlight(std::vector<Cell>{Cell{0, 0}}, HIGHLIGHT_TYPES::RED, LAYERS::HIGHLIGHT);
-    engine::NavGrid navigation({{0, 0}, {1, 1}});
+    PeepNavigation navigation;
     grid.set_navigation_rid(&navigation);
 
     signal_bus().exiting_game_scene.emit();

@@ -9,17 +9,13 @@ PeepNavigation::PeepNavigation()
     : peep_navigation_changed_(
           signal_bus().peep_navigation_changed.connect([this] { update_navigation_region(); })) {}
 
-PeepNavigation::~PeepNavigation() {
-    if (tile_map_ref().get_navigation_rid() == &navigation_) tile_map_ref().set_navigation_rid(nullptr);
-}
-
 engine::Vec2 PeepNavigation::spawn_point() { return TileMapRef::cell_to_position(kSpawnCell); }
 
 void PeepNavigation::update_navigation_region() {
     const TileLayer& paths = tile_map_ref().layers().path;
     navigation_.rebuild(
         [&paths](engine::Cell cell) { return paths.has_cell(cell) || kEntranceRoad.contains(cell); });
-    tile_map_ref().set_navigation_rid(&navigation_);
+    tile_map_ref().set_navigation_rid(this);
 }
 
 }  // namespace zoo

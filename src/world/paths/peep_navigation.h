@@ -2,6 +2,7 @@
 
 #include "engine/cell_rect.h"
 #include "engine/nav_grid.h"
+#include "engine/object.h"
 #include "engine/signal.h"
 #include "engine/vec2.h"
 
@@ -10,7 +11,7 @@ namespace zoo {
 // The visitors' walkable area: every cell of the path layer (paths and building floors) and the road
 // outside the grid that leads from the spawn point to the gate. Rebuilt on peep_navigation_changed; after
 // each rebuild TileMapRef holds it as the navigation area. A game-scene object.
-class PeepNavigation {
+class PeepNavigation : public engine::Object {
   public:
     // The square, and south of it the road's reach.
     static constexpr engine::CellRect kBounds{{-45, -45}, {45, 50}};
@@ -22,7 +23,6 @@ class PeepNavigation {
     PeepNavigation();
     PeepNavigation(const PeepNavigation&) = delete;
     PeepNavigation& operator=(const PeepNavigation&) = delete;
-    ~PeepNavigation();
 
     // Where every new visitor group starts: the centre of the road's cell (0, 48).
     static engine::Vec2 spawn_point();
