@@ -18,6 +18,7 @@
 #include "services/display_manager.h"
 #include "services/effects.h"
 #include "services/game_manager.h"
+#include "world/construction/construction_menu.h"
 #include "world/tile_map_ref.h"
 
 namespace platform {
@@ -51,6 +52,7 @@ App::App()
       ui_scale_changed_(zoo::display_manager().ui_scale_changed.connect([this] { ui_scale_stale_ = true; })) {
     follow_display();
     zoo::global_config_manager().load_config();  // the UI scale needs the window's size
+    register_popup_views();
     scene_.main.start_up();
 }
 
@@ -98,8 +100,7 @@ void App::draw_interface() {
         draw_notification_panel(scene_.notifications, places.notification_panel, scale);
         draw_top_message(scene_.top_message, places.top_message, scale);
     }
-    auto* menu = dynamic_cast<zoo::ConstructionMenu*>(scene_.popups.opened_popup());
-    if (menu && menu->is_visible()) construction_menu_view_.draw(*menu, scale);
+    popup_views_.draw(scene_.popups.opened_popup(), scale);
     draw_confirmation_popups(scene_.confirmations, scale);
     draw_fps_panel();
     draw_load_screen();
@@ -120,6 +121,12 @@ void App::draw_load_screen() const {
     const ImVec2 text_size = ImGui::GetFont()->CalcTextSizeA(size, display.x, 0.0f, text.c_str());
     draw.AddText(ImGui::GetFont(), size, {(display.x - text_size.x) / 2.0f, (display.y - text_size.y) / 2.0f},
                  ImGui::GetColorU32(ImVec4(1.0f, 0.96f, 0.87f, alpha)), text.c_str());
+}
+
+void App::register_popup_views() {
+    popup_views_.add<zoo::ConstructionMenu>([this](zoo::ConstructionMenu& menu, float scale) {
+        if (menu.is_visible()) construction_menu_view_.draw(menu, scale);
+    });
 }
 
 void App::follow_display() {

@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "engine/audio_device.h"
-#include "platform/ui/construction_menu_view.h"
 #include "platform/ui/in_game_screen_view.h"
+#include "platform/ui/popup_views.h"
+#include "platform/ui/world/construction/construction_menu_view.h"
 #include "platform/window.h"
 #include "render/world_renderer.h"
 #include "scene/game_scene.h"
@@ -34,6 +35,8 @@ class App {
     void follow_display();
     // The interface's style and font at the current UI scale.
     void apply_ui_scale();
+    // Each screen the popup manager can open, with the view that draws it.
+    void register_popup_views();
 
     Window window_;
     std::unique_ptr<engine::AudioDevice> audio_;
@@ -41,6 +44,7 @@ class App {
     zoo::WorldRenderer world_renderer_{window_.canvas()};
     InGameScreenView in_game_screen_view_{scene_.in_game_screen, window_.renderer()};
     ConstructionMenuView construction_menu_view_{window_.renderer()};
+    PopupViews popup_views_;
     // A new scale arrives during the game's step, inside an interface frame; the font is baked anew
     // before the next one.
     bool ui_scale_stale_ = true;

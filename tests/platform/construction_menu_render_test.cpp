@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/offscreen.h"
-#include "platform/ui/construction_menu_view.h"
+#include "platform/ui/world/construction/construction_menu_view.h"
 #include "platform/ui_frames.h"
 #include "support/game_fixture.h"
 #include "world/construction/construction_menu.h"

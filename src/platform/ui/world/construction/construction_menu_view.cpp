@@ -1,4 +1,4 @@
-#include "platform/ui/construction_menu_view.h"
+#include "platform/ui/world/construction/construction_menu_view.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 
 #include "core/content_manager.h"
 #include "core/engine_services.h"
-#include "platform/ui/build_menu_element_view.h"
+#include "platform/ui/world/construction/build_menu_element_view.h"
 #include "platform/ui/hud_widgets.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/ui/build_menu_element_view.h"
+#include "platform/ui/world/construction/build_menu_element_view.h"
 
 #include <algorithm>
 #include <cmath>
