@@ -15,11 +15,11 @@ namespace zoo {
 
 namespace {
 
-constexpr double CROWD_LOOP_SECONDS = 6.0;
-constexpr double VEGETATION_LOOP_SECONDS = 10.0;
-constexpr double GENERAL_LOOP_SECONDS = 12.0;
-constexpr double LOOP_CROSSFADE_SECONDS = 1.0;
-constexpr float AMBIENCE_PEAK_LIMIT = 0.9f;
+constexpr double kCrowdLoopSeconds = 6.0;
+constexpr double kVegetationLoopSeconds = 10.0;
+constexpr double kGeneralLoopSeconds = 12.0;
+constexpr double kLoopCrossfadeSeconds = 1.0;
+constexpr float kAmbiencePeakLimit = 0.9f;
 
 // A level between about 0.1 and 1 that swells and settles slowly: two slow sines at unrelated rates.
 class Swell {
@@ -155,7 +155,7 @@ struct Vowel {
     double first_hz;
     double second_hz;
 };
-constexpr std::array<Vowel, 5> VOWELS{
+constexpr std::array<Vowel, 5> kVowels{
     {{800.0, 1200.0}, {500.0, 1900.0}, {320.0, 2300.0}, {500.0, 900.0}, {350.0, 800.0}}};
 
 // One visitor talking: phrases of syllables, each a buzz at the voice's pitch through a vowel's two
@@ -165,8 +165,8 @@ void add_talker(MixBuffer& buffer, std::uint32_t seed, float level) {
     const double voice_hz = 110.0 + 160.0 * random.unit();
     const Pan pan(0.8f * random.next());
     Oscillator buzz(voice_hz);
-    StateVariableFilter first_formant(VOWELS[0].first_hz, 5.0);
-    StateVariableFilter second_formant(VOWELS[0].second_hz, 6.0);
+    StateVariableFilter first_formant(kVowels[0].first_hz, 5.0);
+    StateVariableFilter second_formant(kVowels[0].second_hz, 6.0);
     OnePoleLowpass distance(2500.0);
     const double seconds = static_cast<double>(buffer.frames()) / SYNTH_RATE;
     double t = 1.5 * random.unit();
@@ -174,7 +174,7 @@ void add_talker(MixBuffer& buffer, std::uint32_t seed, float level) {
         const double phrase_end = t + 0.8 + 2.2 * random.unit();
         while (t < phrase_end) {
             const double syllable = 0.1 + 0.12 * random.unit();
-            const Vowel& vowel = VOWELS[static_cast<std::size_t>(random.unit() * VOWELS.size())];
+            const Vowel& vowel = kVowels[static_cast<std::size_t>(random.unit() * kVowels.size())];
             first_formant.set(vowel.first_hz, 5.0);
             second_formant.set(vowel.second_hz, 6.0);
             const double pitch = voice_hz * (0.9 + 0.3 * random.unit());
@@ -198,24 +198,24 @@ void add_talker(MixBuffer& buffer, std::uint32_t seed, float level) {
 // Renders a loop of `seconds` with `make`, joined without a seam, at a loudness in dB.
 template <typename Make>
 std::shared_ptr<const engine::SoundBuffer> render_loop(double seconds, double loudness_db, Make&& make) {
-    MixBuffer buffer(seconds + LOOP_CROSSFADE_SECONDS);
+    MixBuffer buffer(seconds + kLoopCrossfadeSeconds);
     make(buffer);
-    buffer.crossfade_loop(LOOP_CROSSFADE_SECONDS);
-    buffer.set_loudness(static_cast<float>(engine::db_to_linear(loudness_db)), AMBIENCE_PEAK_LIMIT);
+    buffer.crossfade_loop(kLoopCrossfadeSeconds);
+    buffer.set_loudness(static_cast<float>(engine::db_to_linear(loudness_db)), kAmbiencePeakLimit);
     return buffer.to_sound_buffer();
 }
 
 }  // namespace
 
 std::shared_ptr<const engine::SoundBuffer> render_crowd_clip(int clip) {
-    constexpr std::array<int, CROWD_CLIP_COUNT> TALKERS{2, 4, 6, 9, 13};
-    constexpr std::array<float, CROWD_CLIP_COUNT> MURMUR{0.05f, 0.1f, 0.2f, 0.3f, 0.4f};
-    constexpr std::array<double, CROWD_CLIP_COUNT> LOUDNESS_DB{-32.0, -28.0, -25.0, -22.0, -19.0};
+    constexpr std::array<int, CROWD_CLIP_COUNT> kTalkers{2, 4, 6, 9, 13};
+    constexpr std::array<float, CROWD_CLIP_COUNT> kMurmur{0.05f, 0.1f, 0.2f, 0.3f, 0.4f};
+    constexpr std::array<double, CROWD_CLIP_COUNT> kLoudnessDb{-32.0, -28.0, -25.0, -22.0, -19.0};
     const auto index = static_cast<std::size_t>(std::clamp(clip, 0, CROWD_CLIP_COUNT - 1));
     const auto seed = static_cast<std::uint32_t>(100 + 17 * index);
-    return render_loop(CROWD_LOOP_SECONDS, LOUDNESS_DB[index], [&](MixBuffer& buffer) {
-        add_murmur(buffer, seed, MURMUR[index]);
-        for (int talker = 0; talker < TALKERS[index]; ++talker)
+    return render_loop(kCrowdLoopSeconds, kLoudnessDb[index], [&](MixBuffer& buffer) {
+        add_murmur(buffer, seed, kMurmur[index]);
+        for (int talker = 0; talker < kTalkers[index]; ++talker)
             add_talker(buffer, seed + 1u + static_cast<std::uint32_t>(talker), 0.05f);
     });
 }
@@ -228,14 +228,14 @@ std::shared_ptr<const engine::SoundBuffer> render_vegetation_clip(int clip) {
         float water;
         double loudness_db;
     };
-    constexpr std::array<Layers, VEGETATION_CLIP_COUNT> CLIPS{{{1.0f, 0.05f, 1, 0.0f, -26.0},
-                                                               {0.6f, 0.25f, 5, 1.0f, -20.0},
-                                                               {0.6f, 0.4f, 6, 0.0f, -20.0},
-                                                               {0.8f, 0.15f, 2, 0.0f, -23.0}}};
+    constexpr std::array<Layers, VEGETATION_CLIP_COUNT> kClips{{{1.0f, 0.05f, 1, 0.0f, -26.0},
+                                                                {0.6f, 0.25f, 5, 1.0f, -20.0},
+                                                                {0.6f, 0.4f, 6, 0.0f, -20.0},
+                                                                {0.8f, 0.15f, 2, 0.0f, -23.0}}};
     const auto index = static_cast<std::size_t>(std::clamp(clip, 0, VEGETATION_CLIP_COUNT - 1));
-    const Layers& layers = CLIPS[index];
+    const Layers& layers = kClips[index];
     const auto seed = static_cast<std::uint32_t>(200 + 13 * index);
-    return render_loop(VEGETATION_LOOP_SECONDS, layers.loudness_db, [&](MixBuffer& buffer) {
+    return render_loop(kVegetationLoopSeconds, layers.loudness_db, [&](MixBuffer& buffer) {
         add_wind(buffer, seed, layers.wind, 500.0);
         add_leaves(buffer, seed + 1u, layers.leaves);
         add_bird_calls(buffer, seed + 2u, layers.bird_calls, 0.15f);
@@ -244,7 +244,7 @@ std::shared_ptr<const engine::SoundBuffer> render_vegetation_clip(int clip) {
 }
 
 std::shared_ptr<const engine::SoundBuffer> render_general_ambience() {
-    return render_loop(GENERAL_LOOP_SECONDS, -26.0, [](MixBuffer& buffer) {
+    return render_loop(kGeneralLoopSeconds, -26.0, [](MixBuffer& buffer) {
         add_wind(buffer, 300u, 1.0f, 350.0);
         add_bird_calls(buffer, 301u, 3, 0.04f);
     });

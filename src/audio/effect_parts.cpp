@@ -12,9 +12,9 @@ namespace zoo {
 
 namespace {
 
-constexpr double DECAYS_TO_SILENCE = 6.9;
+constexpr double kDecaysToSilence = 6.9;
 // A moving filter is retuned this often, in frames.
-constexpr std::size_t RETUNE_FRAMES = 16;
+constexpr std::size_t kRetuneFrames = 16;
 
 double glide(double from, double to, double t) { return from * std::pow(to / from, std::min(t, 1.0)); }
 
@@ -26,10 +26,10 @@ void play_noise_burst(MixBuffer& buffer, const NoiseBurst& burst) {
     StrikeEnvelope envelope(burst.attack, burst.decay);
     const Pan pan(burst.pan);
     const std::size_t first = frames_in(burst.start);
-    const double seconds = burst.attack + burst.decay * DECAYS_TO_SILENCE;
+    const double seconds = burst.attack + burst.decay * kDecaysToSilence;
     const std::size_t count = buffer.room(first, frames_in(seconds));
     for (std::size_t i = 0; i < count; ++i) {
-        if (i % RETUNE_FRAMES == 0)
+        if (i % kRetuneFrames == 0)
             filter.set(glide(burst.cutoff_from, burst.cutoff_to, frame_time(i) / seconds), burst.q);
         buffer.add(first + i, burst.level * envelope.next() * filter.process(noise.next())[burst.output],
                    pan);
@@ -41,9 +41,9 @@ void play_tone_sweep(MixBuffer& buffer, const ToneSweep& sweep) {
     StrikeEnvelope envelope(sweep.attack, sweep.decay);
     const Pan pan(sweep.pan);
     const std::size_t first = frames_in(sweep.start);
-    const std::size_t count = buffer.room(first, frames_in(sweep.attack + sweep.decay * DECAYS_TO_SILENCE));
+    const std::size_t count = buffer.room(first, frames_in(sweep.attack + sweep.decay * kDecaysToSilence));
     for (std::size_t i = 0; i < count; ++i) {
-        if (i % RETUNE_FRAMES == 0)
+        if (i % kRetuneFrames == 0)
             tone.set_frequency(glide(sweep.from_hz, sweep.to_hz, frame_time(i) / sweep.sweep_seconds));
         buffer.add(first + i, sweep.level * envelope.next() * tone.sine(), pan);
     }

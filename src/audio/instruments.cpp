@@ -15,12 +15,12 @@ namespace zoo {
 
 namespace {
 
-constexpr double NYQUIST = 0.5 * SYNTH_RATE;
+constexpr double kNyquist = 0.5 * SYNTH_RATE;
 // A strike has faded to a thousandth after this many decays.
-constexpr double DECAYS_TO_SILENCE = 6.9;
+constexpr double kDecaysToSilence = 6.9;
 // Struck notes ring on for at most this long after their length, the last part damped.
-constexpr double MAX_RING_SECONDS = 2.0;
-constexpr double RING_DAMPING_SECONDS = 0.3;
+constexpr double kMaxRingSeconds = 2.0;
+constexpr double kRingDampingSeconds = 0.3;
 
 // Noise that differs between variations and pitches but is the same in every run.
 std::uint32_t noise_seed(const Note& note) {
@@ -37,20 +37,19 @@ double swept(double frequency, double from_factor, double seconds, double t) {
 
 void play_partials(MixBuffer& buffer, const Note& note, std::span<const Partial> partials, double attack) {
     const std::size_t first = frames_in(note.start);
-    const std::size_t ring_limit = frames_in(note.length + MAX_RING_SECONDS);
+    const std::size_t ring_limit = frames_in(note.length + kMaxRingSeconds);
     std::vector<float> ring(buffer.room(first, ring_limit), 0.0f);
     for (const Partial& partial : partials) {
         const double frequency = note.frequency * partial.ratio;
-        if (frequency >= NYQUIST) continue;
+        if (frequency >= kNyquist) continue;
         Oscillator oscillator(frequency);
         StrikeEnvelope envelope(attack, partial.decay);
-        const std::size_t count =
-            std::min(ring.size(), frames_in(attack + partial.decay * DECAYS_TO_SILENCE));
+        const std::size_t count = std::min(ring.size(), frames_in(attack + partial.decay * kDecaysToSilence));
         for (std::size_t i = 0; i < count; ++i)
             ring[i] += partial.level * envelope.next() * oscillator.sine();
     }
     // Damped over the last frames of the limit, so that a long ring does not end on a click.
-    const std::size_t damping = std::min(ring.size(), frames_in(RING_DAMPING_SECONDS));
+    const std::size_t damping = std::min(ring.size(), frames_in(kRingDampingSeconds));
     for (std::size_t i = 0; i < damping; ++i)
         ring[ring.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(damping);
     const Pan pan(note.pan);
@@ -74,9 +73,9 @@ void play_bell(MixBuffer& buffer, const Note& note) {
 
 void play_pad(MixBuffer& buffer, const Note& note) {
     const SwellEnvelope envelope(0.5, note.length, 0.9);
-    constexpr double DETUNE = 1.0035;  // about 6 cents each way
-    Oscillator upper(note.frequency * DETUNE, 0.3);
-    Oscillator lower(note.frequency / DETUNE, 0.7);
+    constexpr double kDetune = 1.0035;  // about 6 cents each way
+    Oscillator upper(note.frequency * kDetune, 0.3);
+    Oscillator lower(note.frequency / kDetune, 0.7);
     OnePoleLowpass warmth(1600.0);
     const Pan pan(note.pan);
     const std::size_t first = frames_in(note.start);
@@ -132,7 +131,7 @@ void play_kick(MixBuffer& buffer, const Note& note) {
     StrikeEnvelope envelope(0.002, 0.12);
     const Pan pan(note.pan);
     const std::size_t first = frames_in(note.start);
-    const std::size_t count = buffer.room(first, frames_in(0.12 * DECAYS_TO_SILENCE));
+    const std::size_t count = buffer.room(first, frames_in(0.12 * kDecaysToSilence));
     for (std::size_t i = 0; i < count; ++i) {
         body.set_frequency(swept(note.frequency, 3.0, 0.06, frame_time(i)));
         buffer.add(first + i, note.velocity * envelope.next() * body.sine(), pan);
@@ -140,17 +139,17 @@ void play_kick(MixBuffer& buffer, const Note& note) {
 }
 
 void play_tom(MixBuffer& buffer, const Note& note) {
-    constexpr double BODY_DECAY = 0.14;
-    constexpr double SKIN_DECAY = 0.015;
+    constexpr double kBodyDecay = 0.14;
+    constexpr double kSkinDecay = 0.015;
     Oscillator body(note.frequency * 1.5);
-    StrikeEnvelope envelope(0.002, BODY_DECAY);
-    StrikeEnvelope skin(0.001, SKIN_DECAY);
+    StrikeEnvelope envelope(0.002, kBodyDecay);
+    StrikeEnvelope skin(0.001, kSkinDecay);
     WhiteNoise noise(noise_seed(note));
     StateVariableFilter skin_band(note.frequency * 4.0, 1.5);
     const Pan pan(note.pan);
     const std::size_t first = frames_in(note.start);
-    const std::size_t count = buffer.room(first, frames_in(BODY_DECAY * DECAYS_TO_SILENCE));
-    const std::size_t skin_count = std::min(count, frames_in(SKIN_DECAY * DECAYS_TO_SILENCE));
+    const std::size_t count = buffer.room(first, frames_in(kBodyDecay * kDecaysToSilence));
+    const std::size_t skin_count = std::min(count, frames_in(kSkinDecay * kDecaysToSilence));
     for (std::size_t i = 0; i < count; ++i) {
         body.set_frequency(swept(note.frequency, 1.5, 0.04, frame_time(i)));
         const float hit = i < skin_count ? 0.4f * skin.next() * skin_band.process(noise.next()).band : 0.0f;
@@ -164,7 +163,7 @@ void play_shaker(MixBuffer& buffer, const Note& note) {
     StrikeEnvelope envelope(0.006, 0.03);
     const Pan pan(note.pan);
     const std::size_t first = frames_in(note.start);
-    const std::size_t count = buffer.room(first, frames_in(0.006 + 0.03 * DECAYS_TO_SILENCE));
+    const std::size_t count = buffer.room(first, frames_in(0.006 + 0.03 * kDecaysToSilence));
     for (std::size_t i = 0; i < count; ++i)
         buffer.add(first + i, note.velocity * envelope.next() * hiss.process(noise.next()).high, pan);
 }

@@ -16,36 +16,36 @@ namespace zoo {
 
 namespace {
 
-constexpr int EIGHTHS_PER_BAR = 8;
-constexpr int PHRASE_BARS = 4;
-constexpr int OPENING_BARS = 2;
-constexpr int CLOSING_BARS = 2;
-constexpr double RING_OUT_SECONDS = 3.0;
-constexpr float MUSIC_RMS = 0.11f;  // about -19 dB
-constexpr float MUSIC_PEAK_LIMIT = 0.9f;
+constexpr int kEighthsPerBar = 8;
+constexpr int kPhraseBars = 4;
+constexpr int kOpeningBars = 2;
+constexpr int kClosingBars = 2;
+constexpr double kRingOutSeconds = 3.0;
+constexpr float kMusicRms = 0.11f;  // about -19 dB
+constexpr float kMusicPeakLimit = 0.9f;
 // Drum hits come in a few variations of their noise, each made once and copied in.
-constexpr std::uint32_t DRUM_VARIATIONS = 4;
-constexpr double DRUM_HIT_SECONDS = 1.0;
+constexpr std::uint32_t kDrumVariations = 4;
+constexpr double kDrumHitSeconds = 1.0;
 
 // The melody's range, in degrees counted from the tonic below it.
-constexpr int LOWEST_MELODY_DEGREE = 4;
-constexpr int HIGHEST_MELODY_DEGREE = 13;
+constexpr int kLowestMelodyDegree = 4;
+constexpr int kHighestMelodyDegree = 13;
 // Where each tune starts: the tune sits round the tonic an octave up, the second tune higher.
-constexpr int TUNE_START_DEGREE = 7;
-constexpr int SECOND_TUNE_START_DEGREE = 9;
+constexpr int kTuneStartDegree = 7;
+constexpr int kSecondTuneStartDegree = 9;
 // The second tune runs over the progression started two chords in.
-constexpr int SECOND_TUNE_ROTATION = 2;
+constexpr int kSecondTuneRotation = 2;
 
 // Onsets of a bar in eighths, the last bar of a tune aside.
-constexpr std::array<std::array<int, 5>, 7> RHYTHMS{{{0, 2, 4, 6, -1},
-                                                     {0, 3, 4, 6, -1},
-                                                     {0, 2, 3, 4, 6},
-                                                     {0, 4, 6, -1, -1},
-                                                     {0, 2, 4, -1, -1},
-                                                     {0, 1, 2, 4, 6},
-                                                     {0, 3, 6, -1, -1}}};
-constexpr std::array<std::array<int, 5>, 2> CLOSING_RHYTHMS{{{0, 2, -1, -1, -1}, {0, -1, -1, -1, -1}}};
-constexpr int LONGEST_TUNE_NOTE = 4;  // eighths
+constexpr std::array<std::array<int, 5>, 7> kRhythms{{{0, 2, 4, 6, -1},
+                                                      {0, 3, 4, 6, -1},
+                                                      {0, 2, 3, 4, 6},
+                                                      {0, 4, 6, -1, -1},
+                                                      {0, 2, 4, -1, -1},
+                                                      {0, 1, 2, 4, 6},
+                                                      {0, 3, 6, -1, -1}}};
+constexpr std::array<std::array<int, 5>, 2> kClosingRhythms{{{0, 2, -1, -1, -1}, {0, -1, -1, -1, -1}}};
+constexpr int kLongestTuneNote = 4;  // eighths
 
 int floor_div(int value, int divisor) {
     return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
@@ -76,37 +76,37 @@ class Composer {
     using Tune = std::vector<TuneNote>;
 
     void compose_piece() {
-        const Tune tune = write_tune(TUNE_START_DEGREE, 0);
-        const Tune second_tune = write_tune(SECOND_TUNE_START_DEGREE, SECOND_TUNE_ROTATION);
+        const Tune tune = write_tune(kTuneStartDegree, 0);
+        const Tune second_tune = write_tune(kSecondTuneStartDegree, kSecondTuneRotation);
         int bar = 0;
-        for (; bar < OPENING_BARS; ++bar) {
+        for (; bar < kOpeningBars; ++bar) {
             add_harmony(bar, style_.chords[0]);
             if (bar > 0) add_percussion(bar, false);
         }
         const std::array<const Tune*, 3> tunes{&tune, &second_tune, &tune};
         for (const Tune* next : tunes) {
-            add_tune_bars(bar, *next, next == &tune ? 0 : SECOND_TUNE_ROTATION);
-            bar += PHRASE_BARS;
+            add_tune_bars(bar, *next, next == &tune ? 0 : kSecondTuneRotation);
+            bar += kPhraseBars;
         }
         add_closing(bar);
-        score_.seconds = bar_start(bar + CLOSING_BARS);
+        score_.seconds = bar_start(bar + kClosingBars);
     }
 
     void compose_looping_piece() {
-        const Tune tune = write_tune(TUNE_START_DEGREE, 0);
-        const Tune second_tune = write_tune(SECOND_TUNE_START_DEGREE, SECOND_TUNE_ROTATION);
+        const Tune tune = write_tune(kTuneStartDegree, 0);
+        const Tune second_tune = write_tune(kSecondTuneStartDegree, kSecondTuneRotation);
         int bar = 0;
         for (int round = 0; round < 2; ++round) {
             add_tune_bars(bar, tune, 0);
-            add_tune_bars(bar + PHRASE_BARS, second_tune, SECOND_TUNE_ROTATION);
-            bar += 2 * PHRASE_BARS;
+            add_tune_bars(bar + kPhraseBars, second_tune, kSecondTuneRotation);
+            bar += 2 * kPhraseBars;
         }
         score_.seconds = bar_start(bar);
     }
 
     // Four bars of a tune over the progression, started `rotation` chords in.
     void add_tune_bars(int first_bar, const Tune& tune, int rotation) {
-        for (int i = 0; i < PHRASE_BARS; ++i) {
+        for (int i = 0; i < kPhraseBars; ++i) {
             const int root = chord_of(i, rotation);
             add_harmony(first_bar + i, root);
             if (style_.arpeggio) add_arpeggio(first_bar + i, root);
@@ -120,11 +120,11 @@ class Composer {
     }
 
     void add_closing(int bar) {
-        const double length = CLOSING_BARS * EIGHTHS_PER_BAR * eighth_;
+        const double length = kClosingBars * kEighthsPerBar * eighth_;
         for (const int degree : {0, 2, 4})
             add(Instrument::PAD, bar_start(bar), length, pad_tone(degree), 0.14f, 0.0f);
         add(Instrument::BASS, bar_start(bar), length, bass_tone(0), 0.55f, 0.0f);
-        add(lead_instrument(), bar_start(bar), EIGHTHS_PER_BAR * eighth_, tone(7), 0.8f, 0.0f);
+        add(lead_instrument(), bar_start(bar), kEighthsPerBar * eighth_, tone(7), 0.8f, 0.0f);
     }
 
     // A tune of four bars: strong beats on the bar's chord, steps of the melody's scale between, and
@@ -132,27 +132,27 @@ class Composer {
     Tune write_tune(int start_degree, int rotation) {
         Tune tune;
         int degree = start_degree;
-        for (int bar = 0; bar < PHRASE_BARS; ++bar) {
-            const bool last_bar = bar == PHRASE_BARS - 1;
+        for (int bar = 0; bar < kPhraseBars; ++bar) {
+            const bool last_bar = bar == kPhraseBars - 1;
             const std::span<const int> rhythm =
-                last_bar ? std::span<const int>(CLOSING_RHYTHMS[random_.below(CLOSING_RHYTHMS.size())])
-                         : std::span<const int>(RHYTHMS[random_.below(RHYTHMS.size())]);
+                last_bar ? std::span<const int>(kClosingRhythms[random_.below(kClosingRhythms.size())])
+                         : std::span<const int>(kRhythms[random_.below(kRhythms.size())]);
             const int root = chord_of(bar, rotation);
             for (std::size_t i = 0; i < rhythm.size() && rhythm[i] >= 0; ++i) {
                 const int onset = rhythm[i];
                 const bool closes = i + 1 == rhythm.size() || rhythm[i + 1] < 0;
-                const int next_onset = closes ? EIGHTHS_PER_BAR : rhythm[i + 1];
+                const int next_onset = closes ? kEighthsPerBar : rhythm[i + 1];
                 degree = onset % 4 == 0 ? chord_tone_near(degree, root) : step_from(degree);
                 const int eighths =
-                    last_bar && closes ? next_onset - onset : std::min(next_onset - onset, LONGEST_TUNE_NOTE);
-                tune.push_back({bar * EIGHTHS_PER_BAR + onset, eighths, degree});
+                    last_bar && closes ? next_onset - onset : std::min(next_onset - onset, kLongestTuneNote);
+                tune.push_back({bar * kEighthsPerBar + onset, eighths, degree});
             }
         }
         return tune;
     }
 
     int chord_of(int bar_in_tune, int rotation) const {
-        return style_.chords[static_cast<std::size_t>((bar_in_tune + rotation) % PHRASE_BARS)];
+        return style_.chords[static_cast<std::size_t>((bar_in_tune + rotation) % kPhraseBars)];
     }
 
     bool in_melody(int degree) const {
@@ -167,7 +167,7 @@ class Composer {
     // The melody's degree nearest to `degree` that belongs to the chord, now and then one further.
     int chord_tone_near(int degree, int root) {
         std::vector<int> candidates;
-        for (int d = LOWEST_MELODY_DEGREE; d <= HIGHEST_MELODY_DEGREE; ++d) {
+        for (int d = kLowestMelodyDegree; d <= kHighestMelodyDegree; ++d) {
             if (in_melody(d) && in_chord(d, root)) candidates.push_back(d);
         }
         if (candidates.empty()) return degree;
@@ -184,7 +184,7 @@ class Composer {
         for (int taken = 0; taken < steps; ++taken) {
             int next = degree + direction;
             while (!in_melody(next)) next += direction;
-            if (next < LOWEST_MELODY_DEGREE || next > HIGHEST_MELODY_DEGREE) {
+            if (next < kLowestMelodyDegree || next > kHighestMelodyDegree) {
                 direction = -direction;
                 next = degree + direction;
                 while (!in_melody(next)) next += direction;
@@ -195,31 +195,31 @@ class Composer {
     }
 
     void add_harmony(int bar, int root) {
-        const double length = EIGHTHS_PER_BAR * eighth_;
-        constexpr std::array<float, 3> PAD_PANS{-0.35f, 0.0f, 0.35f};
+        const double length = kEighthsPerBar * eighth_;
+        constexpr std::array<float, 3> kPadPans{-0.35f, 0.0f, 0.35f};
         for (int i = 0; i < 3; ++i)
             add(Instrument::PAD, bar_start(bar), length, pad_tone(root + 2 * i), 0.12f,
-                PAD_PANS[static_cast<std::size_t>(i)]);
+                kPadPans[static_cast<std::size_t>(i)]);
         add(Instrument::BASS, bar_start(bar), 3 * eighth_, bass_tone(root), 0.55f, 0.0f);
         const int answer = random_.chance(0.5) ? root : root + 4;
         add(Instrument::BASS, bar_start(bar) + 4 * eighth_, 2 * eighth_, bass_tone(answer), 0.45f, 0.0f);
     }
 
     void add_arpeggio(int bar, int root) {
-        constexpr std::array<int, EIGHTHS_PER_BAR> PATTERN{0, 2, 4, 7, 4, 2, 4, 7};
-        for (int slot = 0; slot < EIGHTHS_PER_BAR; ++slot) {
-            const int degree = root + PATTERN[static_cast<std::size_t>(slot)];
+        constexpr std::array<int, kEighthsPerBar> kPattern{0, 2, 4, 7, 4, 2, 4, 7};
+        for (int slot = 0; slot < kEighthsPerBar; ++slot) {
+            const int degree = root + kPattern[static_cast<std::size_t>(slot)];
             add(Instrument::MALLET, bar_start(bar) + slot * eighth_, eighth_, tone(degree), 0.2f, 0.4f);
         }
     }
 
     void add_percussion(int bar, bool full) {
         if (style_.percussion == Percussion::NONE) return;
-        constexpr std::array<float, EIGHTHS_PER_BAR> SHAKE{0.5f,  0.25f, 0.35f, 0.25f,
+        constexpr std::array<float, kEighthsPerBar> kShake{0.5f,  0.25f, 0.35f, 0.25f,
                                                            0.45f, 0.25f, 0.35f, 0.3f};
-        for (int slot = 0; slot < EIGHTHS_PER_BAR; ++slot)
+        for (int slot = 0; slot < kEighthsPerBar; ++slot)
             add(Instrument::SHAKER, slot_start(bar, slot), eighth_, 0.0,
-                0.3f * SHAKE[static_cast<std::size_t>(slot)], -0.3f);
+                0.3f * kShake[static_cast<std::size_t>(slot)], -0.3f);
         if (!full) return;
         const double kick = midi_frequency(style_.tonic - 36);
         add(Instrument::KICK, slot_start(bar, 0), eighth_, kick, 0.6f, 0.0f);
@@ -241,7 +241,7 @@ class Composer {
 
     void add(Instrument instrument, double start, double length, double frequency, float velocity,
              float pan) {
-        const auto variation = static_cast<std::uint32_t>(random_.below(DRUM_VARIATIONS));
+        const auto variation = static_cast<std::uint32_t>(random_.below(kDrumVariations));
         score_.notes.push_back({instrument,
                                 {std::max(0.0, start + jitter()), length, frequency,
                                  velocity * loudness_jitter(), pan, variation}});
@@ -275,7 +275,7 @@ class Composer {
     static int in_octave_from(int note, int lowest) { return lowest + semitone_in_octave(note - lowest); }
     static int semitone_in_octave(int semitones) { return semitones - 12 * floor_div(semitones, 12); }
 
-    double bar_start(int bar) const { return bar * EIGHTHS_PER_BAR * eighth_; }
+    double bar_start(int bar) const { return bar * kEighthsPerBar * eighth_; }
     double slot_start(int bar, int slot) const { return bar_start(bar) + slot * eighth_; }
     double jitter() { return random_.randf_range(-0.006, 0.006); }
     float loudness_jitter() { return static_cast<float>(random_.randf_range(0.85, 1.05)); }
@@ -321,7 +321,7 @@ class DrumHits {
         const Key key{scored.instrument, scored.note.frequency, scored.note.variation};
         auto found = hits_.find(key);
         if (found != hits_.end()) return found->second;
-        MixBuffer sound(DRUM_HIT_SECONDS);
+        MixBuffer sound(kDrumHitSeconds);
         play(sound, {scored.instrument,
                      {.length = scored.note.length,
                       .frequency = scored.note.frequency,
@@ -339,7 +339,7 @@ class DrumHits {
 Score compose_score(const MusicStyle& style) { return Composer(style).compose(); }
 
 std::shared_ptr<const engine::SoundBuffer> render_score(const Score& score) {
-    MixBuffer buffer(score.seconds + RING_OUT_SECONDS);
+    MixBuffer buffer(score.seconds + kRingOutSeconds);
     DrumHits drums;
     for (const ScoredNote& scored : score.notes) {
         if (is_drum(scored.instrument)) {
@@ -352,9 +352,9 @@ std::shared_ptr<const engine::SoundBuffer> render_score(const Score& score) {
     if (score.loops) {
         buffer.wrap_tail(score.seconds);
     } else {
-        buffer.fade_ends(0.0, RING_OUT_SECONDS);
+        buffer.fade_ends(0.0, kRingOutSeconds);
     }
-    buffer.set_loudness(MUSIC_RMS, MUSIC_PEAK_LIMIT);
+    buffer.set_loudness(kMusicRms, kMusicPeakLimit);
     return buffer.to_sound_buffer();
 }
 

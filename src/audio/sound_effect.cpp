@@ -253,7 +253,7 @@ Recipe recipe(SoundEffect effect) {
 }
 
 // The last part of every effect fades out, so that none ends on a click.
-constexpr double END_FADE_SHARE = 0.3;
+constexpr double kEndFadeShare = 0.3;
 
 }  // namespace
 
@@ -261,7 +261,7 @@ std::shared_ptr<const engine::SoundBuffer> render_sound_effect(SoundEffect effec
     const Recipe made = recipe(effect);
     MixBuffer buffer(made.seconds);
     made.make(buffer);
-    buffer.fade_ends(0.0, END_FADE_SHARE * made.seconds);
+    buffer.fade_ends(0.0, kEndFadeShare * made.seconds);
     buffer.normalize(made.peak);
     return buffer.to_sound_buffer();
 }

@@ -7,18 +7,18 @@ namespace engine {
 
 namespace {
 
-constexpr int CHUNK_FRAMES = 4096;
+constexpr int kChunkFrames = 4096;
 
 }  // namespace
 
-NullAudioDevice::NullAudioDevice(AudioMixer& mixer) : mixer_(mixer), scratch_(2 * CHUNK_FRAMES) {}
+NullAudioDevice::NullAudioDevice(AudioMixer& mixer) : mixer_(mixer), scratch_(2 * kChunkFrames) {}
 
 void NullAudioDevice::update(double real_seconds) {
     frames_due_ += std::max(real_seconds, 0.0) * mixer_.output_rate();
     auto frames = static_cast<long long>(std::floor(frames_due_));
     frames_due_ -= static_cast<double>(frames);
     while (frames > 0) {
-        const int chunk = static_cast<int>(std::min<long long>(frames, CHUNK_FRAMES));
+        const int chunk = static_cast<int>(std::min<long long>(frames, kChunkFrames));
         mixer_.mix(scratch_.data(), chunk);
         frames -= chunk;
     }

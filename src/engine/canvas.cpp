@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // How far past a corner a sharp miter may reach, in half line widths.
-constexpr double MITER_LIMIT = 4.0;
+constexpr double kMiterLimit = 4.0;
 
 double cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
@@ -104,10 +104,10 @@ Vec2 miter_offset(Vec2 incoming_normal, Vec2 outgoing_normal, double half_width)
     const double length = sum.length();
     if (length < 1e-9) return incoming_normal * half_width;  // the line turns straight back
     const Vec2 miter = sum / length;
-    return miter * (half_width / std::max(dot(miter, incoming_normal), 1.0 / MITER_LIMIT));
+    return miter * (half_width / std::max(dot(miter, incoming_normal), 1.0 / kMiterLimit));
 }
 
-constexpr std::array<Vec2, 9> ANCHOR_FRACTIONS{{
+constexpr std::array<Vec2, 9> kAnchorFractions{{
     {0.0, 0.0},
     {0.5, 0.0},
     {1.0, 0.0},  // top
@@ -201,7 +201,7 @@ void Canvas::draw_sprite(const Sprite& sprite) {
 
 void Canvas::draw_text(std::string_view text, Vec2 position, double size, Color color, TextAnchor anchor) {
     const Vec2 extent = measure_text(text, size) * view_.zoom;
-    const Vec2 fraction = ANCHOR_FRACTIONS[static_cast<std::size_t>(anchor)];
+    const Vec2 fraction = kAnchorFractions[static_cast<std::size_t>(anchor)];
     const Vec2 top_left = view_.to_screen(position) - Vec2{extent.x * fraction.x, extent.y * fraction.y};
     // Whole pixels keep the glyphs sharp.
     draw_text_on_screen(text, {std::round(top_left.x), std::round(top_left.y)}, size * view_.zoom,

@@ -9,9 +9,9 @@ namespace engine {
 
 namespace {
 
-constexpr int SUB_ROWS = 4;
+constexpr int kSubRows = 4;
 // Longest edge, in pixels, of the polygons that stand for ellipses and round joins.
-constexpr double ELLIPSE_STEP = 1.5;
+constexpr double kEllipseStep = 1.5;
 
 // A polygon edge from top to bottom; `winding` says which way the contour ran.
 struct Edge {
@@ -70,7 +70,7 @@ void add_span(std::vector<double>& coverage, int first_x, double from, double to
     from = std::max(from, static_cast<double>(first_x));
     to = std::min(to, row_end);
     if (to <= from) return;
-    constexpr double weight = 1.0 / SUB_ROWS;
+    constexpr double weight = 1.0 / kSubRows;
     const int first = static_cast<int>(std::floor(from));
     const int last = std::min(static_cast<int>(std::floor(to)), static_cast<int>(row_end) - 1);
     if (first == last) {
@@ -216,8 +216,8 @@ void ImagePainter::fill_pixels(std::span<const std::vector<Vec2>> pixel_contours
     std::vector<Crossing> crossings;
     for (int y = y_begin; y < y_end; ++y) {
         std::ranges::fill(coverage, 0.0);
-        for (int sub = 0; sub < SUB_ROWS; ++sub) {
-            const double sample_y = y + (sub + 0.5) / SUB_ROWS;
+        for (int sub = 0; sub < kSubRows; ++sub) {
+            const double sample_y = y + (sub + 0.5) / kSubRows;
             crossings.clear();
             for (const Edge& edge : edges) {
                 if (edge.top.y <= sample_y && sample_y < edge.bottom.y)
@@ -250,7 +250,7 @@ void ImagePainter::blend_pixel(int x, int y, Color color, double coverage) {
 std::vector<Vec2> ellipse_points(Vec2 centre, Vec2 radii, double pixel_scale) {
     const double longest = std::max(std::abs(radii.x), std::abs(radii.y)) * pixel_scale;
     const int count =
-        std::clamp(static_cast<int>(std::ceil(2.0 * std::numbers::pi * longest / ELLIPSE_STEP)), 8, 180);
+        std::clamp(static_cast<int>(std::ceil(2.0 * std::numbers::pi * longest / kEllipseStep)), 8, 180);
     std::vector<Vec2> points;
     points.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {

@@ -26,20 +26,20 @@ namespace platform {
 namespace {
 
 constexpr const char* WINDOW_TITLE = "Zoo";
-constexpr engine::Color LOAD_SCREEN_COLOR = engine::Color::hex(0x1b2420);
+constexpr engine::Color kLoadScreenColor = engine::Color::hex(0x1b2420);
 
 float ui_scale() { return static_cast<float>(zoo::display_manager().content_scale_factor()); }
 
 // The frame rate, at the left edge clear of the in-game screen's panels, while debug mode is on.
 void draw_fps_panel() {
     if (!zoo::game_manager().is_debug_mode) return;
-    constexpr float MARGIN = 4.0f;
-    ImGui::SetNextWindowPos({MARGIN, ImGui::GetIO().DisplaySize.y / 2.0f}, ImGuiCond_Always, {0.0f, 0.5f});
+    constexpr float kMargin = 4.0f;
+    ImGui::SetNextWindowPos({kMargin, ImGui::GetIO().DisplaySize.y / 2.0f}, ImGuiCond_Always, {0.0f, 0.5f});
     ImGui::SetNextWindowBgAlpha(0.4f);
-    constexpr ImGuiWindowFlags FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
-                                       ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
-                                       ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
-    if (ImGui::Begin("##fps", nullptr, FLAGS)) ImGui::Text("FPS: %.0f", ImGui::GetIO().Framerate);
+    constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                                        ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
+                                        ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    if (ImGui::Begin("##fps", nullptr, kFlags)) ImGui::Text("FPS: %.0f", ImGui::GetIO().Framerate);
     ImGui::End();
 }
 
@@ -113,7 +113,7 @@ void App::draw_load_screen() const {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImDrawList& draw = *ImGui::GetForegroundDrawList();
     const auto alpha = static_cast<float>(main.load_screen_alpha());
-    const engine::Color c = LOAD_SCREEN_COLOR;
+    const engine::Color c = kLoadScreenColor;
     draw.AddRectFilled({0.0f, 0.0f}, display,
                        ImGui::GetColorU32(ImVec4(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, alpha)));
     const std::string& text = zoo::tr("LOADING");

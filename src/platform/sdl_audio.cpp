@@ -8,8 +8,8 @@ namespace platform {
 
 namespace {
 
-constexpr Uint16 CALLBACK_FRAMES = 1024;
-constexpr int STEREO = 2;
+constexpr Uint16 kCallbackFrames = 1024;
+constexpr int kStereo = 2;
 
 }  // namespace
 
@@ -18,8 +18,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(engine::AudioMixer& mixer) 
     SDL_AudioSpec wanted{};
     wanted.freq = engine::AudioMixer::DEFAULT_OUTPUT_RATE;
     wanted.format = AUDIO_F32SYS;
-    wanted.channels = STEREO;
-    wanted.samples = CALLBACK_FRAMES;
+    wanted.channels = kStereo;
+    wanted.samples = kCallbackFrames;
     wanted.callback = &SdlAudioDevice::fill;
     wanted.userdata = &mixer;
     SDL_AudioSpec obtained{};
@@ -46,7 +46,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 void SdlAudioDevice::update(double) { mixer_.update(); }
 
 void SdlAudioDevice::fill(void* mixer, Uint8* stream, int bytes) {
-    const int frames = bytes / static_cast<int>(STEREO * sizeof(float));
+    const int frames = bytes / static_cast<int>(kStereo * sizeof(float));
     static_cast<engine::AudioMixer*>(mixer)->mix(reinterpret_cast<float*>(stream), frames);
 }
 

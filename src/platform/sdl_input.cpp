@@ -11,7 +11,7 @@ using engine::Key;
 using engine::Vec2;
 
 // The mouse's left button, as one more toucher beside the fingers (SDL's own mouse touches are ignored).
-constexpr std::pair<SDL_TouchID, SDL_FingerID> MOUSE{SDL_MOUSE_TOUCHID, 0};
+constexpr std::pair<SDL_TouchID, SDL_FingerID> kMouse{SDL_MOUSE_TOUCHID, 0};
 
 Key offset_key(Key first, SDL_Keycode code, SDL_Keycode first_code) {
     return static_cast<Key>(static_cast<int>(first) + (code - first_code));
@@ -110,8 +110,8 @@ std::optional<InputEvent> SdlInputTranslator::translate(const SDL_Event& event) 
 std::optional<InputEvent> SdlInputTranslator::translate_mouse_button(const SDL_MouseButtonEvent& button) {
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return std::nullopt;
     pointer_ = {static_cast<double>(button.x), static_cast<double>(button.y)};
-    if (button.state == SDL_PRESSED) return engine::TouchPress{claim_finger(MOUSE), pointer_};
-    const std::optional<int> finger = finger_of(MOUSE);
+    if (button.state == SDL_PRESSED) return engine::TouchPress{claim_finger(kMouse), pointer_};
+    const std::optional<int> finger = finger_of(kMouse);
     if (!finger) return std::nullopt;
     free_finger(*finger);
     return engine::TouchRelease{*finger, pointer_};
@@ -120,7 +120,7 @@ std::optional<InputEvent> SdlInputTranslator::translate_mouse_button(const SDL_M
 std::optional<InputEvent> SdlInputTranslator::translate_mouse_motion(const SDL_MouseMotionEvent& motion) {
     if (motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
     pointer_ = {static_cast<double>(motion.x), static_cast<double>(motion.y)};
-    const std::optional<int> finger = finger_of(MOUSE);
+    const std::optional<int> finger = finger_of(kMouse);
     if (!finger) return std::nullopt;
     return engine::TouchDrag{*finger, pointer_};
 }

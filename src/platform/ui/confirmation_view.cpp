@@ -14,15 +14,15 @@ namespace platform {
 
 namespace {
 
-constexpr float WIDTH = 460.0f;
-constexpr float MARGIN = 20.0f;
-constexpr float PADDING = 22.0f;
-constexpr float BUTTON_HEIGHT = 54.0f;
-constexpr float BUTTON_GAP = 16.0f;
-constexpr float CASCADE = 18.0f;  // each further popup sits a little lower and to the right
-constexpr ImGuiWindowFlags FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
-                                   ImGuiWindowFlags_NoMove;
+constexpr float kWidth = 460.0f;
+constexpr float kMargin = 20.0f;
+constexpr float kPadding = 22.0f;
+constexpr float kButtonHeight = 54.0f;
+constexpr float kButtonGap = 16.0f;
+constexpr float kCascade = 18.0f;  // each further popup sits a little lower and to the right
+constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
+                                    ImGuiWindowFlags_NoMove;
 
 // The question in lines no wider than `wrap`, each centred on `centre_x`.
 void draw_question(ImDrawList& list, const std::string& text, float size, float centre_x, float top,
@@ -45,7 +45,7 @@ void draw_dimmer() {
     ImGui::SetNextWindowPos({0.0f, 0.0f});
     ImGui::SetNextWindowSize(display);
     // A window of its own, so that taps beside the question reach neither the map nor the screens.
-    if (ImGui::Begin("##confirmation_dimmer", nullptr, FLAGS | ImGuiWindowFlags_NoFocusOnAppearing)) {
+    if (ImGui::Begin("##confirmation_dimmer", nullptr, kFlags | ImGuiWindowFlags_NoFocusOnAppearing)) {
         ImDrawList& list = *ImGui::GetWindowDrawList();
         list.PushClipRectFullScreen();
         list.AddRectFilled({0.0f, 0.0f}, display, IM_COL32(20, 12, 6, 140));
@@ -56,12 +56,12 @@ void draw_dimmer() {
 
 void draw_popup(zoo::ConfirmationPopup& popup, std::size_t index, float scale) {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    const float width = std::min(WIDTH * scale, display.x - 2.0f * MARGIN * scale);
+    const float width = std::min(kWidth * scale, display.x - 2.0f * kMargin * scale);
     const float text_size = theme::HEADING_SIZE * scale;
-    const float wrap = width - 2.0f * PADDING * scale;
+    const float wrap = width - 2.0f * kPadding * scale;
     const ImVec2 text = ImGui::GetFont()->CalcTextSizeA(text_size, 1e9f, wrap, popup.text().c_str());
-    const float height = text.y + (3.0f * PADDING + BUTTON_HEIGHT) * scale;
-    const float shift = static_cast<float>(index) * CASCADE * scale;
+    const float height = text.y + (3.0f * kPadding + kButtonHeight) * scale;
+    const float shift = static_cast<float>(index) * kCascade * scale;
     const ImVec2 origin{(display.x - width) * 0.5f + shift, (display.y - height) * 0.5f + shift};
 
     const std::string name = "##confirmation_" + std::to_string(reinterpret_cast<std::uintptr_t>(&popup));
@@ -69,18 +69,18 @@ void draw_popup(zoo::ConfirmationPopup& popup, std::size_t index, float scale) {
     ImGui::SetNextWindowSize({width, height + 6.0f * scale});
     ImGui::SetNextWindowFocus();
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
-    if (ImGui::Begin(name.c_str(), nullptr, FLAGS)) {
+    if (ImGui::Begin(name.c_str(), nullptr, kFlags)) {
         ImDrawList& list = *ImGui::GetWindowDrawList();
         const ImRect panel(origin, {origin.x + width, origin.y + height});
         hud::draw_panel(list, panel, scale);
-        draw_question(list, popup.text(), text_size, panel.GetCenter().x, origin.y + PADDING * scale, wrap);
+        draw_question(list, popup.text(), text_size, panel.GetCenter().x, origin.y + kPadding * scale, wrap);
 
-        const float button_width = (width - 2.0f * PADDING * scale - BUTTON_GAP * scale) * 0.5f;
-        const float top = panel.Max.y - (PADDING + BUTTON_HEIGHT) * scale;
-        const ImRect cancel({origin.x + PADDING * scale, top},
-                            {origin.x + PADDING * scale + button_width, top + BUTTON_HEIGHT * scale});
-        const ImRect confirm({cancel.Max.x + BUTTON_GAP * scale, top},
-                             {panel.Max.x - PADDING * scale, cancel.Max.y});
+        const float button_width = (width - 2.0f * kPadding * scale - kButtonGap * scale) * 0.5f;
+        const float top = panel.Max.y - (kPadding + kButtonHeight) * scale;
+        const ImRect cancel({origin.x + kPadding * scale, top},
+                            {origin.x + kPadding * scale + button_width, top + kButtonHeight * scale});
+        const ImRect confirm({cancel.Max.x + kButtonGap * scale, top},
+                             {panel.Max.x - kPadding * scale, cancel.Max.y});
         const std::string no = zoo::tr("UI_CONFIRMATION_NO");
         const std::string yes = zoo::tr("UI_CONFIRMATION_YES");
         const hud::ButtonLook cancel_look{HudIcon::CLOSE, theme::ButtonKind::DANGER, no, false, false, true};

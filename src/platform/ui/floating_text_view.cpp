@@ -12,9 +12,9 @@ namespace platform {
 
 namespace {
 
-constexpr float TEXT_SIZE = 20.0f;
-constexpr ImU32 DARK_OUTLINE = IM_COL32(34, 32, 52, 255);
-constexpr ImU32 LIGHT_OUTLINE = IM_COL32(255, 248, 232, 255);
+constexpr float kTextSize = 20.0f;
+constexpr ImU32 kDarkOutline = IM_COL32(34, 32, 52, 255);
+constexpr ImU32 kLightOutline = IM_COL32(255, 248, 232, 255);
 
 ImU32 with_alpha(ImU32 color, double alpha) {
     const auto a = static_cast<unsigned>(std::lround(alpha * ((color >> IM_COL32_A_SHIFT) & 0xFF)));
@@ -26,7 +26,7 @@ ImU32 im_color(engine::Color color) { return IM_COL32(color.r, color.g, color.b,
 // Light texts get a dark edge and dark texts (the money colours) a light one.
 ImU32 outline_for(engine::Color fill) {
     const double luma = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b;
-    return luma > 140.0 ? DARK_OUTLINE : LIGHT_OUTLINE;
+    return luma > 140.0 ? kDarkOutline : kLightOutline;
 }
 
 // Text outlined in the dark ink, readable over grass, water and paths alike.
@@ -46,7 +46,7 @@ void draw_outlined(ImDrawList& list, ImVec2 at, float size, engine::Color fill, 
 
 void draw_floating_texts(const zoo::FloatingTextLayer& layer, const engine::View& view, float scale) {
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
-    const float size = TEXT_SIZE * scale;
+    const float size = kTextSize * scale;
     for (const zoo::FloatingLabel& label : layer.labels()) {
         if (label.alpha() <= 0.0) continue;
         const engine::Vec2 at = view.to_screen(label.position());

@@ -16,11 +16,11 @@ using zoo::InGameScreen;
 using zoo::ScreenRegion;
 namespace color = theme::color;
 
-constexpr float CHEVRON = 40.0f;
-constexpr float SELECTION_WIDTH = 240.0f;  // landscape: beside the carousel
-constexpr float SELECTION_HEIGHT = 60.0f;  // portrait: over the carousel
-constexpr ImU32 FEMALE_INK = IM_COL32(214, 84, 140, 255);
-constexpr ImU32 MALE_INK = IM_COL32(52, 118, 196, 255);
+constexpr float kChevron = 40.0f;
+constexpr float kSelectionWidth = 240.0f;  // landscape: beside the carousel
+constexpr float kSelectionHeight = 60.0f;  // portrait: over the carousel
+constexpr ImU32 kFemaleInk = IM_COL32(214, 84, 140, 255);
+constexpr ImU32 kMaleInk = IM_COL32(52, 118, 196, 255);
 
 struct HeaderButton {
     std::string_view name;
@@ -121,7 +121,7 @@ void draw_card(const HudFrame& frame, ImDrawList& list, const zoo::CarouselCard&
     const bool female = card.animal_gender == zoo::IdRefs::ANIMAL_GENDERS::FEMALE;
     draw_icon(list, female ? HudIcon::FEMALE : HudIcon::MALE,
               {face.Max.x - frame.px(14.0f), face.Min.y + frame.px(14.0f)}, frame.px(16.0f),
-              female ? FEMALE_INK : MALE_INK, color::CARD);
+              female ? kFemaleInk : kMaleInk, color::CARD);
 
     const float caption = frame.px(theme::CAPTION_SIZE);
     const std::string text = fit_text(card.animal_name, caption, face.GetWidth() - frame.px(12.0f));
@@ -143,7 +143,7 @@ void draw_empty_message(const HudFrame& frame, ImDrawList& list, const ImRect& r
 
 void draw_carousel(const HudFrame& frame, ImDrawList& list, const ImRect& rect) {
     AnimalCarousel& carousel = frame.screen.carousel();
-    const float chevron = frame.px(CHEVRON);
+    const float chevron = frame.px(kChevron);
     const float card_top =
         rect.GetCenter().y - frame.px(static_cast<float>(AnimalCarousel::kCardHeight)) * 0.5f;
     const ImRect viewport(rect.Min.x + chevron + frame.px(size::GAP), rect.Min.y,
@@ -229,7 +229,7 @@ ImVec2 animal_panel_size(const HudFrame& frame) {
     const float gap = frame.px(size::GAP);
     float height = pad + header_height(frame) + gap +
                    frame.px(static_cast<float>(AnimalCarousel::kCardHeight) + 16.0f) + pad;
-    if (frame.portrait && selection_shown(frame)) height += frame.px(SELECTION_HEIGHT) + gap;
+    if (frame.portrait && selection_shown(frame)) height += frame.px(kSelectionHeight) + gap;
     return {frame.display.x, height};
 }
 
@@ -247,12 +247,12 @@ void draw_animal_panel(const HudFrame& frame, const ImRect& rect) {
     if (selection_shown(frame)) {
         if (frame.portrait) {
             draw_selection(frame, list,
-                           ImRect(body.Min, {body.Max.x, body.Min.y + frame.px(SELECTION_HEIGHT)}));
-            body.Min.y += frame.px(SELECTION_HEIGHT) + gap;
+                           ImRect(body.Min, {body.Max.x, body.Min.y + frame.px(kSelectionHeight)}));
+            body.Min.y += frame.px(kSelectionHeight) + gap;
         } else {
             draw_selection(frame, list,
-                           ImRect({body.Max.x - frame.px(SELECTION_WIDTH), body.Min.y}, body.Max));
-            body.Max.x -= frame.px(SELECTION_WIDTH) + gap;
+                           ImRect({body.Max.x - frame.px(kSelectionWidth), body.Min.y}, body.Max));
+            body.Max.x -= frame.px(kSelectionWidth) + gap;
         }
     }
     draw_carousel(frame, list, body);

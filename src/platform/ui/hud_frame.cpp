@@ -7,7 +7,7 @@ namespace platform::hud {
 
 namespace {
 
-constexpr ImGuiWindowFlags PANEL_FLAGS =
+constexpr ImGuiWindowFlags kPanelFlags =
     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
     ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
     ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse;
@@ -46,7 +46,7 @@ PanelWindow::PanelWindow(const HudFrame& frame, std::string_view name, const ImR
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, {1.0f, 1.0f});
-    ImGui::Begin(id.c_str(), nullptr, PANEL_FLAGS);
+    ImGui::Begin(id.c_str(), nullptr, kPanelFlags);
     ImGui::PopStyleVar(3);
     frame.place(name, rect);
     list_ = ImGui::GetWindowDrawList();

@@ -12,9 +12,9 @@ namespace {
 using zoo::ScreenRegion;
 namespace color = theme::color;
 
-constexpr float ICON = 28.0f;
-constexpr float STAR_RADIUS = 11.0f;
-constexpr float STAR_STEP = 25.0f;
+constexpr float kIcon = 28.0f;
+constexpr float kStarRadius = 11.0f;
+constexpr float kStarStep = 25.0f;
 
 // One pill of the status bar: what it is called, how wide it is and how it draws its content.
 struct Pill {
@@ -24,16 +24,16 @@ struct Pill {
 };
 
 float icon_and_text_width(const HudFrame& frame, float text_width) {
-    return frame.px(12.0f + ICON + 8.0f + 14.0f) + text_width;
+    return frame.px(12.0f + kIcon + 8.0f + 14.0f) + text_width;
 }
 
 void draw_icon_at_left(const HudFrame& frame, ImDrawList& list, const ImRect& rect, HudIcon icon, ImU32 ink) {
-    draw_icon(list, icon, {rect.Min.x + frame.px(12.0f + ICON * 0.5f), rect.GetCenter().y}, frame.px(ICON),
+    draw_icon(list, icon, {rect.Min.x + frame.px(12.0f + kIcon * 0.5f), rect.GetCenter().y}, frame.px(kIcon),
               ink, color::PANEL);
 }
 
 float text_left(const HudFrame& frame, const ImRect& rect) {
-    return rect.Min.x + frame.px(12.0f + ICON + 8.0f);
+    return rect.Min.x + frame.px(12.0f + kIcon + 8.0f);
 }
 
 void draw_figure(const HudFrame& frame, ImDrawList& list, const ImRect& rect, std::string_view text) {
@@ -87,12 +87,12 @@ float date_width(const HudFrame& frame) {
 void draw_stars(const HudFrame& frame, ImDrawList& list, const ImRect& rect) {
     const zoo::StarRow& stars = frame.screen.stars();
     for (std::size_t i = 0; i < stars.size(); ++i) {
-        const ImVec2 centre{rect.Min.x + frame.px(14.0f + STAR_RADIUS + STAR_STEP * static_cast<float>(i)),
+        const ImVec2 centre{rect.Min.x + frame.px(14.0f + kStarRadius + kStarStep * static_cast<float>(i)),
                             rect.GetCenter().y};
         const StarFill fill = stars[i] == zoo::StarPicture::FULL   ? StarFill::FULL
                               : stars[i] == zoo::StarPicture::HALF ? StarFill::HALF
                                                                    : StarFill::EMPTY;
-        draw_star(list, centre, frame.px(STAR_RADIUS), fill, color::GOLD, color::STAR_EMPTY);
+        draw_star(list, centre, frame.px(kStarRadius), fill, color::GOLD, color::STAR_EMPTY);
     }
 }
 
@@ -106,7 +106,7 @@ std::vector<Pill> pills(const HudFrame& frame) {
     shown.push_back({"DateLabel", date_width(frame), draw_date});
     const float visitors = std::max(text_size(figure, frame.screen.peep_count_text()).x, frame.px(28.0f));
     shown.push_back({"PeepCountLabel", icon_and_text_width(frame, visitors), draw_visitors});
-    shown.push_back({"ReputationStars", frame.px(28.0f + STAR_STEP * 4.0f + STAR_RADIUS * 2.0f), draw_stars});
+    shown.push_back({"ReputationStars", frame.px(28.0f + kStarStep * 4.0f + kStarRadius * 2.0f), draw_stars});
     return shown;
 }
 

@@ -7,9 +7,9 @@ namespace platform::hud {
 
 namespace {
 
-constexpr float LIP = 4.0f;  // depth of a button's lower edge, at scale 1
-constexpr ImU32 TEXT_SHADOW = IM_COL32(20, 12, 6, 150);
-constexpr ImU32 HOVER_GLOW = IM_COL32(255, 255, 255, 28);
+constexpr float kLip = 4.0f;  // depth of a button's lower edge, at scale 1
+constexpr ImU32 kTextShadow = IM_COL32(20, 12, 6, 150);
+constexpr ImU32 kHoverGlow = IM_COL32(255, 255, 255, 28);
 
 const char* end_of(std::string_view text) { return text.data() + text.size(); }
 
@@ -37,7 +37,7 @@ void draw_text(ImDrawList& list, ImVec2 top_left, float size, ImU32 color, std::
                float scale) {
     ImFont* font = ImGui::GetFont();
     const float offset = std::max(1.0f, scale);
-    list.AddText(font, size, {top_left.x, top_left.y + offset}, TEXT_SHADOW, text.data(), end_of(text));
+    list.AddText(font, size, {top_left.x, top_left.y + offset}, kTextShadow, text.data(), end_of(text));
     list.AddText(font, size, top_left, color, text.data(), end_of(text));
 }
 
@@ -84,7 +84,7 @@ ButtonInput button(std::string_view id, const ImRect& rect, const ButtonLook& lo
 
     ImDrawList& list = *window->DrawList;
     const theme::ButtonColors colors = theme::button_colors(look.kind);
-    const float lip = LIP * scale;
+    const float lip = kLip * scale;
     const bool sunk = input.held || look.toggled;
     const float rounding = look.round ? rect.GetHeight() * 0.5f : 12.0f * scale;
     const ImRect face(rect.Min.x, rect.Min.y + (sunk ? lip * 0.75f : 0.0f), rect.Max.x,
@@ -96,7 +96,7 @@ ButtonInput button(std::string_view id, const ImRect& rect, const ButtonLook& lo
     list.AddRectFilled(face.Min, face.Max, colors.bottom, rounding);
     list.AddRectFilled(face.Min, {face.Max.x, face.Min.y + face.GetHeight() * 0.5f}, colors.top, rounding,
                        ImDrawFlags_RoundCornersTop);
-    if (hovered && !sunk) list.AddRectFilled(face.Min, face.Max, HOVER_GLOW, rounding);
+    if (hovered && !sunk) list.AddRectFilled(face.Min, face.Max, kHoverGlow, rounding);
     if (look.toggled) list.AddRect(face.Min, face.Max, theme::color::GOLD, rounding, 0, 3.0f * scale);
 
     const float height = face.GetHeight();

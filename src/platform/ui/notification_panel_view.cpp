@@ -15,13 +15,13 @@ namespace {
 
 namespace color = theme::color;
 
-constexpr float BAR_HEIGHT = 48.0f;
-constexpr float MAX_BAR_WIDTH = 460.0f;
-constexpr float ROW_HEIGHT = 40.0f;
-constexpr float ROW_GAP = 6.0f;
-constexpr float TEXT_PADDING = 14.0f;
-constexpr float SCREEN_MARGIN = 16.0f;  // kept free on either side of the bar on a narrow screen
-constexpr ImGuiWindowFlags WINDOW_FLAGS =
+constexpr float kBarHeight = 48.0f;
+constexpr float kMaxBarWidth = 460.0f;
+constexpr float kRowHeight = 40.0f;
+constexpr float kRowGap = 6.0f;
+constexpr float kTextPadding = 14.0f;
+constexpr float kScreenMargin = 16.0f;  // kept free on either side of the bar on a narrow screen
+constexpr ImGuiWindowFlags kWindowFlags =
     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
     ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoMove;
 
@@ -33,11 +33,11 @@ std::string bar_text(const zoo::NotificationPanel& panel) {
 }
 
 float bar_width(const zoo::NotificationPanel& panel, float scale) {
-    if (!panel.is_bar_expanded()) return BAR_HEIGHT * scale;
+    if (!panel.is_bar_expanded()) return kBarHeight * scale;
     const float text = hud::text_size(theme::BODY_SIZE * scale, bar_text(panel)).x;
-    const float wanted = BAR_HEIGHT * scale + text + 2.0f * TEXT_PADDING * scale;
-    const float room = ImGui::GetIO().DisplaySize.x - 2.0f * SCREEN_MARGIN * scale;
-    const float widest = std::min(MAX_BAR_WIDTH * scale, room);
+    const float wanted = kBarHeight * scale + text + 2.0f * kTextPadding * scale;
+    const float room = ImGui::GetIO().DisplaySize.x - 2.0f * kScreenMargin * scale;
+    const float widest = std::min(kMaxBarWidth * scale, room);
     return std::clamp(wanted, std::min(zoo::NotificationPanel::kMinBarWidth * scale, widest), widest);
 }
 
@@ -46,8 +46,8 @@ void draw_bar(ImDrawList& list, const zoo::NotificationPanel& panel, const ImRec
     hud::draw_panel(list, bar, scale);
     const std::string text = bar_text(panel);
     const float size = theme::BODY_SIZE * scale;
-    const float left = bar.Min.x + BAR_HEIGHT * scale + TEXT_PADDING * 0.5f * scale;
-    const float room = bar.Max.x - left - TEXT_PADDING * scale;
+    const float left = bar.Min.x + kBarHeight * scale + kTextPadding * 0.5f * scale;
+    const float room = bar.Max.x - left - kTextPadding * scale;
     const ImU32 ink = panel.panel_open() ? color::GOLD : color::TEXT;
     hud::draw_text(list, {left, bar.GetCenter().y - size * 0.6f}, size, ink, hud::fit_text(text, size, room),
                    scale);
@@ -55,11 +55,11 @@ void draw_bar(ImDrawList& list, const zoo::NotificationPanel& panel, const ImRec
 
 void draw_rows(ImDrawList& list, zoo::NotificationPanel& panel, ImVec2 top_left, float width, float scale) {
     const float size = theme::BODY_SIZE * scale;
-    const float height = ROW_HEIGHT * scale;
+    const float height = kRowHeight * scale;
     for (std::size_t i = 0; i < panel.rows().size(); ++i) {
         const zoo::NotificationEntry& row = panel.rows()[i];
         const float top =
-            top_left.y + (BAR_HEIGHT + ROW_GAP) * scale + static_cast<float>(i) * (height + ROW_GAP * scale);
+            top_left.y + (kBarHeight + kRowGap) * scale + static_cast<float>(i) * (height + kRowGap * scale);
         const ImRect rect({top_left.x, top}, {top_left.x + width, top + height});
         ImGui::SetCursorScreenPos(rect.Min);
         ImGui::PushID(static_cast<int>(i));
@@ -74,13 +74,13 @@ void draw_rows(ImDrawList& list, zoo::NotificationPanel& panel, ImVec2 top_left,
                            rounding);
         list.AddRect(rect.Min, rect.Max, color::CARD_EDGE, rounding, 0, 1.5f * scale);
         const float icon = row.location ? height * 0.55f : 0.0f;
-        const float room = rect.GetWidth() - 2.0f * TEXT_PADDING * scale - icon;
+        const float room = rect.GetWidth() - 2.0f * kTextPadding * scale - icon;
         const std::string text = hud::fit_text(row.text, size, room);
         list.AddText(ImGui::GetFont(), size,
-                     {rect.Min.x + TEXT_PADDING * scale, rect.GetCenter().y - size * 0.6f}, color::TEXT_DARK,
+                     {rect.Min.x + kTextPadding * scale, rect.GetCenter().y - size * 0.6f}, color::TEXT_DARK,
                      text.c_str());
         if (row.location) {
-            const ImVec2 centre{rect.Max.x - TEXT_PADDING * scale - icon * 0.4f, rect.GetCenter().y};
+            const ImVec2 centre{rect.Max.x - kTextPadding * scale - icon * 0.4f, rect.GetCenter().y};
             draw_icon(list, HudIcon::EYE, centre, icon, color::GOLD_DARK, color::CARD);
         }
     }
@@ -90,8 +90,8 @@ void draw_rows(ImDrawList& list, zoo::NotificationPanel& panel, ImVec2 top_left,
 
 ImVec2 notification_panel_size(const zoo::NotificationPanel& panel, float scale) {
     const auto rows = static_cast<float>(panel.rows().size());
-    const float list = rows > 0 ? ROW_GAP * scale + rows * (ROW_HEIGHT + ROW_GAP) * scale : 0.0f;
-    return {bar_width(panel, scale), BAR_HEIGHT * scale + list + 4.0f * scale};
+    const float list = rows > 0 ? kRowGap * scale + rows * (kRowHeight + kRowGap) * scale : 0.0f;
+    return {bar_width(panel, scale), kBarHeight * scale + list + 4.0f * scale};
 }
 
 void draw_notification_panel(zoo::NotificationPanel& panel, ImVec2 top_left, float scale) {
@@ -99,9 +99,9 @@ void draw_notification_panel(zoo::NotificationPanel& panel, ImVec2 top_left, flo
     ImGui::SetNextWindowPos(top_left);
     ImGui::SetNextWindowSize(size);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
-    if (ImGui::Begin("##notification_panel", nullptr, WINDOW_FLAGS)) {
+    if (ImGui::Begin("##notification_panel", nullptr, kWindowFlags)) {
         ImDrawList& list = *ImGui::GetWindowDrawList();
-        const float height = BAR_HEIGHT * scale;
+        const float height = kBarHeight * scale;
         draw_bar(list, panel, ImRect(top_left, {top_left.x + size.x, top_left.y + height}), scale);
         const ImRect button(top_left, {top_left.x + height, top_left.y + height});
         const hud::ButtonLook look{

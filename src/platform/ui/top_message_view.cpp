@@ -10,8 +10,8 @@ namespace platform {
 
 namespace {
 
-constexpr float PADDING_X = 22.0f;
-constexpr float PADDING_Y = 10.0f;
+constexpr float kPaddingX = 22.0f;
+constexpr float kPaddingY = 10.0f;
 
 ImU32 faded(ImU32 color, float alpha) {
     ImVec4 c = ImGui::ColorConvertU32ToFloat4(color);
@@ -27,10 +27,10 @@ void draw_top_message(const zoo::TopMessage& message, float top, float scale) {
     const float alpha = static_cast<float>(tint.a) / 255.0f;
     const float size = theme::HEADING_SIZE * scale;
     const float display_width = ImGui::GetIO().DisplaySize.x;
-    const std::string text = hud::fit_text(message.text(), size, display_width - 4.0f * PADDING_X * scale);
+    const std::string text = hud::fit_text(message.text(), size, display_width - 4.0f * kPaddingX * scale);
     const ImVec2 extent = hud::text_size(size, text);
-    const float width = extent.x + 2.0f * PADDING_X * scale;
-    const float height = extent.y + 2.0f * PADDING_Y * scale;
+    const float width = extent.x + 2.0f * kPaddingX * scale;
+    const float height = extent.y + 2.0f * kPaddingY * scale;
     const ImRect pill({(display_width - width) * 0.5f, top}, {(display_width + width) * 0.5f, top + height});
 
     ImDrawList& list = *ImGui::GetForegroundDrawList();
@@ -39,7 +39,7 @@ void draw_top_message(const zoo::TopMessage& message, float top, float scale) {
                        faded(theme::color::SHADOW, alpha), rounding);
     list.AddRectFilled(pill.Min, pill.Max, faded(theme::color::CARD, alpha), rounding);
     list.AddRect(pill.Min, pill.Max, faded(theme::color::GOLD, alpha), rounding, 0, 2.5f * scale);
-    list.AddText(ImGui::GetFont(), size, {pill.Min.x + PADDING_X * scale, pill.Min.y + PADDING_Y * scale},
+    list.AddText(ImGui::GetFont(), size, {pill.Min.x + kPaddingX * scale, pill.Min.y + kPaddingY * scale},
                  IM_COL32(tint.r, tint.g, tint.b, tint.a), text.c_str());
 }
 

@@ -8,14 +8,14 @@ namespace zoo {
 namespace {
 
 // Females of species whose males are larger are drawn this much smaller.
-constexpr double FEMALE_SCALE = 0.88;
+constexpr double kFemaleScale = 0.88;
 
 }  // namespace
 
 void draw_animal_figure(engine::ImagePainter& painter, const AnimalLook& look, const AnimalStyle& style,
                         AnimalPose pose) {
     const bool smaller = style.gender == AnimalGender::FEMALE && look.male_feature == MaleFeature::LARGER;
-    LocalFrame scaled(painter, engine::Affine::scaling(smaller ? FEMALE_SCALE : 1.0));
+    LocalFrame scaled(painter, engine::Affine::scaling(smaller ? kFemaleScale : 1.0));
     if (const std::optional<QuadrupedPlan> plan = quadruped_plan(look.body, look.size)) {
         draw_quadruped(painter, style.cub ? cub_plan(*plan) : *plan, look, style, pose);
         return;

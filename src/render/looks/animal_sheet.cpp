@@ -14,9 +14,9 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr int MINIMUM_FRAME = 16;
-constexpr double MARGIN = 0.04;  // of the frame, on every side, at least a pixel
-constexpr Color RIPPLE = Color::hex(0xdff4ff, 190);
+constexpr int kMinimumFrame = 16;
+constexpr double kMargin = 0.04;  // of the frame, on every side, at least a pixel
+constexpr Color kRipple = Color::hex(0xdff4ff, 190);
 
 int round_up_to_eight(double pixels) { return static_cast<int>(std::ceil(pixels / 8.0)) * 8; }
 
@@ -46,15 +46,15 @@ void draw_ripples(engine::ImagePainter& painter, double frame_width, double wate
     const Vec2 right[] = {{frame_width / 2.0 + spread * 0.55, water_y + 1.0},
                           {frame_width / 2.0 + spread, water_y}};
     const double width = std::max(1.0, frame_width / 40.0);
-    painter.stroke_polyline(left, width, RIPPLE);
-    painter.stroke_polyline(right, width, RIPPLE);
+    painter.stroke_polyline(left, width, kRipple);
+    painter.stroke_polyline(right, width, kRipple);
 }
 
 }  // namespace
 
 int animal_frame_size(const AnimalLook& look, bool cub) {
     const double scale = cub ? CUB_FRAME_SCALE : 1.0;
-    return std::max(MINIMUM_FRAME, round_up_to_eight(FRAME_PIXELS_PER_SIZE * look.size * scale));
+    return std::max(kMinimumFrame, round_up_to_eight(FRAME_PIXELS_PER_SIZE * look.size * scale));
 }
 
 int animal_sheet_rows(int variations, bool albino, bool separate_genders) {
@@ -83,7 +83,7 @@ void draw_animal_frame(engine::Image& target, const engine::PixelRect& frame, co
                        const AnimalStyle& style, AnimalPose pose) {
     engine::Image layer(frame.w, frame.h);
     engine::ImagePainter painter(layer);
-    const double margin = std::max(1.0, std::round(frame.h * MARGIN));
+    const double margin = std::max(1.0, std::round(frame.h * kMargin));
     const double unit = frame.h - 2.0 * margin;
     const double ground = frame.h - margin;
     painter.set_transform(engine::Affine::translation({frame.w / 2.0, ground}) *

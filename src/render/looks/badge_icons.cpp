@@ -14,8 +14,8 @@ using engine::Color;
 using engine::ImagePainter;
 using engine::Vec2;
 
-constexpr Vec2 CENTRE{50.0, 50.0};
-constexpr Color GLYPH = Color::hex(0xfbf8f2);
+constexpr Vec2 kCentre{50.0, 50.0};
+constexpr Color kGlyph = Color::hex(0xfbf8f2);
 
 void paw(ImagePainter& painter, Color glyph) {
     painter.fill_ellipse({50.0, 60.0}, {15.0, 12.0}, glyph);
@@ -45,11 +45,11 @@ void trophy(ImagePainter& painter, Color glyph) {
 }
 
 void globe(ImagePainter& painter, Color glyph, Color badge) {
-    painter.fill_ellipse(CENTRE, {25.0, 25.0}, glyph);
+    painter.fill_ellipse(kCentre, {25.0, 25.0}, glyph);
     const Vec2 equator[] = {{25.0, 50.0}, {75.0, 50.0}};
     painter.stroke_polyline(equator, 2.5, badge);
     for (const double width : {10.0, 20.0}) {
-        std::vector<Vec2> meridian = engine::ellipse_points(CENTRE, {width, 25.0});
+        std::vector<Vec2> meridian = engine::ellipse_points(kCentre, {width, 25.0});
         meridian.push_back(meridian.front());
         painter.stroke_polyline(meridian, 2.5, badge);
     }
@@ -103,9 +103,9 @@ void heart(ImagePainter& painter, Color glyph) {
 }
 
 void coin(ImagePainter& painter, Color glyph, Color badge) {
-    painter.fill_ellipse(CENTRE, {24.0, 24.0}, glyph);
-    painter.fill_ellipse(CENTRE, {18.0, 18.0}, lighten(badge, 0.55));
-    painter.fill_polygon(star(CENTRE, 5, 11.0, 5.0), glyph);
+    painter.fill_ellipse(kCentre, {24.0, 24.0}, glyph);
+    painter.fill_ellipse(kCentre, {18.0, 18.0}, lighten(badge, 0.55));
+    painter.fill_polygon(star(kCentre, 5, 11.0, 5.0), glyph);
 }
 
 void map(ImagePainter& painter, Color glyph, Color badge) {
@@ -121,40 +121,40 @@ void map(ImagePainter& painter, Color glyph, Color badge) {
 void glyph(ImagePainter& painter, IconShape icon, Color badge) {
     switch (icon) {
         case IconShape::PAW:
-            paw(painter, GLYPH);
+            paw(painter, kGlyph);
             return;
         case IconShape::LEAF:
-            leaf(painter, GLYPH, badge);
+            leaf(painter, kGlyph, badge);
             return;
         case IconShape::STAR:
-            painter.fill_polygon(star(CENTRE + Vec2{0.0, 3.0}, 5, 28.0, 12.0), GLYPH);
+            painter.fill_polygon(star(kCentre + Vec2{0.0, 3.0}, 5, 28.0, 12.0), kGlyph);
             return;
         case IconShape::TROPHY:
-            trophy(painter, GLYPH);
+            trophy(painter, kGlyph);
             return;
         case IconShape::GLOBE:
-            globe(painter, GLYPH, badge);
+            globe(painter, kGlyph, badge);
             return;
         case IconShape::MEGAPHONE:
-            megaphone(painter, GLYPH);
+            megaphone(painter, kGlyph);
             return;
         case IconShape::TV:
-            television(painter, GLYPH, badge);
+            television(painter, kGlyph, badge);
             return;
         case IconShape::WEB:
-            web(painter, GLYPH, badge);
+            web(painter, kGlyph, badge);
             return;
         case IconShape::VIDEO:
-            video(painter, GLYPH, badge);
+            video(painter, kGlyph, badge);
             return;
         case IconShape::HEART:
-            heart(painter, GLYPH);
+            heart(painter, kGlyph);
             return;
         case IconShape::COIN:
-            coin(painter, GLYPH, badge);
+            coin(painter, kGlyph, badge);
             return;
         case IconShape::MAP:
-            map(painter, GLYPH, badge);
+            map(painter, kGlyph, badge);
             return;
     }
 }
@@ -163,9 +163,9 @@ void glyph(ImagePainter& painter, IconShape icon, Color badge) {
 
 engine::Image make_icon(const IconLook& look, int size) {
     return draw_icon(size, darken(look.color, 0.55), [&](ImagePainter& painter) {
-        painter.fill_ellipse(CENTRE, {46.0, 46.0}, darken(look.color, 0.15));
+        painter.fill_ellipse(kCentre, {46.0, 46.0}, darken(look.color, 0.15));
         painter.fill_ellipse(
-            CENTRE + Vec2{0.0, -1.5}, {44.0, 44.0},
+            kCentre + Vec2{0.0, -1.5}, {44.0, 44.0},
             engine::Paint::linear({50.0, 6.0}, lighten(look.color, 0.14), {50.0, 94.0}, look.color));
         glyph(painter, look.icon, look.color);
     });

@@ -17,7 +17,7 @@ using engine::Affine;
 using engine::Color;
 using engine::Vec2;
 
-constexpr Vec2 FAR_SIDE{0.025, -0.012};
+constexpr Vec2 kFarSide{0.025, -0.012};
 
 enum class WingStyle { TIPPED, PLAIN, NONE };
 
@@ -237,7 +237,7 @@ class Bird {
         const AnimalAction action = pose_.action;
         const double hip_y = centre_.y + plan_.body_depth * 0.4;
         const auto leg = [&](double x, double step, bool far) {
-            const Vec2 offset = far ? FAR_SIDE : Vec2{};
+            const Vec2 offset = far ? kFarSide : Vec2{};
             const Vec2 hip = Vec2{x, hip_y} + offset;
             Vec2 foot{x + step + offset.x, offset.y};
             if (action == AnimalAction::DEAD) foot = polar(hip, far ? 100.0 : 80.0, plan_.leg_length);

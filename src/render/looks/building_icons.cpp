@@ -14,9 +14,9 @@ using engine::Color;
 using engine::ImagePainter;
 using engine::Vec2;
 
-constexpr Color GLASS = Color::hex(0x9fd3ec);
-constexpr Color OPENING = Color::hex(0x3a2e28);
-constexpr Color WHITE_STRIPE = Color::hex(0xf6f2ea);
+constexpr Color kGlass = Color::hex(0x9fd3ec);
+constexpr Color kOpening = Color::hex(0x3a2e28);
+constexpr Color kWhiteStripe = Color::hex(0xf6f2ea);
 
 // A building block at three quarters: the front face from `foot` (its lower left corner) `size`
 // large, the side going back up to the right `depth` deep.
@@ -71,13 +71,13 @@ Vec2 gable_roof(ImagePainter& painter, const Block& block, Color roof, Color wal
 void window(ImagePainter& painter, const Block& block, double u, double v, Vec2 size, Color frame) {
     const Vec2 at = block.front(u, v);
     painter.fill_polygon(rounded_rect(at + Vec2{-1.5, -1.5}, size + Vec2{3.0, 3.0}, 1.0), frame);
-    painter.fill_polygon(rounded_rect(at, size, 0.5), GLASS);
+    painter.fill_polygon(rounded_rect(at, size, 0.5), kGlass);
     painter.fill_polygon(std::vector<Vec2>{at, at + Vec2{size.x * 0.4, 0.0}, at + Vec2{0.0, size.y * 0.6}},
-                         lighten(GLASS, 0.4));
+                         lighten(kGlass, 0.4));
 }
 
 void door(ImagePainter& painter, const Block& block, double u, Vec2 size) {
-    painter.fill_polygon(rounded_rect(block.front(u, 0.0) + Vec2{0.0, -size.y}, size, 1.5), OPENING);
+    painter.fill_polygon(rounded_rect(block.front(u, 0.0) + Vec2{0.0, -size.y}, size, 1.5), kOpening);
 }
 
 // A striped awning hanging `down` from `left` across `width`.
@@ -101,9 +101,9 @@ void draw_building(ImagePainter& painter, const BuildingLook& look) {
             const Block block{{24.0, 86.0}, {40.0, 36.0}, 18.0};
             walls(painter, block, look.wall);
             flat_roof(painter, block, look.roof);
-            painter.fill_polygon(rounded_rect(block.front(0.12, 0.8), {30.0, 14.0}, 1.0), OPENING);
+            painter.fill_polygon(rounded_rect(block.front(0.12, 0.8), {30.0, 14.0}, 1.0), kOpening);
             painter.fill_polygon(rounded_rect(block.front(0.05, 0.42), {36.0, 4.0}, 1.0), look.accent);
-            awning(painter, block.front(0.0, 1.0) + Vec2{-2.0, 2.0}, 44.0, 9.0, look.roof, WHITE_STRIPE);
+            awning(painter, block.front(0.0, 1.0) + Vec2{-2.0, 2.0}, 44.0, 9.0, look.roof, kWhiteStripe);
             return;
         }
         case BuildingStyle::STALL: {
@@ -142,7 +142,7 @@ void draw_building(ImagePainter& painter, const BuildingLook& look) {
             window(painter, block, 0.08, 0.7, {15.0, 13.0}, darken(look.wall, 0.3));
             window(painter, block, 0.62, 0.7, {15.0, 13.0}, darken(look.wall, 0.3));
             door(painter, block, 0.4, {12.0, 20.0});
-            awning(painter, block.front(0.0, 0.9), 58.0, 6.0, look.accent, WHITE_STRIPE);
+            awning(painter, block.front(0.0, 0.9), 58.0, 6.0, look.accent, kWhiteStripe);
             return;
         }
         case BuildingStyle::TOILETS: {
@@ -171,7 +171,7 @@ void draw_building(ImagePainter& painter, const BuildingLook& look) {
             painter.fill_polygon(std::vector<Vec2>{ridge + Vec2{0.0, -16.0}, ridge + Vec2{12.0, -12.5},
                                                    ridge + Vec2{0.0, -9.0}},
                                  look.accent);
-            painter.fill_ellipse(ridge + Vec2{0.0, 10.0}, {5.5, 5.5}, WHITE_STRIPE);
+            painter.fill_ellipse(ridge + Vec2{0.0, 10.0}, {5.5, 5.5}, kWhiteStripe);
             const Vec2 hands[] = {ridge + Vec2{0.0, 7.0}, ridge + Vec2{0.0, 10.0}, ridge + Vec2{2.5, 10.0}};
             painter.stroke_polyline(hands, 1.2, look.accent);
             door(painter, block, 0.38, {15.0, 22.0});
@@ -211,7 +211,7 @@ void hut(ImagePainter& painter, const ShelterLook& look, bool tall) {
     painter.fill_polygon(
         std::vector<Vec2>{{56.0, floor + 7.5}, {56.0, wall_top}, {76.0, wall_top}, {76.0, floor}},
         darken(look.wall, 0.15));
-    painter.fill_polygon(rounded_rect({40.0, floor - 18.0}, {13.0, 22.0}, 6.0), OPENING);
+    painter.fill_polygon(rounded_rect({40.0, floor - 18.0}, {13.0, 22.0}, 6.0), kOpening);
     const double peak = tall ? 8.0 : 16.0;
     painter.fill_ellipse({50.0, wall_top + 2.0}, {34.0, 9.0}, darken(look.roof, 0.2));
     painter.fill_polygon(std::vector<Vec2>{{16.0, wall_top + 2.0}, {50.0, peak}, {84.0, wall_top + 2.0}},

@@ -13,10 +13,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double LIGHT_SIDE = 0.08;
-constexpr double SHADE_SIDE = 0.10;
-constexpr double FAR_SIDE = 0.24;
-constexpr double DARK_COAT = 0.22;  // below this eyes get a lighter ring to show on the coat
+constexpr double kLightSide = 0.08;
+constexpr double kShadeSide = 0.10;
+constexpr double kFarSide = 0.24;
+constexpr double kDarkCoat = 0.22;  // below this eyes get a lighter ring to show on the coat
 
 // A fixed number from 0 to 1 for a lattice cell and a salt: the markings' only randomness.
 double cell_noise(int x, int y, int salt) {
@@ -106,8 +106,8 @@ void FigurePen::line(std::span<const Vec2> points, double width, Color color) {
 void FigurePen::tail(const std::vector<Vec2>& curve, double root_width, double tip_width) {
     coat(tapered_stroke(curve, root_width, tip_width), Coat::TAIL);
     if (pattern_ != AnimalPattern::RINGED_TAIL) return;
-    constexpr std::size_t RINGS = 6;
-    const std::size_t step = std::max<std::size_t>(curve.size() / (RINGS * 2), 1);
+    constexpr std::size_t kRings = 6;
+    const std::size_t step = std::max<std::size_t>(curve.size() / (kRings * 2), 1);
     for (std::size_t start = step; start + step < curve.size(); start += 2 * step) {
         const double t = static_cast<double>(start) / static_cast<double>(curve.size());
         const std::span<const Vec2> piece(curve.data() + start, step + 1);
@@ -122,7 +122,7 @@ void FigurePen::eye(Vec2 at, double size, bool closed) {
         line(ends, pixel() * 0.8, palette_.eye);
         return;
     }
-    if (luminance(palette_.primary) < DARK_COAT)
+    if (luminance(palette_.primary) < kDarkCoat)
         ellipse(at, {radius * 1.6, radius * 1.6}, lighten(palette_.primary, 0.35));
     ellipse(at, {radius, radius * 1.1}, palette_.eye);
     if (radius > pixel() * 1.4)
@@ -138,9 +138,9 @@ Color FigurePen::coat_color(Vec2 at, Coat part) const {
     if (part == Coat::BODY) {
         const double split = lines.back + 0.45 * (lines.belly - lines.back);
         const double below = step(split, at.y);
-        color = mix(lighten(color, LIGHT_SIDE), darken(color, SHADE_SIDE), below);
+        color = mix(lighten(color, kLightSide), darken(color, kShadeSide), below);
     }
-    if (part == Coat::FAR_LEG) color = darken(color, FAR_SIDE);
+    if (part == Coat::FAR_LEG) color = darken(color, kFarSide);
     return color;
 }
 

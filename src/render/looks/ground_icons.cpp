@@ -16,11 +16,11 @@ using engine::ImagePainter;
 using engine::Vec2;
 
 // The swatch tile: a cell's diamond, twice as wide as high, standing on a sliver of its side.
-constexpr Vec2 LEFT{4.0, 48.0};
-constexpr Vec2 TOP{50.0, 25.0};
-constexpr Vec2 RIGHT{96.0, 48.0};
-constexpr Vec2 BOTTOM{50.0, 71.0};
-constexpr double SIDE = 7.0;
+constexpr Vec2 kLeft{4.0, 48.0};
+constexpr Vec2 kTop{50.0, 25.0};
+constexpr Vec2 kRight{96.0, 48.0};
+constexpr Vec2 kBottom{50.0, 71.0};
+constexpr double kSide = 7.0;
 
 // Fixed points spread over the diamond, the same for every swatch.
 std::vector<Vec2> scattered(int count, std::uint32_t salt) {
@@ -35,16 +35,17 @@ std::vector<Vec2> scattered(int count, std::uint32_t salt) {
     for (int i = 0; i < count; ++i) {
         const double u = 0.12 + 0.76 * next();
         const double v = 0.12 + 0.76 * next();
-        points.push_back(LEFT + (TOP - LEFT) * u + (BOTTOM - LEFT) * v);
+        points.push_back(kLeft + (kTop - kLeft) * u + (kBottom - kLeft) * v);
     }
     return points;
 }
 
 void tile(ImagePainter& painter, Color top, Color side) {
-    const Vec2 down{0.0, SIDE};
-    painter.fill_polygon(std::vector<Vec2>{LEFT, BOTTOM, BOTTOM + down, LEFT + down}, darken(side, 0.12));
-    painter.fill_polygon(std::vector<Vec2>{BOTTOM, RIGHT, RIGHT + down, BOTTOM + down}, darken(side, 0.28));
-    painter.fill_polygon(std::vector<Vec2>{LEFT, TOP, RIGHT, BOTTOM}, top);
+    const Vec2 down{0.0, kSide};
+    painter.fill_polygon(std::vector<Vec2>{kLeft, kBottom, kBottom + down, kLeft + down}, darken(side, 0.12));
+    painter.fill_polygon(std::vector<Vec2>{kBottom, kRight, kRight + down, kBottom + down},
+                         darken(side, 0.28));
+    painter.fill_polygon(std::vector<Vec2>{kLeft, kTop, kRight, kBottom}, top);
 }
 
 void terrain_marks(ImagePainter& painter, const TerrainLook& look) {
@@ -115,12 +116,12 @@ void path_marks(ImagePainter& painter, const PathLook& look) {
     switch (look.pattern) {
         case PathPattern::PAVED:
             for (int i = 1; i < 5; ++i) {
-                across(i / 5.0, LEFT, TOP, BOTTOM, RIGHT);
-                across(i / 5.0, LEFT, BOTTOM, TOP, RIGHT);
+                across(i / 5.0, kLeft, kTop, kBottom, kRight);
+                across(i / 5.0, kLeft, kBottom, kTop, kRight);
             }
             break;
         case PathPattern::WOOD:
-            for (int i = 1; i < 7; ++i) across(i / 7.0, LEFT, TOP, BOTTOM, RIGHT);
+            for (int i = 1; i < 7; ++i) across(i / 7.0, kLeft, kTop, kBottom, kRight);
             break;
         case PathPattern::STONE:
             for (const Vec2 at : scattered(9, 11)) {
@@ -139,8 +140,8 @@ void path_marks(ImagePainter& painter, const PathLook& look) {
             break;
     }
     const Vec2 inward{0.0, 2.0};
-    const Vec2 upper_edge[] = {LEFT + inward, TOP + inward};
-    const Vec2 lower_edge[] = {BOTTOM - inward, RIGHT - inward};
+    const Vec2 upper_edge[] = {kLeft + inward, kTop + inward};
+    const Vec2 lower_edge[] = {kBottom - inward, kRight - inward};
     painter.stroke_polyline(upper_edge, 4.0, look.edge_color);
     painter.stroke_polyline(lower_edge, 4.0, look.edge_color);
 }

@@ -9,8 +9,8 @@ namespace {
 using engine::Affine;
 using engine::Vec2;
 
-constexpr std::uint8_t COVERED = 8;  // alpha from which a pixel counts as drawn
-constexpr double MARGIN = 0.06;
+constexpr std::uint8_t kCovered = 8;  // alpha from which a pixel counts as drawn
+constexpr double kMargin = 0.06;
 
 // The map that puts `bounds` in the middle of a square of `size` pixels, as large as fits.
 Affine fit(DrawingBounds bounds, int size, double margin) {
@@ -31,7 +31,7 @@ DrawingBounds covered(const engine::Image& image, const Affine& to_pixels, Drawi
     int bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y).a < COVERED) continue;
+            if (image.pixel(x, y).a < kCovered) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
@@ -64,7 +64,7 @@ engine::Image fitted_icon(int size, engine::Color outline, DrawingBounds probe, 
 
     engine::Image image(size, size);
     engine::ImagePainter painter(image);
-    painter.set_transform(fit(covered(trial, trial_map, probe), size, MARGIN));
+    painter.set_transform(fit(covered(trial, trial_map, probe), size, kMargin));
     draw(painter);
     engine::add_outline(image, outline);
     return image;

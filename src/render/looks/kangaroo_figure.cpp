@@ -14,7 +14,7 @@ using engine::Affine;
 using engine::Color;
 using engine::Vec2;
 
-constexpr Vec2 FAR_SIDE{0.03, -0.015};
+constexpr Vec2 kFarSide{0.03, -0.015};
 
 // The stance of a pose: how high the hips are, how far the body leans forward, where the feet go.
 struct Stance {
@@ -126,7 +126,7 @@ class Kangaroo {
     }
 
     void draw_leg(bool far) {
-        const Vec2 offset = far ? FAR_SIDE : Vec2{};
+        const Vec2 offset = far ? kFarSide : Vec2{};
         const Coat coat = far ? Coat::FAR_LEG : Coat::LEG;
         const Vec2 hip = hip_ + offset;
         const Vec2 knee = hip + stance_.knee * scale_.x;

@@ -9,17 +9,17 @@ namespace {
 
 using engine::Color;
 
-constexpr Color ALBINO_COAT = Color::hex(0xf7f2ec);
-constexpr Color ALBINO_BELLY = Color::hex(0xfdfaf6);
-constexpr Color ALBINO_MARKINGS = Color::hex(0xeadcd6);
-constexpr Color ALBINO_EYE = Color::hex(0xd0485e);
-constexpr Color ALBINO_SKIN = Color::hex(0xe8a4a8);
-constexpr Color ALBINO_OUTLINE = Color::hex(0xa89490);
-constexpr Color EYE = Color::hex(0x1a1410);
+constexpr Color kAlbinoCoat = Color::hex(0xf7f2ec);
+constexpr Color kAlbinoBelly = Color::hex(0xfdfaf6);
+constexpr Color kAlbinoMarkings = Color::hex(0xeadcd6);
+constexpr Color kAlbinoEye = Color::hex(0xd0485e);
+constexpr Color kAlbinoSkin = Color::hex(0xe8a4a8);
+constexpr Color kAlbinoOutline = Color::hex(0xa89490);
+constexpr Color kEye = Color::hex(0x1a1410);
 
 // Lightness step of each variation after the first, and its hue turn in degrees.
-constexpr double VARIATION_LIGHTNESS = 0.08;
-constexpr double VARIATION_HUE = 7.0;
+constexpr double kVariationLightness = 0.08;
+constexpr double kVariationHue = 7.0;
 
 struct Hsl {
     double h = 0.0;  // degrees
@@ -123,19 +123,19 @@ AnimalPalette animal_palette(const AnimalLook& look, int variation) {
     const int size = (step + 1) / 2;
     const double direction = step % 2 == 1 ? -1.0 : 1.0;
     const auto vary = [&](Color color) {
-        return shift_hsl(color, direction * VARIATION_HUE * size, direction * VARIATION_LIGHTNESS * size);
+        return shift_hsl(color, direction * kVariationHue * size, direction * kVariationLightness * size);
     };
     const Color primary = vary(look.primary);
-    return {primary, vary(look.secondary), look.accent, darken(primary, 0.7), EYE, outline_of(primary)};
+    return {primary, vary(look.secondary), look.accent, darken(primary, 0.7), kEye, outline_of(primary)};
 }
 
 AnimalPalette albino_palette(const AnimalLook& look) {
-    return {mix(look.primary, ALBINO_COAT, 0.88),
-            mix(look.secondary, ALBINO_BELLY, 0.88),
-            mix(look.accent, ALBINO_MARKINGS, 0.75),
-            ALBINO_SKIN,
-            ALBINO_EYE,
-            ALBINO_OUTLINE};
+    return {mix(look.primary, kAlbinoCoat, 0.88),
+            mix(look.secondary, kAlbinoBelly, 0.88),
+            mix(look.accent, kAlbinoMarkings, 0.75),
+            kAlbinoSkin,
+            kAlbinoEye,
+            kAlbinoOutline};
 }
 
 }  // namespace zoo

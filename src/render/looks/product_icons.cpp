@@ -17,11 +17,11 @@ using engine::Vec2;
 
 constexpr Color PLATE = Color::hex(0xf4f1ea);
 constexpr Color CONE = Color::hex(0xd9a45b);
-constexpr Color LETTUCE = Color::hex(0x6cb04a);
-constexpr Color MEAT = Color::hex(0x7a4a2e);
-constexpr Color CHERRY = Color::hex(0xd0302a);
+constexpr Color kLettuce = Color::hex(0x6cb04a);
+constexpr Color kMeat = Color::hex(0x7a4a2e);
+constexpr Color kCherry = Color::hex(0xd0302a);
 constexpr Color BOWL = Color::hex(0xe9dcc6);
-constexpr Color CRUST = Color::hex(0xc98a44);
+constexpr Color kCrust = Color::hex(0xc98a44);
 
 void shaded_ellipse(ImagePainter& painter, Vec2 centre, Vec2 radii, Color color) {
     painter.fill_ellipse(centre, radii, color);
@@ -72,9 +72,9 @@ void sundae(ImagePainter& painter, Color sauce, Color scoops) {
     shaded_ellipse(painter, {50.0, 30.0}, {15.0, 13.0}, scoops);
     const Vec2 drizzle[] = {{36.0, 26.0}, {44.0, 34.0}, {52.0, 24.0}, {60.0, 34.0}, {66.0, 30.0}};
     painter.stroke_polyline(drizzle, 3.0, sauce);
-    painter.fill_ellipse({50.0, 14.0}, {6.0, 6.0}, CHERRY);
+    painter.fill_ellipse({50.0, 14.0}, {6.0, 6.0}, kCherry);
     const Vec2 stem[] = {{50.0, 10.0}, {56.0, 2.0}};
-    painter.stroke_polyline(stem, 1.5, darken(CHERRY, 0.5));
+    painter.stroke_polyline(stem, 1.5, darken(kCherry, 0.5));
 }
 
 void pastry(ImagePainter& painter, Color color, Color accent) {
@@ -159,7 +159,7 @@ void stickers(ImagePainter& painter, Color color, Color accent) {
 
 void burger(ImagePainter& painter, Color bun, Color accent) {
     painter.fill_polygon(rounded_rect({14.0, 68.0}, {72.0, 16.0}, 7.0), darken(bun, 0.1));
-    painter.fill_polygon(rounded_rect({12.0, 56.0}, {76.0, 12.0}, 6.0), MEAT);
+    painter.fill_polygon(rounded_rect({12.0, 56.0}, {76.0, 12.0}, 6.0), kMeat);
     painter.fill_polygon(
         std::vector<Vec2>{
             {12.0, 56.0}, {88.0, 56.0}, {80.0, 64.0}, {66.0, 58.0}, {52.0, 66.0}, {38.0, 58.0}, {22.0, 64.0}},
@@ -171,7 +171,7 @@ void burger(ImagePainter& painter, Color bun, Color accent) {
                                                          {90.0, 52.0},
                                                          {80.0, 56.0},
                                                          {20.0, 56.0}}),
-                         LETTUCE);
+                         kLettuce);
     std::vector<Vec2> top{{12.0, 50.0}};
     for (int i = 0; i <= 12; ++i) top.push_back(polar({50.0, 50.0}, 180.0 + 15.0 * i, 38.0));
     for (Vec2& point : top) point.y = 50.0 + (point.y - 50.0) * 0.8;
@@ -184,14 +184,14 @@ void plated(ImagePainter& painter, Color color, Color accent) {
     plate(painter, 66.0);
     shaded_ellipse(painter, {40.0, 58.0}, {16.0, 9.0}, color);
     shaded_ellipse(painter, {62.0, 60.0}, {12.0, 7.0}, accent);
-    painter.fill_ellipse({54.0, 52.0}, {6.0, 4.0}, LETTUCE);
+    painter.fill_ellipse({54.0, 52.0}, {6.0, 4.0}, kLettuce);
 }
 
 void sandwich(ImagePainter& painter, Color bread, Color filling) {
     const std::vector<Vec2> slice{{14.0, 80.0}, {86.0, 80.0}, {22.0, 24.0}};
     painter.fill_polygon(moved(slice, {4.0, 8.0}), darken(bread, 0.15));
     painter.fill_polygon(moved(slice, {2.0, 4.0}), filling);
-    painter.fill_polygon(moved(slice, {2.0, 1.0}), LETTUCE);
+    painter.fill_polygon(moved(slice, {2.0, 1.0}), kLettuce);
     painter.fill_polygon(slice, bread);
     painter.fill_polygon(scaled_about(slice, {38.0, 64.0}, {0.78, 0.78}), lighten(bread, 0.25));
 }
@@ -214,7 +214,7 @@ void croissant(ImagePainter& painter, Color color, Color accent) {
 void pizza(ImagePainter& painter, Color cheese, Color topping) {
     const std::vector<Vec2> slice{{16.0, 22.0}, {84.0, 22.0}, {50.0, 94.0}};
     painter.fill_polygon(slice, cheese);
-    painter.fill_polygon(rounded_rect({12.0, 14.0}, {76.0, 12.0}, 6.0), CRUST);
+    painter.fill_polygon(rounded_rect({12.0, 14.0}, {76.0, 12.0}, 6.0), kCrust);
     for (const Vec2 at : {Vec2{36.0, 38.0}, Vec2{60.0, 40.0}, Vec2{48.0, 62.0}})
         shaded_ellipse(painter, at, {7.0, 7.0}, topping);
 }

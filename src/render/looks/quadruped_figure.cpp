@@ -17,9 +17,9 @@ using engine::Affine;
 using engine::Color;
 using engine::Vec2;
 
-constexpr Vec2 FAR_SIDE{0.035, -0.018};  // where the far legs stand from the near ones
-constexpr double RESTING_BELLY = 0.03;   // height of a lying body's underside
-constexpr double PALMATE_SIZE = 1.4;     // deer this large (moose) carry broad, flat antlers
+constexpr Vec2 kFarSide{0.035, -0.018};  // where the far legs stand from the near ones
+constexpr double kRestingBelly = 0.03;   // height of a lying body's underside
+constexpr double kPalmateSize = 1.4;     // deer this large (moose) carry broad, flat antlers
 
 struct Leg {
     Vec2 hip;
@@ -57,7 +57,7 @@ double grazing_neck_angle(const QuadrupedPlan& plan, Vec2 neck_base) {
 std::array<Leg, 4> standing_legs(const QuadrupedPlan& plan, Vec2 front_hip, Vec2 hind_hip, double stride) {
     const double hock = 0.09 * plan.hind_height;
     const auto leg = [&](Vec2 hip, double foot_x, bool front, bool far) {
-        const Vec2 offset = far ? FAR_SIDE : Vec2{};
+        const Vec2 offset = far ? kFarSide : Vec2{};
         const Vec2 top = hip + offset;
         const Vec2 foot{foot_x + offset.x, offset.y};
         const Vec2 knee =
@@ -73,7 +73,7 @@ std::array<Leg, 4> standing_legs(const QuadrupedPlan& plan, Vec2 front_hip, Vec2
 std::array<Leg, 4> folded_legs(const QuadrupedPlan& plan, Vec2 front_hip, Vec2 hind_hip) {
     const bool paws = plan.feet == FootShape::PAW;
     const auto leg = [&](Vec2 hip, bool front, bool far) {
-        const Vec2 offset = far ? FAR_SIDE * 0.6 : Vec2{};
+        const Vec2 offset = far ? kFarSide * 0.6 : Vec2{};
         const Vec2 top = hip + offset;
         const double reach = front ? (paws ? -0.13 : 0.05) : -0.07;
         const Vec2 knee{top.x - 0.025, -0.035 + offset.y};
@@ -85,7 +85,7 @@ std::array<Leg, 4> folded_legs(const QuadrupedPlan& plan, Vec2 front_hip, Vec2 h
 
 std::array<Leg, 4> stiff_legs(Vec2 front_hip, Vec2 hind_hip) {
     const auto leg = [&](Vec2 hip, double angle, bool front, bool far) {
-        const Vec2 top = far ? hip + FAR_SIDE : hip;
+        const Vec2 top = far ? hip + kFarSide : hip;
         const double length = -hip.y;
         const Vec2 foot = polar(top, angle + (far ? 8.0 : 0.0), length);
         return Leg{top, lerp(top, foot, 0.5), foot, front, far};
@@ -100,8 +100,8 @@ Skeleton pose_skeleton(const QuadrupedPlan& plan, AnimalPose pose) {
     Skeleton s;
     s.front = plan.body_x - plan.length / 2.0;
     s.rear = plan.body_x + plan.length / 2.0;
-    s.chest_bottom = resting ? -RESTING_BELLY : -plan.front_height;
-    s.rump_bottom = resting ? -RESTING_BELLY : -plan.hind_height;
+    s.chest_bottom = resting ? -kRestingBelly : -plan.front_height;
+    s.rump_bottom = resting ? -kRestingBelly : -plan.hind_height;
     s.standing_back = std::min(-plan.front_height - plan.chest_depth, -plan.hind_height - plan.rump_depth);
     s.neck_base = {s.front + 0.1 * plan.length, s.chest_bottom - 0.72 * plan.chest_depth};
 
@@ -493,7 +493,7 @@ class Quadruped {
     void draw_antlers() {
         const double hd = plan_.head_depth;
         const double scale = plan_.head_length / 0.13;
-        const bool palmate = look_.size >= PALMATE_SIZE;
+        const bool palmate = look_.size >= kPalmateSize;
         const Color antler = horn_color(pen_.palette());
         for (const double x : {plan_.head_length * 0.25, plan_.head_length * 0.05}) {
             const Color color = x > 0.1 ? darken(antler, 0.15) : antler;

@@ -16,7 +16,7 @@ using engine::Affine;
 using engine::Color;
 using engine::Vec2;
 
-constexpr Vec2 FAR_SIDE{0.03, -0.02};
+constexpr Vec2 kFarSide{0.03, -0.02};
 
 // A low, long body on splayed legs, in figure units; the head on the left.
 struct ReptilePlan {
@@ -93,7 +93,7 @@ class Reptile {
 
   private:
     void draw_leg(double x, double stride, bool far) {
-        const Vec2 offset = far ? FAR_SIDE : Vec2{};
+        const Vec2 offset = far ? kFarSide : Vec2{};
         const Vec2 shoulder = Vec2{x, -belly_ - plan_.depth * 0.35} + offset;
         const bool lying = pose_.action == AnimalAction::RESTING;
         const Vec2 elbow = shoulder + Vec2{stride * 0.5 - 0.01, plan_.depth * 0.25 + 0.015};

@@ -16,8 +16,8 @@ using engine::Color;
 using engine::ImagePainter;
 using engine::Vec2;
 
-constexpr double GROUND = 88.0;
-constexpr Color LEAF_GREEN = Color::hex(0x4f8a3a);
+constexpr double kGround = 88.0;
+constexpr Color kLeafGreen = Color::hex(0x4f8a3a);
 
 // A blade or leaf from `root` towards `degrees`, `length` long and `width` wide at its foot.
 void blade(ImagePainter& painter, Vec2 root, double degrees, double length, double width, Color color) {
@@ -39,7 +39,7 @@ Color tone(Color color, int index) {
 
 void draw_vegetation(ImagePainter& painter, const VegetationLook& look) {
     const double reach = 30.0 + std::clamp(look.height, 8, 48) * 0.9;
-    const Vec2 root{50.0, GROUND};
+    const Vec2 root{50.0, kGround};
     switch (look.shape) {
         case VegetationShape::GRASS_TUFT:
         case VegetationShape::TALL_GRASS: {
@@ -57,7 +57,7 @@ void draw_vegetation(ImagePainter& painter, const VegetationLook& look) {
             return;
         }
         case VegetationShape::BUSH: {
-            const Vec2 centre{50.0, GROUND - reach * 0.42};
+            const Vec2 centre{50.0, kGround - reach * 0.42};
             const double r = reach * 0.24;
             const Vec2 offsets[] = {{-1.2, 0.4}, {1.2, 0.4}, {-0.6, -0.5}, {0.6, -0.55}, {0.0, 0.3}};
             for (const Vec2 offset : offsets)
@@ -100,7 +100,7 @@ void draw_vegetation(ImagePainter& painter, const VegetationLook& look) {
         case VegetationShape::REEDS:
             for (int i = 0; i < 6; ++i) {
                 const double x = 50.0 + (i - 2.5) * 7.0;
-                const Vec2 foot{x, GROUND};
+                const Vec2 foot{x, kGround};
                 const Vec2 top = foot + Vec2{(i - 2.5) * 2.0, -reach * (0.85 + 0.15 * (i % 2))};
                 const Vec2 stem[] = {foot, top};
                 painter.stroke_polyline(stem, 2.2, tone(look.color, i));
@@ -137,29 +137,29 @@ void draw_rock(ImagePainter& painter, const RockLook& look) {
     const double s = 0.8 + 0.1 * std::clamp(look.size, 0.5, 2.0);
     switch (look.shape) {
         case RockShape::BOULDER:
-            rock(painter, {50.0, GROUND - 24.0 * s}, Vec2{36.0, 28.0} * s, look.color, 0.12);
+            rock(painter, {50.0, kGround - 24.0 * s}, Vec2{36.0, 28.0} * s, look.color, 0.12);
             return;
         case RockShape::SLAB:
-            rock(painter, {50.0, GROUND - 12.0 * s}, Vec2{44.0, 15.0} * s, look.color, 0.06);
+            rock(painter, {50.0, kGround - 12.0 * s}, Vec2{44.0, 15.0} * s, look.color, 0.06);
             return;
         case RockShape::PILE:
-            rock(painter, {34.0, GROUND - 16.0 * s}, Vec2{20.0, 16.0} * s, darken(look.color, 0.06), 0.1);
-            rock(painter, {68.0, GROUND - 14.0 * s}, Vec2{18.0, 14.0} * s, look.color, 0.12);
-            rock(painter, {50.0, GROUND - 34.0 * s}, Vec2{18.0, 15.0} * s, lighten(look.color, 0.05), 0.1);
+            rock(painter, {34.0, kGround - 16.0 * s}, Vec2{20.0, 16.0} * s, darken(look.color, 0.06), 0.1);
+            rock(painter, {68.0, kGround - 14.0 * s}, Vec2{18.0, 14.0} * s, look.color, 0.12);
+            rock(painter, {50.0, kGround - 34.0 * s}, Vec2{18.0, 15.0} * s, lighten(look.color, 0.05), 0.1);
             return;
         case RockShape::SPIRE: {
             const std::vector<Vec2> spire{
-                {30.0, GROUND},        {36.0, GROUND - 40.0}, {46.0, GROUND - 80.0 * s},
-                {56.0, GROUND - 60.0}, {68.0, GROUND - 35.0}, {72.0, GROUND}};
+                {30.0, kGround},        {36.0, kGround - 40.0}, {46.0, kGround - 80.0 * s},
+                {56.0, kGround - 60.0}, {68.0, kGround - 35.0}, {72.0, kGround}};
             painter.fill_polygon(spire, look.color);
-            const std::vector<Vec2> light{{34.0, GROUND - 4.0},
-                                          {38.0, GROUND - 40.0},
-                                          {46.0, GROUND - 76.0 * s},
-                                          {48.0, GROUND - 40.0},
-                                          {44.0, GROUND - 4.0}};
+            const std::vector<Vec2> light{{34.0, kGround - 4.0},
+                                          {38.0, kGround - 40.0},
+                                          {46.0, kGround - 76.0 * s},
+                                          {48.0, kGround - 40.0},
+                                          {44.0, kGround - 4.0}};
             painter.fill_polygon(light, lighten(look.color, 0.18));
             const std::vector<Vec2> shade{
-                {56.0, GROUND - 56.0}, {68.0, GROUND - 33.0}, {71.0, GROUND - 2.0}, {58.0, GROUND - 2.0}};
+                {56.0, kGround - 56.0}, {68.0, kGround - 33.0}, {71.0, kGround - 2.0}, {58.0, kGround - 2.0}};
             painter.fill_polygon(shade, darken(look.color, 0.22));
             return;
         }

@@ -10,7 +10,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int ARC_STEPS = 8;
+constexpr int kArcSteps = 8;
 
 Vec2 catmull_rom(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, double t) {
     const double t2 = t * t;
@@ -24,8 +24,8 @@ Vec2 catmull_rom(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, double t) {
 
 // Half a circle around `centre` from `start_degrees`, turning clockwise on screen.
 void add_half_circle(std::vector<Vec2>& points, Vec2 centre, double radius, double start_degrees) {
-    for (int i = 0; i <= ARC_STEPS; ++i)
-        points.push_back(polar(centre, start_degrees + 180.0 * i / ARC_STEPS, radius));
+    for (int i = 0; i <= kArcSteps; ++i)
+        points.push_back(polar(centre, start_degrees + 180.0 * i / kArcSteps, radius));
 }
 
 double direction_degrees(Vec2 from, Vec2 to) { return degrees_of(std::atan2(to.y - from.y, to.x - from.x)); }
@@ -121,9 +121,9 @@ std::vector<Vec2> rounded_rect(Vec2 top_left, Vec2 size, double radius) {
     const Vec2 corners[] = {{inner_max.x, inner_min.y}, inner_max, {inner_min.x, inner_max.y}, inner_min};
     std::vector<Vec2> points;
     for (int corner = 0; corner < 4; ++corner) {
-        for (int i = 0; i <= ARC_STEPS / 2; ++i)
+        for (int i = 0; i <= kArcSteps / 2; ++i)
             points.push_back(
-                polar(corners[corner], -90.0 + 90.0 * corner + 90.0 * i / (ARC_STEPS / 2), radius));
+                polar(corners[corner], -90.0 + 90.0 * corner + 90.0 * i / (kArcSteps / 2), radius));
     }
     return points;
 }

@@ -15,7 +15,7 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr Vec2 FAR_SIDE{0.035, -0.02};
+constexpr Vec2 kFarSide{0.035, -0.02};
 
 // A shell on legs or flippers, in figure units; the head on the left.
 struct ShellPlan {
@@ -86,7 +86,7 @@ class Shelled {
 
   private:
     void draw_limb(double x, double stride, bool front, bool far) {
-        const Vec2 offset = far ? FAR_SIDE : Vec2{};
+        const Vec2 offset = far ? kFarSide : Vec2{};
         const Color skin = far ? darken(pen_.palette().secondary, 0.2) : pen_.palette().secondary;
         const Vec2 top = Vec2{x, centre_.y} + offset;
         if (plan_.flippers) {

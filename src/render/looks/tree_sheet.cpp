@@ -15,7 +15,7 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr Vec2 BASE{TREE_BASE_X, TREE_BASE_Y};
+constexpr Vec2 kBase{TREE_BASE_X, TREE_BASE_Y};
 
 // A small seeded generator: the same look and variant draw the same tree.
 class Jitter {
@@ -35,7 +35,7 @@ class Jitter {
 
 // The outline with nothing below the ground line.
 std::vector<Vec2> flat_footed(std::vector<Vec2> outline) {
-    for (Vec2& point : outline) point.y = std::min(point.y, BASE.y);
+    for (Vec2& point : outline) point.y = std::min(point.y, kBase.y);
     return outline;
 }
 
@@ -62,7 +62,7 @@ class TreeBrush {
 
     double height() const { return height_; }
     double scale() const { return scale_; }
-    double top() const { return BASE.y - height_; }
+    double top() const { return kBase.y - height_; }
     Jitter& jitter() { return jitter_; }
     Color crown() const { return crown_; }
     Color crown_light() const { return lighten(crown_, 0.16); }
@@ -72,8 +72,8 @@ class TreeBrush {
 
     // A trunk from the ground up to `length`, leaning by `lean` pixels at the top.
     Vec2 trunk_to(double length, double bottom_width, double top_width, double lean = 0.0) {
-        const Vec2 top_point = BASE + Vec2{lean, -length};
-        const Vec2 foot = BASE + Vec2{0.0, -bottom_width * scale_ / 2.0};
+        const Vec2 top_point = kBase + Vec2{lean, -length};
+        const Vec2 foot = kBase + Vec2{0.0, -bottom_width * scale_ / 2.0};
         const Vec2 path[] = {foot, lerp(foot, top_point, 0.5) + Vec2{lean * 0.2, 0.0}, top_point};
         const std::vector<Vec2> curve = smooth_open(path);
         painter_.fill_polygon(tapered_stroke(curve, bottom_width * scale_, top_width * scale_), trunk_);
@@ -147,7 +147,7 @@ class TreeBrush {
 void draw_round(TreeBrush& brush) {
     const double h = brush.height();
     const double radius = std::min(h * 0.34, 40.0);
-    const Vec2 centre{BASE.x, brush.top() + radius * 0.95};
+    const Vec2 centre{kBase.x, brush.top() + radius * 0.95};
     brush.trunk_to(h - radius * 1.2, 8.0, 4.5);
     const std::vector<Blob> blobs = brush.blobs_in(centre, {radius * 0.85, radius * 0.7}, 7, radius * 0.5);
     brush.canopy(blobs, brush.crown());
@@ -159,9 +159,9 @@ void draw_blossom(TreeBrush& brush) {
     const double h = brush.height();
     const double spread = std::min(h * 0.5, 46.0);
     const Vec2 fork = brush.trunk_to(h * 0.45, 8.0, 5.0, 2.0);
-    const Vec2 clouds[] = {{BASE.x - spread * 0.62, brush.top() + h * 0.3},
-                           {BASE.x + 2.0, brush.top() + h * 0.17},
-                           {BASE.x + spread * 0.6, brush.top() + h * 0.33}};
+    const Vec2 clouds[] = {{kBase.x - spread * 0.62, brush.top() + h * 0.3},
+                           {kBase.x + 2.0, brush.top() + h * 0.17},
+                           {kBase.x + spread * 0.6, brush.top() + h * 0.33}};
     std::vector<Blob> blobs;
     for (const Vec2 cloud : clouds) {
         brush.branch(fork, cloud + Vec2{0.0, h * 0.08}, 3.5);
@@ -176,7 +176,7 @@ void draw_blossom(TreeBrush& brush) {
 void draw_oval(TreeBrush& brush, double width_share, double crown_share) {
     const double h = brush.height();
     const Vec2 radii{std::min(h * width_share, 34.0), h * crown_share / 2.0};
-    const Vec2 centre{BASE.x, brush.top() + radii.y};
+    const Vec2 centre{kBase.x, brush.top() + radii.y};
     brush.trunk_to(h - radii.y * 1.5, 7.0, 4.0);
     std::vector<Blob> blobs;
     const int rows = 4;
@@ -199,7 +199,7 @@ void draw_conifer(TreeBrush& brush) {
     const double h = brush.height();
     brush.trunk_to(h * 0.3, 6.0, 4.0);
     const int tiers = 4;
-    const double bottom = BASE.y - h * 0.16;
+    const double bottom = kBase.y - h * 0.16;
     const double width = std::min(h * 0.3, 34.0);
     for (int tier = 0; tier < tiers; ++tier) {
         const double t0 = static_cast<double>(tier) / tiers;
@@ -207,15 +207,15 @@ void draw_conifer(TreeBrush& brush) {
         const double tip_y = tier == tiers - 1 ? brush.top() : base_y - (bottom - brush.top()) * 0.42;
         const double half = width * (1.0 - t0 * 0.62);
         const std::vector<Vec2> left{
-            {BASE.x, tip_y}, {BASE.x - half, base_y}, {BASE.x, base_y + 3.0 * brush.scale()}};
+            {kBase.x, tip_y}, {kBase.x - half, base_y}, {kBase.x, base_y + 3.0 * brush.scale()}};
         const std::vector<Vec2> right{
-            {BASE.x, tip_y}, {BASE.x, base_y + 3.0 * brush.scale()}, {BASE.x + half, base_y}};
+            {kBase.x, tip_y}, {kBase.x, base_y + 3.0 * brush.scale()}, {kBase.x + half, base_y}};
         brush.painter().fill_polygon(left, brush.crown());
         brush.painter().fill_polygon(right, brush.crown_shade());
     }
     for (int i = 0; i < 5; ++i) {
         const double y = brush.jitter().next(brush.top() + h * 0.2, bottom - 4.0);
-        const Vec2 at{BASE.x + brush.jitter().next(-width * 0.4, width * 0.2) * (1.0 - (bottom - y) / h), y};
+        const Vec2 at{kBase.x + brush.jitter().next(-width * 0.4, width * 0.2) * (1.0 - (bottom - y) / h), y};
         brush.painter().fill_ellipse(at, Vec2{1.6, 2.2} * brush.scale(), brush.accent());
     }
 }
@@ -232,7 +232,7 @@ void draw_palm(TreeBrush& brush) {
     const double h = brush.height();
     const Vec2 top = brush.trunk_to(h * 0.88, 6.5, 4.0, 8.0 * brush.scale());
     for (int ring = 1; ring < 9; ++ring) {
-        const Vec2 at = lerp(BASE, top, ring / 9.0);
+        const Vec2 at = lerp(kBase, top, ring / 9.0);
         const Vec2 mark[] = {at + Vec2{-2.6, 0.0} * brush.scale(), at + Vec2{2.6, -0.8} * brush.scale()};
         brush.painter().stroke_polyline(mark, 0.9, darken(brush.trunk(), 0.3));
     }
@@ -268,11 +268,11 @@ void draw_fan_palm(TreeBrush& brush) {
 void draw_bamboo(TreeBrush& brush) {
     const double h = brush.height();
     for (int culm = 0; culm < 6; ++culm) {
-        const double x = BASE.x + (culm - 2.5) * 5.5 * brush.scale();
+        const double x = kBase.x + (culm - 2.5) * 5.5 * brush.scale();
         const double height = h * brush.jitter().next(0.72, 1.0);
         const double lean = (culm - 2.5) * 2.5 * brush.scale();
-        const Vec2 root{x, BASE.y};
-        const Vec2 tip{x + lean, BASE.y - height};
+        const Vec2 root{x, kBase.y};
+        const Vec2 tip{x + lean, kBase.y - height};
         const Vec2 stalk[] = {root, tip};
         const Color stem = culm % 2 == 0 ? brush.trunk() : darken(brush.trunk(), 0.15);
         brush.painter().stroke_polyline(stalk, 3.0 * brush.scale(), stem);
@@ -295,14 +295,14 @@ void draw_flat_top(TreeBrush& brush) {
     const Vec2 fork = brush.trunk_to(h * 0.5, 7.0, 5.0, -3.0);
     const double width = std::min(h * 0.55, 44.0);
     const double canopy_y = brush.top() + h * 0.14;
-    brush.branch(fork, {BASE.x - width * 0.55, canopy_y + 4.0}, 4.0);
-    brush.branch(fork, {BASE.x + width * 0.5, canopy_y + 3.0}, 4.0);
-    brush.branch(fork, {BASE.x + 2.0, canopy_y}, 3.5);
+    brush.branch(fork, {kBase.x - width * 0.55, canopy_y + 4.0}, 4.0);
+    brush.branch(fork, {kBase.x + width * 0.5, canopy_y + 3.0}, 4.0);
+    brush.branch(fork, {kBase.x + 2.0, canopy_y}, 3.5);
     std::vector<Blob> blobs;
     for (int i = 0; i < 7; ++i) {
         const double t = i / 6.0;
         blobs.push_back(
-            {{BASE.x - width + 2.0 * width * t, canopy_y - std::sin(t * 3.14159) * h * 0.05}, h * 0.1});
+            {{kBase.x - width + 2.0 * width * t, canopy_y - std::sin(t * 3.14159) * h * 0.05}, h * 0.1});
     }
     for (Blob& blob : blobs) blob.radius = std::min(blob.radius, 11.0);
     const auto paint_layer = [&](Vec2 offset, Color color, double grow) {
@@ -329,17 +329,17 @@ void draw_cactus(TreeBrush& brush) {
             moved(tapered_stroke(path, width * 0.16, width * 0.16), {-width * 0.22, 0.0});
         brush.painter().fill_polygon(light, brush.crown_light());
     };
-    const Vec2 trunk[] = {BASE + Vec2{0.0, -w}, {BASE.x, brush.top() + w}};
-    const double left_y = BASE.y - h * 0.42;
-    const double right_y = BASE.y - h * 0.56;
+    const Vec2 trunk[] = {kBase + Vec2{0.0, -w}, {kBase.x, brush.top() + w}};
+    const double left_y = kBase.y - h * 0.42;
+    const double right_y = kBase.y - h * 0.56;
     const Vec2 left_arm[] = {
-        {BASE.x, left_y}, {BASE.x - w * 2.2, left_y}, {BASE.x - w * 2.4, left_y - h * 0.26}};
+        {kBase.x, left_y}, {kBase.x - w * 2.2, left_y}, {kBase.x - w * 2.4, left_y - h * 0.26}};
     const Vec2 right_arm[] = {
-        {BASE.x, right_y}, {BASE.x + w * 2.0, right_y + 1.0}, {BASE.x + w * 2.2, right_y - h * 0.2}};
+        {kBase.x, right_y}, {kBase.x + w * 2.0, right_y + 1.0}, {kBase.x + w * 2.2, right_y - h * 0.2}};
     column(smooth_open(left_arm), w * 1.3);
     column(smooth_open(right_arm), w * 1.2);
     column(trunk, w * 2.0);
-    for (const Vec2 at : {Vec2{BASE.x, brush.top() + w * 0.6}, left_arm[2], right_arm[2]})
+    for (const Vec2 at : {Vec2{kBase.x, brush.top() + w * 0.6}, left_arm[2], right_arm[2]})
         brush.painter().fill_ellipse(at + Vec2{0.0, -w * 0.3}, Vec2{1.8, 1.8} * brush.scale(),
                                      brush.accent());
 }
@@ -347,23 +347,23 @@ void draw_cactus(TreeBrush& brush) {
 void draw_baobab(TreeBrush& brush) {
     const double h = brush.height();
     const double s = brush.scale();
-    const double shoulder = BASE.y - h * 0.62;
-    const double foot = BASE.y - 2.0;
+    const double shoulder = kBase.y - h * 0.62;
+    const double foot = kBase.y - 2.0;
     const std::vector<Vec2> trunk{
-        {BASE.x - 15.0 * s, foot},    {BASE.x - 17.0 * s, BASE.y - h * 0.3}, {BASE.x - 9.0 * s, shoulder},
-        {BASE.x + 9.0 * s, shoulder}, {BASE.x + 17.0 * s, BASE.y - h * 0.3}, {BASE.x + 15.0 * s, foot}};
+        {kBase.x - 15.0 * s, foot},    {kBase.x - 17.0 * s, kBase.y - h * 0.3}, {kBase.x - 9.0 * s, shoulder},
+        {kBase.x + 9.0 * s, shoulder}, {kBase.x + 17.0 * s, kBase.y - h * 0.3}, {kBase.x + 15.0 * s, foot}};
     brush.painter().fill_polygon(flat_footed(smooth_closed(trunk, 5)), brush.trunk());
-    const std::vector<Vec2> shade{{BASE.x + 4.0 * s, foot},
-                                  {BASE.x + 4.0 * s, shoulder},
-                                  {BASE.x + 9.0 * s, shoulder},
-                                  {BASE.x + 17.0 * s, BASE.y - h * 0.3},
-                                  {BASE.x + 15.0 * s, foot}};
+    const std::vector<Vec2> shade{{kBase.x + 4.0 * s, foot},
+                                  {kBase.x + 4.0 * s, shoulder},
+                                  {kBase.x + 9.0 * s, shoulder},
+                                  {kBase.x + 17.0 * s, kBase.y - h * 0.3},
+                                  {kBase.x + 15.0 * s, foot}};
     brush.painter().fill_polygon(flat_footed(smooth_closed(shade, 5)), darken(brush.trunk(), 0.15));
     std::vector<Blob> blobs;
     for (int i = 0; i < 5; ++i) {
         const double angle = 205.0 + 130.0 * i / 4.0;
-        const Vec2 end = polar({BASE.x, shoulder + 2.0}, angle, h * 0.3);
-        brush.branch({BASE.x + (i - 2) * 3.0 * s, shoulder + 2.0}, end, 4.0);
+        const Vec2 end = polar({kBase.x, shoulder + 2.0}, angle, h * 0.3);
+        brush.branch({kBase.x + (i - 2) * 3.0 * s, shoulder + 2.0}, end, 4.0);
         blobs.push_back({end + Vec2{0.0, -2.0 * s}, h * 0.075});
     }
     brush.canopy(blobs, brush.crown());
@@ -373,7 +373,7 @@ void draw_baobab(TreeBrush& brush) {
 void draw_weeping(TreeBrush& brush) {
     const double h = brush.height();
     const double radius = std::min(h * 0.36, 38.0);
-    const Vec2 centre{BASE.x, brush.top() + radius * 0.8};
+    const Vec2 centre{kBase.x, brush.top() + radius * 0.8};
     brush.trunk_to(h - radius, 8.0, 5.0);
     const std::vector<Blob> blobs = brush.blobs_in(centre, {radius * 0.9, radius * 0.55}, 6, radius * 0.45);
     brush.canopy(blobs, brush.crown());
@@ -400,10 +400,10 @@ void draw_spiky(TreeBrush& brush) {
     const int levels = 5;
     for (int level = 0; level < levels; ++level) {
         const double t = static_cast<double>(level) / levels;
-        const double y = BASE.y - h * (0.4 + 0.5 * t);
+        const double y = kBase.y - h * (0.4 + 0.5 * t);
         const double reach = std::min(h * 0.32, 34.0) * (1.0 - t * 0.65);
         for (const double side : {-1.0, 1.0}) {
-            const Vec2 root{BASE.x, y};
+            const Vec2 root{kBase.x, y};
             const Vec2 tip = root + Vec2{side * reach, -reach * 0.25};
             const Vec2 arm[] = {root, lerp(root, tip, 0.5) + Vec2{0.0, 2.0}, tip};
             const std::vector<Vec2> curve = smooth_open(arm);
@@ -445,7 +445,7 @@ void draw_joshua(TreeBrush& brush) {
 void draw_broad(TreeBrush& brush) {
     const double h = brush.height();
     const Vec2 radii{std::min(h * 0.56, 54.0), h * 0.3};
-    const Vec2 centre{BASE.x, brush.top() + radii.y};
+    const Vec2 centre{kBase.x, brush.top() + radii.y};
     const Vec2 top = brush.trunk_to(h * 0.45, 12.0, 7.0);
     brush.branch(top, centre + Vec2{-radii.x * 0.5, radii.y * 0.1}, 5.0);
     brush.branch(top, centre + Vec2{radii.x * 0.45, radii.y * 0.2}, 5.0);

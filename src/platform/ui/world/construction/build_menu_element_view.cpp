@@ -14,10 +14,10 @@ namespace {
 
 namespace color = theme::color;
 
-constexpr float ROUNDING = 12.0f;
-constexpr float INSET = 8.0f;
-constexpr float ICON_SHARE = 0.62f;  // of the card's width
-constexpr ImU32 HOVER_GLOW = IM_COL32(255, 255, 255, 40);
+constexpr float kRounding = 12.0f;
+constexpr float kInset = 8.0f;
+constexpr float kIconShare = 0.62f;  // of the card's width
+constexpr ImU32 kHoverGlow = IM_COL32(255, 255, 255, 40);
 
 ImU32 tinted(ImU32 base, engine::Color tint) {
     const ImVec4 b = ImGui::ColorConvertU32ToFloat4(base);
@@ -75,16 +75,16 @@ void draw_build_menu_element(zoo::build_menu_element& card, const ImRect& rect, 
 
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const bool selected = card.panel_tint() != engine::WHITE;
-    const float rounding = ROUNDING * scale;
+    const float rounding = kRounding * scale;
     list.AddRectFilled({rect.Min.x, rect.Min.y + 4.0f * scale}, {rect.Max.x, rect.Max.y + 4.0f * scale},
                        color::SHADOW, rounding);
     list.AddRectFilled(rect.Min, rect.Max, tinted(color::CARD, card.panel_tint()), rounding);
-    if (hovered && !selected) list.AddRectFilled(rect.Min, rect.Max, HOVER_GLOW, rounding);
+    if (hovered && !selected) list.AddRectFilled(rect.Min, rect.Max, kHoverGlow, rounding);
     list.AddRect(rect.Min, rect.Max, selected ? color::GOLD : color::CARD_EDGE, rounding, 0,
                  (selected ? 3.5f : 2.0f) * scale);
 
-    const float inset = INSET * scale;
-    const float side = std::min(rect.GetWidth() * ICON_SHARE, rect.GetHeight() * 0.56f);
+    const float inset = kInset * scale;
+    const float side = std::min(rect.GetWidth() * kIconShare, rect.GetHeight() * 0.56f);
     draw_picture(list, card, icons, {rect.GetCenter().x, rect.Min.y + inset + side * 0.5f}, side);
 
     const float caption = theme::CAPTION_SIZE * scale;

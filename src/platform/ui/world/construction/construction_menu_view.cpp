@@ -9,8 +9,8 @@
 
 #include "core/content_manager.h"
 #include "core/engine_services.h"
-#include "platform/ui/world/construction/build_menu_element_view.h"
 #include "platform/ui/hud_widgets.h"
+#include "platform/ui/world/construction/build_menu_element_view.h"
 
 namespace platform {
 
@@ -45,11 +45,11 @@ constexpr float CONFIRM_HEIGHT = 56.0f;
 constexpr float ROUNDING = 12.0f;
 }  // namespace size
 
-constexpr ImGuiWindowFlags FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
-                                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse;
-constexpr ImU32 DIMMER = IM_COL32(20, 12, 6, 120);
-constexpr ImU32 HOVER_GLOW = IM_COL32(255, 255, 255, 28);
+constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
+                                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse;
+constexpr ImU32 kDimmer = IM_COL32(20, 12, 6, 120);
+constexpr ImU32 kHoverGlow = IM_COL32(255, 255, 255, 28);
 
 constexpr std::array<std::string_view, 15> kCategoryCaptionKeys{
     "UI_CONST_CATEGORY_PATH",       "UI_CONST_CATEGORY_FIXTURE",        "UI_CONST_CATEGORY_DECORATION",
@@ -225,7 +225,7 @@ void draw_category_tab(const MenuFrame& frame, ImDrawList& list, CATEGORIES cate
     const bool current = frame.menu.current_category() == category;
     const float rounding = frame.px(size::ROUNDING);
     list.AddRectFilled(rect.Min, rect.Max, current ? color::PANEL_EDGE : color::PANEL_INNER, rounding);
-    if (hovered && !current) list.AddRectFilled(rect.Min, rect.Max, HOVER_GLOW, rounding);
+    if (hovered && !current) list.AddRectFilled(rect.Min, rect.Max, kHoverGlow, rounding);
     list.AddRect(rect.Min, rect.Max, current ? color::GOLD : color::PANEL_EDGE, rounding, 0,
                  frame.px(current ? 3.0f : 1.5f));
 
@@ -363,11 +363,11 @@ void ConstructionMenuView::draw(zoo::ConstructionMenu& menu, float scale) {
     ImGui::SetNextWindowFocus();  // over the in-game screen: taps beside the panel reach nothing behind it
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-    const bool open = ImGui::Begin("##ConstructionMenu", nullptr, FLAGS);
+    const bool open = ImGui::Begin("##ConstructionMenu", nullptr, kFlags);
     ImGui::PopStyleVar(2);
     if (open) {
         ImDrawList& list = *ImGui::GetWindowDrawList();
-        list.AddRectFilled({0.0f, 0.0f}, frame.display, DIMMER);
+        list.AddRectFilled({0.0f, 0.0f}, frame.display, kDimmer);
         hud::draw_panel(list, panel, scale);
         frame.place("ConstructionMenu", panel);
         const float pad = frame.px(size::PAD);
