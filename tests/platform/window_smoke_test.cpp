@@ -3,11 +3,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "platform/app.h"
 #include "platform/offscreen.h"
 #include "render/world_renderer.h"
 #include "scene/services.h"
+#include "support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -31,7 +33,10 @@ engine::Image run_frames(App& app, int frames) {
 
 TEST(WindowSmoke, GameWindowShowsTheNewZooAndClosesCleanly) {
     {
-        zoo::Services services({});
+        TempFolder user_folder;  // the player's own settings and saves stay untouched
+        zoo::Services::Options options;
+        options.user_folders = engine::UserFolders::rooted_at(user_folder.path());
+        zoo::Services services(std::move(options));
         App app;
         const engine::Image cover = run_frames(app, 1);
         engine::Image frame = run_frames(app, kStartUpFrames);
