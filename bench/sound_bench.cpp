@@ -24,7 +24,7 @@ void render_world_track(benchmark::State& state) {
     const auto& style = zoo::world_track_styles()[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state) benchmark::DoNotOptimize(zoo::render_score(zoo::compose_score(style)));
 }
-BENCHMARK(render_world_track)->DenseRange(0, zoo::WORLD_TRACK_COUNT - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(render_world_track)->DenseRange(0, zoo::kWorldTrackCount - 1)->Unit(benchmark::kMillisecond);
 
 void render_expedition_track(benchmark::State& state) {
     for (auto _ : state)
@@ -34,9 +34,9 @@ BENCHMARK(render_expedition_track)->Unit(benchmark::kMillisecond);
 
 void render_all_ambience_clips(benchmark::State& state) {
     for (auto _ : state) {
-        for (int clip = 0; clip < zoo::CROWD_CLIP_COUNT; ++clip)
+        for (int clip = 0; clip < zoo::kCrowdClipCount; ++clip)
             benchmark::DoNotOptimize(zoo::render_crowd_clip(clip));
-        for (int clip = 0; clip < zoo::VEGETATION_CLIP_COUNT; ++clip)
+        for (int clip = 0; clip < zoo::kVegetationClipCount; ++clip)
             benchmark::DoNotOptimize(zoo::render_vegetation_clip(clip));
         benchmark::DoNotOptimize(zoo::render_general_ambience());
     }

@@ -55,7 +55,7 @@ class CountingCanvas final : public engine::Canvas {
     void set_clip(const std::optional<engine::PixelRect>&) override {}
 
   private:
-    engine::TextureId textures_ = engine::NO_TEXTURE;
+    engine::TextureId textures_ = engine::kNoTexture;
 };
 
 // The whole 90 x 90 map on a 1280 x 720 screen: culling, draw order and sprites, without the rasterising.

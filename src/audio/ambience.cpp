@@ -87,7 +87,7 @@ void add_leaves(MixBuffer& buffer, std::uint32_t seed, float level) {
 // Short whistled notes that glide, in calls of two to five.
 void add_bird_calls(MixBuffer& buffer, std::uint32_t seed, int calls, float level) {
     WhiteNoise random(seed);
-    const double seconds = static_cast<double>(buffer.frames()) / SYNTH_RATE;
+    const double seconds = static_cast<double>(buffer.frames()) / kSynthRate;
     for (int call = 0; call < calls; ++call) {
         double start = random.unit() * (seconds - 1.0);
         const double pitch = 2500.0 + 2500.0 * random.unit();
@@ -122,7 +122,7 @@ void add_water(MixBuffer& buffer, std::uint32_t seed, float level) {
         const float gain = level * swell * swell;
         buffer.add(i, gain * left, gain * right);
     }
-    const double seconds = static_cast<double>(buffer.frames()) / SYNTH_RATE;
+    const double seconds = static_cast<double>(buffer.frames()) / kSynthRate;
     const int bubbles = static_cast<int>(3.0 * seconds);
     for (int bubble = 0; bubble < bubbles; ++bubble) {
         const double pitch = 300.0 + 400.0 * random.unit();
@@ -168,7 +168,7 @@ void add_talker(MixBuffer& buffer, std::uint32_t seed, float level) {
     StateVariableFilter first_formant(kVowels[0].first_hz, 5.0);
     StateVariableFilter second_formant(kVowels[0].second_hz, 6.0);
     OnePoleLowpass distance(2500.0);
-    const double seconds = static_cast<double>(buffer.frames()) / SYNTH_RATE;
+    const double seconds = static_cast<double>(buffer.frames()) / kSynthRate;
     double t = 1.5 * random.unit();
     while (t < seconds) {
         const double phrase_end = t + 0.8 + 2.2 * random.unit();
@@ -208,10 +208,10 @@ std::shared_ptr<const engine::SoundBuffer> render_loop(double seconds, double lo
 }  // namespace
 
 std::shared_ptr<const engine::SoundBuffer> render_crowd_clip(int clip) {
-    constexpr std::array<int, CROWD_CLIP_COUNT> kTalkers{2, 4, 6, 9, 13};
-    constexpr std::array<float, CROWD_CLIP_COUNT> kMurmur{0.05f, 0.1f, 0.2f, 0.3f, 0.4f};
-    constexpr std::array<double, CROWD_CLIP_COUNT> kLoudnessDb{-32.0, -28.0, -25.0, -22.0, -19.0};
-    const auto index = static_cast<std::size_t>(std::clamp(clip, 0, CROWD_CLIP_COUNT - 1));
+    constexpr std::array<int, kCrowdClipCount> kTalkers{2, 4, 6, 9, 13};
+    constexpr std::array<float, kCrowdClipCount> kMurmur{0.05f, 0.1f, 0.2f, 0.3f, 0.4f};
+    constexpr std::array<double, kCrowdClipCount> kLoudnessDb{-32.0, -28.0, -25.0, -22.0, -19.0};
+    const auto index = static_cast<std::size_t>(std::clamp(clip, 0, kCrowdClipCount - 1));
     const auto seed = static_cast<std::uint32_t>(100 + 17 * index);
     return render_loop(kCrowdLoopSeconds, kLoudnessDb[index], [&](MixBuffer& buffer) {
         add_murmur(buffer, seed, kMurmur[index]);
@@ -228,11 +228,11 @@ std::shared_ptr<const engine::SoundBuffer> render_vegetation_clip(int clip) {
         float water;
         double loudness_db;
     };
-    constexpr std::array<Layers, VEGETATION_CLIP_COUNT> kClips{{{1.0f, 0.05f, 1, 0.0f, -26.0},
-                                                                {0.6f, 0.25f, 5, 1.0f, -20.0},
-                                                                {0.6f, 0.4f, 6, 0.0f, -20.0},
-                                                                {0.8f, 0.15f, 2, 0.0f, -23.0}}};
-    const auto index = static_cast<std::size_t>(std::clamp(clip, 0, VEGETATION_CLIP_COUNT - 1));
+    constexpr std::array<Layers, kVegetationClipCount> kClips{{{1.0f, 0.05f, 1, 0.0f, -26.0},
+                                                               {0.6f, 0.25f, 5, 1.0f, -20.0},
+                                                               {0.6f, 0.4f, 6, 0.0f, -20.0},
+                                                               {0.8f, 0.15f, 2, 0.0f, -23.0}}};
+    const auto index = static_cast<std::size_t>(std::clamp(clip, 0, kVegetationClipCount - 1));
     const Layers& layers = kClips[index];
     const auto seed = static_cast<std::uint32_t>(200 + 13 * index);
     return render_loop(kVegetationLoopSeconds, layers.loudness_db, [&](MixBuffer& buffer) {

@@ -7,8 +7,8 @@
 namespace zoo {
 
 // The zoo's ambience: looping clips of crowds and of vegetation, and a quiet bed under both.
-inline constexpr int CROWD_CLIP_COUNT = 5;
-inline constexpr int VEGETATION_CLIP_COUNT = 4;
+inline constexpr int kCrowdClipCount = 5;
+inline constexpr int kVegetationClipCount = 4;
 
 // Clip 0 is a few voices far off; each clip after it a bigger and closer crowd.
 std::shared_ptr<const engine::SoundBuffer> render_crowd_clip(int clip);

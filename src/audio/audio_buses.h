@@ -13,12 +13,12 @@ namespace zoo {
 //   │   └── ExpeditionMusic  the expedition's music
 //   └── Soundscape           the player's ambience level
 //       └── WorldMapMaster   the zoo's ambience and the cash register, faded for expeditions
-inline constexpr std::string_view MASTER_BUS = engine::AudioMixer::MASTER;
-inline constexpr std::string_view MUSIC_MASTER_BUS = "MusicMaster";
-inline constexpr std::string_view WORLDMAP_MUSIC_BUS = "WorldmapMusic";
-inline constexpr std::string_view EXPEDITION_MUSIC_BUS = "ExpeditionMusic";
-inline constexpr std::string_view SOUNDSCAPE_BUS = "Soundscape";
-inline constexpr std::string_view WORLD_MAP_MASTER_BUS = "WorldMapMaster";
+inline constexpr std::string_view MASTER_BUS = engine::AudioMixer::kMaster;
+inline constexpr std::string_view kMusicMasterBus = "MusicMaster";
+inline constexpr std::string_view kWorldmapMusicBus = "WorldmapMusic";
+inline constexpr std::string_view kExpeditionMusicBus = "ExpeditionMusic";
+inline constexpr std::string_view kSoundscapeBus = "Soundscape";
+inline constexpr std::string_view kWorldMapMasterBus = "WorldMapMaster";
 
 // Adds the buses under "Master", each at 0 dB.
 void create_audio_buses(engine::AudioMixer& mixer);

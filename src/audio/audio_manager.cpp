@@ -11,7 +11,7 @@ namespace zoo {
 AudioManager::AudioManager() { create_audio_buses(audio_mixer()); }
 
 void AudioManager::play_advancement_chime() {
-    music_manager().duck_music(ADVANCEMENT_DUCK_SECONDS);
+    music_manager().duck_music(kAdvancementDuckSeconds);
     play(SoundEffect::ADVANCEMENT_CHIME);
 }
 

@@ -29,10 +29,10 @@ class AudioManager {
     void play_fixture_place() { play(SoundEffect::FIXTURE_PLACE); }
     void play_quest_bell_ring() { play(SoundEffect::QUEST_BELL_RING); }
     void play_voice_snippet() { play(SoundEffect::VOICE_SNIPPET); }
-    // Ducks the music for ADVANCEMENT_DUCK_SECONDS and plays the chime at once.
+    // Ducks the music for kAdvancementDuckSeconds and plays the chime at once.
     void play_advancement_chime();
 
-    static constexpr double ADVANCEMENT_DUCK_SECONDS = 3.0;
+    static constexpr double kAdvancementDuckSeconds = 3.0;
 
     // The player of an effect, once it has played; null before.
     const engine::AudioPlayer* player(SoundEffect effect) const;

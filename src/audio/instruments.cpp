@@ -15,7 +15,7 @@ namespace zoo {
 
 namespace {
 
-constexpr double kNyquist = 0.5 * SYNTH_RATE;
+constexpr double kNyquist = 0.5 * kSynthRate;
 // A strike has faded to a thousandth after this many decays.
 constexpr double kDecaysToSilence = 6.9;
 // Struck notes ring on for at most this long after their length, the last part damped.

@@ -8,7 +8,7 @@
 namespace zoo {
 
 std::size_t frames_in(double seconds) {
-    return seconds > 0.0 ? static_cast<std::size_t>(seconds * SYNTH_RATE) : 0;
+    return seconds > 0.0 ? static_cast<std::size_t>(seconds * kSynthRate) : 0;
 }
 
 Pan::Pan(float position) {
@@ -105,7 +105,7 @@ std::shared_ptr<const engine::SoundBuffer> MixBuffer::to_sound_buffer() const {
         samples[2 * i] = to_int16(left_[i]);
         samples[2 * i + 1] = to_int16(right_[i]);
     }
-    return std::make_shared<const engine::SoundBuffer>(std::move(samples), 2, SYNTH_RATE);
+    return std::make_shared<const engine::SoundBuffer>(std::move(samples), 2, kSynthRate);
 }
 
 }  // namespace zoo

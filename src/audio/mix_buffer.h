@@ -10,11 +10,11 @@
 namespace zoo {
 
 // The rate at which every synthesised sound is made; the mixer converts it to the device's rate.
-inline constexpr int SYNTH_RATE = 32000;
+inline constexpr int kSynthRate = 32000;
 
-inline constexpr double FRAME_SECONDS = 1.0 / SYNTH_RATE;
+inline constexpr double FRAME_SECONDS = 1.0 / kSynthRate;
 
-// Whole frames at SYNTH_RATE in a length of seconds; 0 for negative lengths.
+// Whole frames at kSynthRate in a length of seconds; 0 for negative lengths.
 std::size_t frames_in(double seconds);
 // The time of a frame, in seconds.
 inline double frame_time(std::size_t frame) { return static_cast<double>(frame) * FRAME_SECONDS; }
@@ -26,7 +26,7 @@ struct Pan {
     float right;
 };
 
-// A stereo sound being synthesised, as floats at SYNTH_RATE. Sounds are added into it; what falls
+// A stereo sound being synthesised, as floats at kSynthRate. Sounds are added into it; what falls
 // past its end is dropped.
 class MixBuffer {
   public:
@@ -67,7 +67,7 @@ class MixBuffer {
     // and cut off, so the sound loops without a seam.
     void crossfade_loop(double seconds);
 
-    // 16-bit stereo at SYNTH_RATE; samples beyond full scale are clamped.
+    // 16-bit stereo at kSynthRate; samples beyond full scale are clamped.
     std::shared_ptr<const engine::SoundBuffer> to_sound_buffer() const;
 
   private:

@@ -25,7 +25,7 @@ void MusicChannel::play(SoundPtr sound) {
 
 void MusicChannel::fade_out(double seconds, std::function<void()> then) {
     fading_out_ = true;
-    fader_.fade_to(engine::SILENT_DB, seconds);
+    fader_.fade_to(engine::kSilentDb, seconds);
     fader_.after(seconds, [this, then = std::move(then)] {
         player_.stop();
         fading_out_ = false;
@@ -34,7 +34,7 @@ void MusicChannel::fade_out(double seconds, std::function<void()> then) {
 }
 
 void MusicChannel::duck(double hold_seconds, double fade_seconds) {
-    fader_.fade_to(engine::SILENT_DB, fade_seconds);
+    fader_.fade_to(engine::kSilentDb, fade_seconds);
     fader_.after(hold_seconds, [this, fade_seconds] { fader_.fade_to(0.0, fade_seconds); });
 }
 

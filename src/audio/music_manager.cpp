@@ -22,9 +22,9 @@ std::vector<SoundSource> world_tracks() {
 
 MusicManager::MusicManager()
     : music_items_(world_tracks()),
-      world_music_(audio_mixer(), game_clock(), WORLDMAP_MUSIC_BUS, false),
-      expedition_music_(audio_mixer(), game_clock(), EXPEDITION_MUSIC_BUS, true),
-      music_timer_(game_clock(), MUSIC_PAUSE_SECONDS, [this] { start(); }) {
+      world_music_(audio_mixer(), game_clock(), kWorldmapMusicBus, false),
+      expedition_music_(audio_mixer(), game_clock(), kExpeditionMusicBus, true),
+      music_timer_(game_clock(), kMusicPauseSeconds, [this] { start(); }) {
     track_ended_ = world_music_.ended.connect([this] { music_timer_.start(); });
 }
 
@@ -39,7 +39,7 @@ void MusicManager::start() {
 
 void MusicManager::fade_out_music() {
     music_timer_.stop();
-    if (world_music_.is_playing()) world_music_.fade_out(MUSIC_FADE_SECONDS);
+    if (world_music_.is_playing()) world_music_.fade_out(kMusicFadeSeconds);
 }
 
 void MusicManager::start_expedition_music() {
@@ -48,14 +48,14 @@ void MusicManager::start_expedition_music() {
 
 void MusicManager::stop_expedition_music() {
     if (expedition_music_.is_playing()) {
-        expedition_music_.fade_out(MUSIC_FADE_SECONDS, [this] { music_timer_.start(); });
+        expedition_music_.fade_out(kMusicFadeSeconds, [this] { music_timer_.start(); });
     } else {
         music_timer_.start();
     }
 }
 
 void MusicManager::duck_music(double seconds) {
-    if (world_music_.is_playing()) world_music_.duck(seconds, DUCK_FADE_SECONDS);
+    if (world_music_.is_playing()) world_music_.duck(seconds, kDuckFadeSeconds);
 }
 
 void MusicManager::set_music_items(std::vector<SoundSource> tracks) {

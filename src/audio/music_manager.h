@@ -15,9 +15,9 @@ namespace zoo {
 // between them; the expedition's music; the fades for expeditions and the ducking under a chime.
 class MusicManager {
   public:
-    static constexpr double MUSIC_PAUSE_SECONDS = 30.0;  // the run of MusicTimer
-    static constexpr double MUSIC_FADE_SECONDS = 3.0;
-    static constexpr double DUCK_FADE_SECONDS = 1.5;
+    static constexpr double kMusicPauseSeconds = 30.0;  // the run of MusicTimer
+    static constexpr double kMusicFadeSeconds = 3.0;
+    static constexpr double kDuckFadeSeconds = 1.5;
 
     MusicManager();
 

@@ -8,8 +8,8 @@ namespace zoo {
 
 // The semitones of a scale's seven degrees above its tonic.
 using Scale = std::array<int, 7>;
-inline constexpr Scale MAJOR_SCALE{0, 2, 4, 5, 7, 9, 11};
-inline constexpr Scale DORIAN_SCALE{0, 2, 3, 5, 7, 9, 10};
+inline constexpr Scale kMajorScale{0, 2, 4, 5, 7, 9, 11};
+inline constexpr Scale kDorianScale{0, 2, 3, 5, 7, 9, 10};
 
 enum class LeadInstrument { MALLET, BELL, FLUTE };
 enum class Percussion { NONE, SHAKER, HAND_DRUMS };
@@ -20,7 +20,7 @@ struct MusicStyle {
     std::uint64_t seed = 1;
     double beats_per_minute = 90.0;
     int tonic = 60;  // MIDI note of the key's tonic, near the middle of the piano
-    Scale scale = MAJOR_SCALE;
+    Scale scale = kMajorScale;
     std::array<int, 4> chords{0, 4, 5, 3};           // the root degree of each bar's chord, over and over
     std::vector<int> melody_degrees{0, 1, 2, 4, 5};  // the degrees (0 to 6) the melody may use
     LeadInstrument lead = LeadInstrument::MALLET;

@@ -4,8 +4,8 @@
 
 namespace zoo {
 
-std::span<const MusicStyle, WORLD_TRACK_COUNT> world_track_styles() {
-    static const std::array<MusicStyle, WORLD_TRACK_COUNT> styles{
+std::span<const MusicStyle, kWorldTrackCount> world_track_styles() {
+    static const std::array<MusicStyle, kWorldTrackCount> styles{
         // A stroll in F: marimba over I-V-vi-IV with a light shaker.
         MusicStyle{.seed = 11,
                    .beats_per_minute = 96.0,
@@ -37,7 +37,7 @@ const MusicStyle& expedition_track_style() {
     static const MusicStyle style{.seed = 53,
                                   .beats_per_minute = 112.0,
                                   .tonic = 57,
-                                  .scale = DORIAN_SCALE,
+                                  .scale = kDorianScale,
                                   .chords = {0, 6, 3, 0},
                                   .melody_degrees = {0, 2, 3, 4, 6},
                                   .lead = LeadInstrument::FLUTE,

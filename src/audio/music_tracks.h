@@ -7,10 +7,10 @@
 
 namespace zoo {
 
-inline constexpr std::size_t WORLD_TRACK_COUNT = 3;
+inline constexpr std::size_t kWorldTrackCount = 3;
 
 // The world music, one style per track.
-std::span<const MusicStyle, WORLD_TRACK_COUNT> world_track_styles();
+std::span<const MusicStyle, kWorldTrackCount> world_track_styles();
 // The expedition's music: livelier, in a minor mode, made to loop.
 const MusicStyle& expedition_track_style();
 

@@ -26,18 +26,18 @@ double poly_blep(double t, double step) {
 
 namespace detail {
 
-std::array<float, SINE_TABLE_SIZE + 1> make_sine_table() {
-    std::array<float, SINE_TABLE_SIZE + 1> values{};
-    for (std::size_t i = 0; i <= SINE_TABLE_SIZE; ++i)
+std::array<float, kSineTableSize + 1> make_sine_table() {
+    std::array<float, kSineTableSize + 1> values{};
+    for (std::size_t i = 0; i <= kSineTableSize; ++i)
         values[i] = static_cast<float>(
-            std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(SINE_TABLE_SIZE)));
+            std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(kSineTableSize)));
     return values;
 }
 
 }  // namespace detail
 
 Oscillator::Oscillator(double frequency, double phase_cycles)
-    : phase_(phase_cycles - std::floor(phase_cycles)), step_(frequency / SYNTH_RATE) {}
+    : phase_(phase_cycles - std::floor(phase_cycles)), step_(frequency / kSynthRate) {}
 
 float Oscillator::saw() {
     const double phase = advance();

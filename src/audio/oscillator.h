@@ -9,22 +9,22 @@ namespace zoo {
 
 namespace detail {
 
-inline constexpr std::size_t SINE_TABLE_SIZE = 4096;
+inline constexpr std::size_t kSineTableSize = 4096;
 // One period and one sample more, so that interpolation never wraps.
-std::array<float, SINE_TABLE_SIZE + 1> make_sine_table();
-inline const std::array<float, SINE_TABLE_SIZE + 1> SINE_TABLE = make_sine_table();
+std::array<float, kSineTableSize + 1> make_sine_table();
+inline const std::array<float, kSineTableSize + 1> SINE_TABLE = make_sine_table();
 
 }  // namespace detail
 
 // sin(2π · cycles) for cycles in [0, 1), from a table: fast enough to run many voices per sample.
 inline float sine_of_cycles(double cycles) {
-    const double position = cycles * detail::SINE_TABLE_SIZE;
+    const double position = cycles * detail::kSineTableSize;
     const auto index = static_cast<std::size_t>(position);
     const auto fraction = static_cast<float>(position - static_cast<double>(index));
     return detail::SINE_TABLE[index] + fraction * (detail::SINE_TABLE[index + 1] - detail::SINE_TABLE[index]);
 }
 
-// A phase running at a frequency below SYNTH_RATE, read as one of a few wave shapes; each read moves
+// A phase running at a frequency below kSynthRate, read as one of a few wave shapes; each read moves
 // one frame on.
 class Oscillator {
   public:

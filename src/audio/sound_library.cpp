@@ -38,10 +38,10 @@ const SoundPtr& effect_sound(SoundEffect effect) {
     return slot(sounds, static_cast<int>(effect)).get([effect] { return render_sound_effect(effect); });
 }
 
-std::size_t world_track_count() { return WORLD_TRACK_COUNT; }
+std::size_t world_track_count() { return kWorldTrackCount; }
 
 const SoundPtr& world_track(std::size_t index) {
-    static std::array<LazySound, WORLD_TRACK_COUNT> sounds;
+    static std::array<LazySound, kWorldTrackCount> sounds;
     return sounds.at(index).get([index] { return render_score(compose_score(world_track_styles()[index])); });
 }
 
@@ -51,12 +51,12 @@ const SoundPtr& expedition_track() {
 }
 
 const SoundPtr& crowd_clip(int clip) {
-    static std::array<LazySound, CROWD_CLIP_COUNT> sounds;
+    static std::array<LazySound, kCrowdClipCount> sounds;
     return slot(sounds, clip).get([clip] { return render_crowd_clip(clip); });
 }
 
 const SoundPtr& vegetation_clip(int clip) {
-    static std::array<LazySound, VEGETATION_CLIP_COUNT> sounds;
+    static std::array<LazySound, kVegetationClipCount> sounds;
     return slot(sounds, clip).get([clip] { return render_vegetation_clip(clip); });
 }
 

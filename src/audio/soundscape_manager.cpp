@@ -12,16 +12,16 @@
 namespace zoo {
 
 SoundscapeManager::SoundscapeManager()
-    : crowd_player_(audio_mixer(), WORLD_MAP_MASTER_BUS),
-      vegetation_player_(audio_mixer(), WORLD_MAP_MASTER_BUS),
-      general_player_(audio_mixer(), WORLD_MAP_MASTER_BUS),
-      cash_register_player_(audio_mixer(), WORLD_MAP_MASTER_BUS),
-      world_map_master_(audio_mixer(), game_clock(), WORLD_MAP_MASTER_BUS),
+    : crowd_player_(audio_mixer(), kWorldMapMasterBus),
+      vegetation_player_(audio_mixer(), kWorldMapMasterBus),
+      general_player_(audio_mixer(), kWorldMapMasterBus),
+      cash_register_player_(audio_mixer(), kWorldMapMasterBus),
+      world_map_master_(audio_mixer(), game_clock(), kWorldMapMasterBus),
       game_started_(signal_bus().game_started.connect([this] { start_ambience(); })),
       stepped_(game_clock().stepped.connect([this](double seconds) { tick(seconds); })) {
     for (engine::AudioPlayer* layer : {&crowd_player_, &vegetation_player_, &general_player_})
         layer->set_loop(true);
-    general_player_.set_volume_db(GENERAL_AMBIENCE_DB);
+    general_player_.set_volume_db(kGeneralAmbienceDb);
 }
 
 int SoundscapeManager::crowd_clip_for(int peep_weight) {
@@ -46,10 +46,10 @@ void SoundscapeManager::play_cash_register() {
 }
 
 void SoundscapeManager::fade_out_soundscape() {
-    world_map_master_.fade_to(engine::SILENT_DB, SOUNDSCAPE_FADE_SECONDS);
+    world_map_master_.fade_to(engine::kSilentDb, kSoundscapeFadeSeconds);
 }
 
-void SoundscapeManager::fade_in_soundscape() { world_map_master_.fade_to(0.0, SOUNDSCAPE_FADE_SECONDS); }
+void SoundscapeManager::fade_in_soundscape() { world_map_master_.fade_to(0.0, kSoundscapeFadeSeconds); }
 
 void SoundscapeManager::reset() {
     peeps_in_screen.set(0);
@@ -66,8 +66,8 @@ void SoundscapeManager::start_ambience() {
     vegetation_player_.set_buffer(vegetation_clip(current_vegetation_clip_));
     general_player_.set_buffer(general_ambience());
     // The layers glide in from silence.
-    crowd_player_.set_volume_db(engine::SILENT_DB);
-    vegetation_player_.set_volume_db(engine::SILENT_DB);
+    crowd_player_.set_volume_db(engine::kSilentDb);
+    vegetation_player_.set_volume_db(engine::kSilentDb);
     for (engine::AudioPlayer* layer : {&crowd_player_, &general_player_, &vegetation_player_}) layer->play();
     playback_held_ = true;
 }
@@ -85,11 +85,11 @@ void SoundscapeManager::tick(double seconds) {
 
     // The crowd as a 1 s glide that each tick takes over from where the last one got to.
     const double crowd = crowd_player_.volume_db();
-    const double crowd_share = std::min(1.0, seconds / CROWD_GLIDE_SECONDS);
+    const double crowd_share = std::min(1.0, seconds / kCrowdGlideSeconds);
     crowd_player_.set_volume_db(crowd + (crowd_zoom_volume[zoom] - crowd) * crowd_share);
     const double vegetation = vegetation_player_.volume_db();
     vegetation_player_.set_volume_db(vegetation +
-                                     (vegetation_zoom_volume[zoom] - vegetation) * VEGETATION_GLIDE_SHARE);
+                                     (vegetation_zoom_volume[zoom] - vegetation) * kVegetationGlideShare);
 
     peep_weight_ = static_cast<int>(peeps_in_screen.value() * (camera_zoom_index_ * 0.8));
     tree_weight_ = trees_in_screen.value() * camera_zoom_index_;

@@ -19,10 +19,10 @@ class SoundscapeManager {
     static constexpr ZoomTable crowd_zoom_volume{-20.0, -17.0, -15.0, -13.0, -10.0, -9.0};
     static constexpr ZoomTable cash_register_zoom_volume{-25.0, -20.0, -15.0, -12.0, -10.0, -8.0};
     static constexpr ZoomTable vegetation_zoom_volume{-25.0, -20.0, -15.0, -13.0, -11.0, -10.0};
-    static constexpr double GENERAL_AMBIENCE_DB = -14.0;
-    static constexpr double CROWD_GLIDE_SECONDS = 1.0;  // the crowd's level reaches its target in about this
-    static constexpr double VEGETATION_GLIDE_SHARE = 0.1;  // of the way to its target, each tick
-    static constexpr double SOUNDSCAPE_FADE_SECONDS = 3.0;
+    static constexpr double kGeneralAmbienceDb = -14.0;
+    static constexpr double kCrowdGlideSeconds = 1.0;  // the crowd's level reaches its target in about this
+    static constexpr double kVegetationGlideShare = 0.1;  // of the way to its target, each tick
+    static constexpr double kSoundscapeFadeSeconds = 3.0;
 
     // A count of objects on screen; a write below 0 is stored as 0.
     class ScreenCount {
@@ -54,7 +54,7 @@ class SoundscapeManager {
 
     // Plays the till's sound at the cash register table's level for the zoom step.
     void play_cash_register();
-    // The whole ambience down to silence, or back up, over SOUNDSCAPE_FADE_SECONDS (expeditions).
+    // The whole ambience down to silence, or back up, over kSoundscapeFadeSeconds (expeditions).
     void fade_out_soundscape();
     void fade_in_soundscape();
 

@@ -32,7 +32,7 @@ void read_gradient(content::RecordReader& reader, std::string_view key, ColorGra
 }  // namespace
 
 engine::Color ColorGradient::sample(double offset) const {
-    if (colors_.size() < 2) return colors_.empty() ? engine::WHITE : colors_.front();
+    if (colors_.size() < 2) return colors_.empty() ? engine::kWhite : colors_.front();
     const double position = std::clamp(offset, 0.0, 1.0) * static_cast<double>(colors_.size() - 1);
     const auto index = std::min(static_cast<std::size_t>(position), colors_.size() - 2);
     const double share = position - static_cast<double>(index);

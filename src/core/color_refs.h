@@ -24,7 +24,7 @@ class ColorGradient {
 
 // How a progress bar's fill is drawn. The bar functions hand out tinted copies.
 struct ProgressBarFill {
-    engine::Color tint = engine::WHITE;
+    engine::Color tint = engine::kWhite;
 };
 
 // Shared colours: the palettes of visitors and staff, gains and losses, rarities, the tool borders and

@@ -21,7 +21,7 @@ float interpolated(const SoundBuffer& buffer, std::size_t index, std::size_t nex
 
 }  // namespace
 
-AudioMixer::AudioMixer() { buses_.emplace(MASTER, Bus{}); }
+AudioMixer::AudioMixer() { buses_.emplace(kMaster, Bus{}); }
 
 void AudioMixer::set_output_rate(int frames_per_second) {
     std::lock_guard lock(mutex_);
@@ -41,7 +41,7 @@ void AudioMixer::add_bus(std::string_view name, std::string_view parent) {
     }
     if (!find_bus(parent)) {
         log_unknown_bus(parent);
-        parent = MASTER;
+        parent = kMaster;
     }
     buses_.emplace(name, Bus{.parent = std::string(parent)});
 }
@@ -142,7 +142,7 @@ const AudioMixer::Bus* AudioMixer::find_bus(std::string_view name) const {
 
 double AudioMixer::chain_gain(std::string_view name) const {
     const Bus* bus = find_bus(name);
-    if (!bus) bus = find_bus(MASTER);
+    if (!bus) bus = find_bus(kMaster);
     double gain = 1.0;
     for (; bus; bus = bus->parent.empty() ? nullptr : find_bus(bus->parent)) {
         if (bus->mute) return 0.0;

@@ -24,8 +24,8 @@ class AudioPlayer;
 // handlers always run on the main thread. The mixer must outlive its players.
 class AudioMixer {
   public:
-    static constexpr int DEFAULT_OUTPUT_RATE = 48000;
-    static constexpr std::string_view MASTER = "Master";
+    static constexpr int kDefaultOutputRate = 48000;
+    static constexpr std::string_view kMaster = "Master";
 
     AudioMixer();
     AudioMixer(const AudioMixer&) = delete;
@@ -37,7 +37,7 @@ class AudioMixer {
 
     // A new bus at 0 dB, unmuted. Buses are added parents first, so the tree has no cycles; an unknown
     // parent is logged and "Master" takes its place. Adding a bus that exists is logged and ignored.
-    void add_bus(std::string_view name, std::string_view parent = MASTER);
+    void add_bus(std::string_view name, std::string_view parent = kMaster);
     bool has_bus(std::string_view name) const;
     // Setting an unknown bus is logged and does nothing; its getters give 0 dB, unmuted. A player on an
     // unknown bus plays through "Master".
@@ -69,7 +69,7 @@ class AudioMixer {
 
     // What the audio thread plays for one player.
     struct Voice {
-        std::string bus{MASTER};
+        std::string bus{kMaster};
         float gain = 1.0f;
         double pitch = 1.0;
         bool loop = false;
@@ -107,7 +107,7 @@ class AudioMixer {
 
     mutable std::mutex mutex_;
     // Guarded by mutex_:
-    int output_rate_ = DEFAULT_OUTPUT_RATE;
+    int output_rate_ = kDefaultOutputRate;
     std::map<std::string, Bus, std::less<>> buses_;
     std::map<std::uint64_t, Voice> voices_;
     std::vector<Ended> ended_;

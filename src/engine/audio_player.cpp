@@ -28,7 +28,7 @@ void AudioPlayer::set_buffer(std::shared_ptr<const SoundBuffer> buffer) {
         voice.fading = std::move(voice.current);
         voice.current = {buffer_, 0.0};
         voice.fade_frames =
-            std::max(1, static_cast<int>(std::lround(SWITCH_CROSSFADE_SECONDS * mixer_.output_rate_)));
+            std::max(1, static_cast<int>(std::lround(kSwitchCrossfadeSeconds * mixer_.output_rate_)));
         voice.fade_frames_left = voice.fade_frames;
     });
 }
@@ -45,7 +45,7 @@ void AudioPlayer::set_volume_db(double db) {
 }
 
 void AudioPlayer::set_pitch(double pitch) {
-    pitch_ = std::max(pitch, MIN_PITCH);
+    pitch_ = std::max(pitch, kMinPitch);
     mixer_.change_voice(id_, [&](AudioMixer::Voice& voice) { voice.pitch = pitch_; });
 }
 

@@ -16,10 +16,10 @@ namespace engine {
 class AudioPlayer {
   public:
     // How long the old buffer fades out while the new one fades in when a playing player switches.
-    static constexpr double SWITCH_CROSSFADE_SECONDS = 0.05;
-    static constexpr double MIN_PITCH = 0.01;
+    static constexpr double kSwitchCrossfadeSeconds = 0.05;
+    static constexpr double kMinPitch = 0.01;
 
-    explicit AudioPlayer(AudioMixer& mixer, std::string_view bus = AudioMixer::MASTER);
+    explicit AudioPlayer(AudioMixer& mixer, std::string_view bus = AudioMixer::kMaster);
     AudioPlayer(const AudioPlayer&) = delete;
     AudioPlayer& operator=(const AudioPlayer&) = delete;
     ~AudioPlayer();

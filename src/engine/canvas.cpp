@@ -146,7 +146,7 @@ void Canvas::fill_polygon(std::span<const Vec2> points, Color color) {
     triangulate(points, indices_);
     vertices_.clear();
     for (Vec2 p : points) vertices_.push_back(vertex(p, color * tint_));
-    draw_triangles(NO_TEXTURE, vertices_, indices_);
+    draw_triangles(kNoTexture, vertices_, indices_);
 }
 
 void Canvas::draw_polyline(std::span<const Vec2> points, double width, Color color, bool closed) {
@@ -178,7 +178,7 @@ void Canvas::draw_polyline(std::span<const Vec2> points, double width, Color col
         const int b = static_cast<int>(2 * ((s + 1) % n));
         indices_.insert(indices_.end(), {a, b, a + 1, a + 1, b, b + 1});
     }
-    draw_triangles(NO_TEXTURE, vertices_, indices_);
+    draw_triangles(kNoTexture, vertices_, indices_);
 }
 
 void Canvas::draw_sprite(const Sprite& sprite) {

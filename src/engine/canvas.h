@@ -42,15 +42,15 @@ enum class TextAnchor { TOP_LEFT, TOP, TOP_RIGHT, LEFT, CENTER, RIGHT, BOTTOM_LE
 
 // Names a texture made by Canvas::create_texture.
 using TextureId = std::uint32_t;
-inline constexpr TextureId NO_TEXTURE = 0;
+inline constexpr TextureId kNoTexture = 0;
 
 // A textured rectangle in the world.
 struct Sprite {
-    TextureId texture = NO_TEXTURE;
+    TextureId texture = kNoTexture;
     PixelRect source;  // the part of the texture to draw, e.g. one frame of a sheet
     Vec2 position;     // top-left corner
     Vec2 size;
-    Color tint = WHITE;
+    Color tint = kWhite;
     bool flip_x = false;
     bool flip_y = false;
 };
@@ -110,7 +110,7 @@ class Canvas {
     Vertex vertex(Vec2 world, Color color, Vec2 texture_pixel = {}) const;
 
     View view_;
-    Color tint_ = WHITE;
+    Color tint_ = kWhite;
     std::vector<PixelRect> clips_;
     // Scratch buffers, kept to spare allocations on every shape.
     std::vector<Vec2> path_;

@@ -26,7 +26,7 @@ struct Color {
 
     constexpr Color with_alpha(std::uint8_t alpha) const { return {r, g, b, alpha}; }
 
-    // Channel-wise modulation: WHITE leaves a colour unchanged.
+    // Channel-wise modulation: kWhite leaves a colour unchanged.
     constexpr Color operator*(Color o) const {
         return {modulate(r, o.r), modulate(g, o.g), modulate(b, o.b), modulate(a, o.a)};
     }
@@ -42,8 +42,8 @@ struct Color {
     }
 };
 
-inline constexpr Color WHITE{255, 255, 255, 255};
-inline constexpr Color BLACK{0, 0, 0, 255};
-inline constexpr Color TRANSPARENT{0, 0, 0, 0};
+inline constexpr Color kWhite{255, 255, 255, 255};
+inline constexpr Color kBlack{0, 0, 0, 255};
+inline constexpr Color kTransparent{0, 0, 0, 0};
 
 }  // namespace engine

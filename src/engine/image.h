@@ -12,7 +12,7 @@ namespace engine {
 class Image {
   public:
     Image() = default;
-    Image(int width, int height, Color fill = TRANSPARENT);
+    Image(int width, int height, Color fill = kTransparent);
 
     int width() const { return width_; }
     int height() const { return height_; }

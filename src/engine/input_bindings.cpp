@@ -14,17 +14,17 @@ std::vector<std::string_view> ActionBindings::actions_for(Key key) const {
 
 ActionBindings default_action_bindings() {
     ActionBindings bindings;
-    bindings.bind(Key::ESCAPE, action::ESCAPE);
-    bindings.bind(Key::F5, action::SAVE_GAME);
-    bindings.bind(Key::F7, action::DEBUG_UPDATE_POPUP);
-    bindings.bind(Key::F8, action::CONFETTI_VFX);
-    bindings.bind(Key::F9, action::DEBUG_MENU);
-    bindings.bind(Key::F10, action::DEBUG_SHOW_OCCUPIED_CELLS);
-    bindings.bind(Key::NUM_1, action::DEBUG_TOGGLE_UI);
-    bindings.bind(Key::NUM_2, action::DEBUG_TOGGLE_GRID);
-    bindings.bind(Key::SHIFT, action::DEBUG_FREE_CAMERA);
-    bindings.bind(Key::APOSTROPHE, action::DEBUG_FAST_FORWARD);
-    bindings.bind(Key::P, action::DEBUG_TEST_NOTIFICATION);
+    bindings.bind(Key::ESCAPE, action::kEscape);
+    bindings.bind(Key::F5, action::kSaveGame);
+    bindings.bind(Key::F7, action::kDebugUpdatePopup);
+    bindings.bind(Key::F8, action::kConfettiVfx);
+    bindings.bind(Key::F9, action::kDebugMenu);
+    bindings.bind(Key::F10, action::kDebugShowOccupiedCells);
+    bindings.bind(Key::NUM_1, action::kDebugToggleUi);
+    bindings.bind(Key::NUM_2, action::kDebugToggleGrid);
+    bindings.bind(Key::SHIFT, action::kDebugFreeCamera);
+    bindings.bind(Key::APOSTROPHE, action::kDebugFastForward);
+    bindings.bind(Key::P, action::kDebugTestNotification);
     return bindings;
 }
 

@@ -11,18 +11,18 @@ namespace engine {
 
 // Names of the input actions the game reads.
 namespace action {
-inline constexpr std::string_view ESCAPE = "Escape";
-inline constexpr std::string_view SAVE_GAME = "save_game";
-inline constexpr std::string_view CONFETTI_VFX = "confetti_vfx";
-inline constexpr std::string_view DEBUG_UPDATE_POPUP = "DebugUpdatePopup";
+inline constexpr std::string_view kEscape = "Escape";
+inline constexpr std::string_view kSaveGame = "save_game";
+inline constexpr std::string_view kConfettiVfx = "confetti_vfx";
+inline constexpr std::string_view kDebugUpdatePopup = "DebugUpdatePopup";
 // Developer keys.
-inline constexpr std::string_view DEBUG_MENU = "debug_menu";
-inline constexpr std::string_view DEBUG_SHOW_OCCUPIED_CELLS = "debug_show_occupied_cells";
-inline constexpr std::string_view DEBUG_TOGGLE_UI = "debug_toggle_ui";
-inline constexpr std::string_view DEBUG_TOGGLE_GRID = "debug_toggle_grid";
-inline constexpr std::string_view DEBUG_FREE_CAMERA = "debug_free_camera";
-inline constexpr std::string_view DEBUG_FAST_FORWARD = "debug_fast_forward";
-inline constexpr std::string_view DEBUG_TEST_NOTIFICATION = "debug_test_notification";
+inline constexpr std::string_view kDebugMenu = "debug_menu";
+inline constexpr std::string_view kDebugShowOccupiedCells = "debug_show_occupied_cells";
+inline constexpr std::string_view kDebugToggleUi = "debug_toggle_ui";
+inline constexpr std::string_view kDebugToggleGrid = "debug_toggle_grid";
+inline constexpr std::string_view kDebugFreeCamera = "debug_free_camera";
+inline constexpr std::string_view kDebugFastForward = "debug_fast_forward";
+inline constexpr std::string_view kDebugTestNotification = "debug_test_notification";
 }  // namespace action
 
 // Which actions each key raises. A key may raise several actions, and an action may have several keys.

@@ -87,7 +87,7 @@ void App::draw_world() {
     canvas.set_tint(scene_.night_tint.world_tint());
     world_renderer_.draw(canvas.view(), zoo::tile_map_ref(), {});
     zoo::draw_one_shot_effects(canvas, zoo::effects());
-    canvas.set_tint(engine::WHITE);
+    canvas.set_tint(engine::kWhite);
     zoo::draw_confetti(canvas, scene_.confetti);
 }
 
@@ -117,7 +117,7 @@ void App::draw_load_screen() const {
     draw.AddRectFilled({0.0f, 0.0f}, display,
                        ImGui::GetColorU32(ImVec4(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, alpha)));
     const std::string& text = zoo::tr("LOADING");
-    const float size = theme::HEADING_SIZE * ui_scale();
+    const float size = theme::kHeadingSize * ui_scale();
     const ImVec2 text_size = ImGui::GetFont()->CalcTextSizeA(size, display.x, 0.0f, text.c_str());
     draw.AddText(ImGui::GetFont(), size, {(display.x - text_size.x) / 2.0f, (display.y - text_size.y) / 2.0f},
                  ImGui::GetColorU32(ImVec4(1.0f, 0.96f, 0.87f, alpha)), text.c_str());

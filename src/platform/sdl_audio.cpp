@@ -16,7 +16,7 @@ constexpr int kStereo = 2;
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(engine::AudioMixer& mixer) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     SDL_AudioSpec wanted{};
-    wanted.freq = engine::AudioMixer::DEFAULT_OUTPUT_RATE;
+    wanted.freq = engine::AudioMixer::kDefaultOutputRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = kStereo;
     wanted.samples = kCallbackFrames;

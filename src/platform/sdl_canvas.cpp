@@ -98,7 +98,7 @@ engine::Image SdlCanvas::read_pixels() const {
 
 void SdlCanvas::draw_triangles(engine::TextureId texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) {
-    if (texture == engine::NO_TEXTURE) {
+    if (texture == engine::kNoTexture) {
         render(nullptr, {1.0, 1.0}, vertices, indices);
         return;
     }

@@ -48,7 +48,7 @@ class SdlCanvas final : public engine::Canvas {
     SDL_Renderer* renderer_;
     const UiFonts& fonts_;
     std::unordered_map<engine::TextureId, Texture> textures_;
-    engine::TextureId next_texture_ = engine::NO_TEXTURE + 1;
+    engine::TextureId next_texture_ = engine::kNoTexture + 1;
     std::vector<SDL_Vertex> sdl_vertices_;
     std::vector<Vertex> text_vertices_;
     std::vector<int> text_indices_;

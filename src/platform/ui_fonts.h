@@ -9,7 +9,7 @@
 namespace platform {
 
 inline constexpr const char* UI_FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-inline constexpr float DEFAULT_UI_FONT_SIZE = 16.0f;
+inline constexpr float kDefaultUiFontSize = 16.0f;
 
 // The one font of the game: baked into an ImGui font atlas whose texture lives on an SDL_Renderer.
 // ImGui draws with it and so does the canvas text. Falls back to ImGui's built-in font when the
@@ -17,7 +17,7 @@ inline constexpr float DEFAULT_UI_FONT_SIZE = 16.0f;
 class UiFonts {
   public:
     explicit UiFonts(SDL_Renderer* renderer, const std::filesystem::path& font_file = UI_FONT_FILE,
-                     float pixel_size = DEFAULT_UI_FONT_SIZE);
+                     float pixel_size = kDefaultUiFontSize);
     ~UiFonts();
     UiFonts(const UiFonts&) = delete;
     UiFonts& operator=(const UiFonts&) = delete;

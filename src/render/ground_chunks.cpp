@@ -95,7 +95,7 @@ void GroundChunks::draw(const WorldLayers& layers, const WorldRect& rect, int le
                 bytes_ += chunk.bytes;
             }
             chunk.last_drawn = frame_;
-            if (chunk.texture == engine::NO_TEXTURE) continue;
+            if (chunk.texture == engine::kNoTexture) continue;
             const WorldRect picture = picture_rect({x, y}, level);
             canvas_.draw_sprite(
                 {.texture = chunk.texture,

@@ -45,7 +45,7 @@ class GroundChunks {
 
   private:
     struct Chunk {
-        engine::TextureId texture = engine::NO_TEXTURE;  // none where no ground shows
+        engine::TextureId texture = engine::kNoTexture;  // none where no ground shows
         std::size_t bytes = 0;
         std::uint64_t last_drawn = 0;  // the frame
     };

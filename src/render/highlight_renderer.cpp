@@ -44,7 +44,8 @@ std::optional<HighlightStyle> style_of(Cell atlas) {
     if (atlas == Cell{2, 0}) return HighlightStyle{kBlue, lighten(kBlue, 0.4), std::nullopt};
     if (atlas.y == 0 && atlas.x >= 4 && atlas.x <= 7)
         return HighlightStyle{kGreen, lighten(kGreen, 0.4), kFacing[static_cast<std::size_t>(atlas.x - 4)]};
-    if (atlas == Cell{0, 1}) return HighlightStyle{std::nullopt, engine::WHITE.with_alpha(210), std::nullopt};
+    if (atlas == Cell{0, 1})
+        return HighlightStyle{std::nullopt, engine::kWhite.with_alpha(210), std::nullopt};
     if (atlas == Cell{1, 1}) return HighlightStyle{kGreen, lighten(kGreen, 0.4), std::nullopt};
     return std::nullopt;
 }

@@ -11,7 +11,7 @@ namespace zoo {
 
 // A texture made on a canvas and the size of its picture.
 struct CachedTexture {
-    engine::TextureId texture = engine::NO_TEXTURE;
+    engine::TextureId texture = engine::kNoTexture;
     int width = 0;
     int height = 0;
 };

@@ -18,7 +18,7 @@ constexpr engine::Color kShadow{30, 36, 20, 90};
 
 // The tree as the sheet draws it, standing on its soft shadow.
 engine::Image draw_frame(const TreeLook& look, int row, double scale) {
-    const int size = static_cast<int>(std::ceil(TREE_FRAME * scale));
+    const int size = static_cast<int>(std::ceil(kTreeFrame * scale));
     engine::Image tree(size, size);
     engine::ImagePainter tree_painter(tree);
     tree_painter.set_transform(engine::Affine::scaling(scale));
@@ -27,7 +27,7 @@ engine::Image draw_frame(const TreeLook& look, int row, double scale) {
     engine::Image frame(size, size);
     engine::ImagePainter painter(frame);
     painter.set_transform(engine::Affine::scaling(scale));
-    painter.fill_ellipse({TREE_BASE_X + 4.0, TREE_BASE_Y - 1.0}, kShadowRadii, kShadow);
+    painter.fill_ellipse({kTreeBaseX + 4.0, kTreeBaseY - 1.0}, kShadowRadii, kShadow);
     painter.draw_image(tree, 0, 0);
     return frame;
 }
@@ -43,7 +43,7 @@ WorldSprite TreeSprites::sprite(const tree_resource& tree, int row, engine::Vec2
         position,
         {.texture = frame.texture,
          .source = {0, 0, frame.width, frame.height},
-         .position = position - engine::Vec2{TREE_BASE_X, TREE_BASE_Y},
+         .position = position - engine::Vec2{kTreeBaseX, kTreeBaseY},
          .size = engine::Vec2{static_cast<double>(frame.width), static_cast<double>(frame.height)} / scale}};
 }
 

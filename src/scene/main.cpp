@@ -23,7 +23,7 @@ namespace zoo {
 
 namespace {
 
-constexpr std::string_view kMasterBus = engine::AudioMixer::MASTER;
+constexpr std::string_view kMasterBus = engine::AudioMixer::kMaster;
 
 }  // namespace
 

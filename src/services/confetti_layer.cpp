@@ -22,7 +22,7 @@ constexpr double kFadeShare = 0.25;
 
 bool is_confetti_action(const engine::InputEvent& event) {
     const auto* action = std::get_if<engine::ActionInput>(&event);
-    return action && action->action == engine::action::CONFETTI_VFX;
+    return action && action->action == engine::action::kConfettiVfx;
 }
 
 }  // namespace

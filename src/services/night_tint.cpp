@@ -23,7 +23,7 @@ NightTint::NightTint()
       start_day_(signal_bus().start_day.connect([this] { hide(); })) {
     dusk_.animate(
         [this](double t) {
-            const engine::Color day = engine::WHITE;
+            const engine::Color day = engine::kWhite;
             tint_ = {blend(day.r, kNightColor.r, t), blend(day.g, kNightColor.g, t),
                      blend(day.b, kNightColor.b, t), 255};
         },
@@ -32,7 +32,7 @@ NightTint::NightTint()
 
 void NightTint::turn_to_night() {
     shown_ = true;
-    tint_ = engine::WHITE;
+    tint_ = engine::kWhite;
     dusk_.play();
 }
 

@@ -23,7 +23,7 @@ class NightTint {
     bool is_shown() const { return shown_; }
     engine::Color tint() const { return tint_; }
     // What the world is multiplied by: the tint while shown, white otherwise.
-    engine::Color world_tint() const { return shown_ ? tint_ : engine::WHITE; }
+    engine::Color world_tint() const { return shown_ ? tint_ : engine::kWhite; }
 
   private:
     void show_night();

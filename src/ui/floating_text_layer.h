@@ -45,7 +45,7 @@ class FloatingTextLayer {
   public:
     // From the given world position to the label's top-left corner.
     static constexpr engine::Vec2 kLabelShift{-25.0, -50.0};
-    static constexpr engine::Color kTooltipColor = engine::WHITE;
+    static constexpr engine::Color kTooltipColor = engine::kWhite;
 
     // `touch_start` gives the world position where the current touch or click began, for tooltips
     // raised without a position.

@@ -16,7 +16,7 @@ namespace {
 
 bool is_test_notification_key(const engine::InputEvent& event) {
     const auto* action = std::get_if<engine::ActionInput>(&event);
-    return action && action->action == engine::action::DEBUG_TEST_NOTIFICATION;
+    return action && action->action == engine::action::kDebugTestNotification;
 }
 
 }  // namespace

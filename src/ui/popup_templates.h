@@ -21,9 +21,9 @@ inline constexpr std::size_t kDetailPopupCount = static_cast<std::size_t>(DETAIL
 
 // The data screens' names.
 namespace data_popup {
-inline constexpr std::string_view ANIMAL_INFO = "AnimalInfo";
-inline constexpr std::string_view EXPEDITION_RESULTS = "ExpeditionResults";
-inline constexpr std::string_view ADVANCEMENT = "Advancement";
+inline constexpr std::string_view kAnimalInfo = "AnimalInfo";
+inline constexpr std::string_view kExpeditionResults = "ExpeditionResults";
+inline constexpr std::string_view kAdvancement = "Advancement";
 }  // namespace data_popup
 
 // The detail screen of one class of world object.

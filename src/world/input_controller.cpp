@@ -68,7 +68,7 @@ InputController::~InputController() { overlaps_.remove(detectable_collider_); }
 // Every event: Escape, the gesture state, the dispatch to camera, selection and tool, the end of a
 // release, and last the developer keys.
 void InputController::on_input(const InputEvent& event) {
-    const engine::ActionInput* escape = action_of(event, engine::action::ESCAPE);
+    const engine::ActionInput* escape = action_of(event, engine::action::kEscape);
     if (escape && escape->state != KeyState::ECHO) on_cancel_placement();
     const std::size_t fingers_before = fingers_touching_.size();
     track_gesture(event);
@@ -226,17 +226,17 @@ void InputController::tool_release() {
 
 void InputController::developer_keys(const InputEvent& event) {
     namespace action = engine::action;
-    if (is_pressed(action_of(event, action::DEBUG_TOGGLE_UI))) toggle_ui.emit();
-    if (is_pressed(action_of(event, action::DEBUG_TOGGLE_GRID))) {
+    if (is_pressed(action_of(event, action::kDebugToggleUi))) toggle_ui.emit();
+    if (is_pressed(action_of(event, action::kDebugToggleGrid))) {
         TileLayer& grid = tile_map_ref().layers().grid;
         grid.visible = !grid.visible;
     }
-    if (is_pressed(action_of(event, action::DEBUG_SHOW_OCCUPIED_CELLS)))
+    if (is_pressed(action_of(event, action::kDebugShowOccupiedCells)))
         tile_map_ref().debug_highlight_occupied();
-    const engine::ActionInput* free_camera = action_of(event, action::DEBUG_FREE_CAMERA);
+    const engine::ActionInput* free_camera = action_of(event, action::kDebugFreeCamera);
     if (is_pressed(free_camera)) free_camera_mode_ = true;
     if (is_released(free_camera)) free_camera_mode_ = false;
-    const engine::ActionInput* fast_forward = action_of(event, action::DEBUG_FAST_FORWARD);
+    const engine::ActionInput* fast_forward = action_of(event, action::kDebugFastForward);
     if (is_pressed(fast_forward)) game_clock().set_time_scale(kFastForwardScale);
     if (is_released(fast_forward)) game_clock().set_time_scale(1.0);
 }

@@ -5,7 +5,7 @@
 namespace zoo {
 namespace {
 
-constexpr double FRAME = 1.0 / SYNTH_RATE;
+constexpr double kFrame = 1.0 / kSynthRate;
 
 TEST(MixBuffer, WrapTailFoldsWhatRingsPastTheLoopIntoItsStart) {
     MixBuffer buffer(1.5);
@@ -20,12 +20,12 @@ TEST(MixBuffer, WrapTailFoldsWhatRingsPastTheLoopIntoItsStart) {
 
 TEST(MixBuffer, CrossfadeLoopEndsOnTheFrameBeforeItsStart) {
     MixBuffer buffer(2.0);
-    for (std::size_t i = 0; i < buffer.frames(); ++i) buffer.add(i, static_cast<float>(i * FRAME), 0.0f);
+    for (std::size_t i = 0; i < buffer.frames(); ++i) buffer.add(i, static_cast<float>(i * kFrame), 0.0f);
     buffer.crossfade_loop(0.5);
     ASSERT_EQ(buffer.frames(), frames_in(1.5));
     // The ramp goes on across the seam: the start now holds what followed the old end.
     EXPECT_NEAR(buffer.left(0), 1.5f, 1e-6);
-    EXPECT_NEAR(buffer.left(buffer.frames() - 1), 1.5f - FRAME, 1e-6);
+    EXPECT_NEAR(buffer.left(buffer.frames() - 1), 1.5f - kFrame, 1e-6);
 }
 
 TEST(MixBuffer, NormalizeScalesToThePeakAndLeavesSilenceAlone) {

@@ -79,7 +79,7 @@ TEST(MusicComposer, WorldTracksLastAboutAMinuteAndOnlyTheExpeditionLoops) {
     const Score expedition = compose_score(expedition_track_style());
     EXPECT_TRUE(expedition.loops);
     const auto sound = render_score(expedition);
-    EXPECT_NEAR(sound->duration_seconds(), expedition.seconds, 1.0 / SYNTH_RATE);
+    EXPECT_NEAR(sound->duration_seconds(), expedition.seconds, 1.0 / kSynthRate);
 }
 
 }  // namespace

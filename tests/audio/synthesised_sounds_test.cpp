@@ -31,9 +31,9 @@ std::vector<NamedSound> every_sound() {
     for (std::size_t track = 0; track < world_track_count(); ++track)
         sounds.push_back({"world track " + std::to_string(track), world_track(track), false});
     sounds.push_back({"expedition track", expedition_track(), true});
-    for (int clip = 0; clip < CROWD_CLIP_COUNT; ++clip)
+    for (int clip = 0; clip < kCrowdClipCount; ++clip)
         sounds.push_back({"crowd clip " + std::to_string(clip), crowd_clip(clip), true});
-    for (int clip = 0; clip < VEGETATION_CLIP_COUNT; ++clip)
+    for (int clip = 0; clip < kVegetationClipCount; ++clip)
         sounds.push_back({"vegetation clip " + std::to_string(clip), vegetation_clip(clip), true});
     sounds.push_back({"general ambience", general_ambience(), true});
     return sounds;
@@ -70,7 +70,7 @@ TEST(SynthesisedSounds, EveryOneIsAudibleAndNeverClips) {
         SCOPED_TRACE(named.name);
         ASSERT_NE(named.sound, nullptr);
         ASSERT_GT(named.sound->frames(), 0u);
-        EXPECT_EQ(named.sound->sample_rate(), SYNTH_RATE);
+        EXPECT_EQ(named.sound->sample_rate(), kSynthRate);
         const float loudest = peak(*named.sound);
         EXPECT_GT(loudest, 0.1f);
         EXPECT_LT(loudest, 0.99f);

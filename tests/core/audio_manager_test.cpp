@@ -38,37 +38,37 @@ TEST_F(AudioManagerTest, BusGainsMultiplyDownTheTreeAndMuteSilencesBelow) {
         {"all at 0 dB",
          {},
          {},
-         {{WORLDMAP_MUSIC_BUS, 1.0}, {EXPEDITION_MUSIC_BUS, 1.0}, {WORLD_MAP_MASTER_BUS, 1.0}}},
+         {{kWorldmapMusicBus, 1.0}, {kExpeditionMusicBus, 1.0}, {kWorldMapMasterBus, 1.0}}},
         {"master halves everything",
          {{MASTER_BUS, HALF_DB}},
          {},
-         {{WORLDMAP_MUSIC_BUS, 0.5},
-          {EXPEDITION_MUSIC_BUS, 0.5},
-          {WORLD_MAP_MASTER_BUS, 0.5},
+         {{kWorldmapMusicBus, 0.5},
+          {kExpeditionMusicBus, 0.5},
+          {kWorldMapMasterBus, 0.5},
           {MASTER_BUS, 0.5}}},
         {"music level times world music level",
-         {{MUSIC_MASTER_BUS, HALF_DB}, {WORLDMAP_MUSIC_BUS, HALF_DB}},
+         {{kMusicMasterBus, HALF_DB}, {kWorldmapMusicBus, HALF_DB}},
          {},
-         {{WORLDMAP_MUSIC_BUS, 0.25}, {EXPEDITION_MUSIC_BUS, 0.5}, {WORLD_MAP_MASTER_BUS, 1.0}}},
+         {{kWorldmapMusicBus, 0.25}, {kExpeditionMusicBus, 0.5}, {kWorldMapMasterBus, 1.0}}},
         {"the ambience setting reaches only the ambience",
-         {{SOUNDSCAPE_BUS, HALF_DB}, {WORLD_MAP_MASTER_BUS, HALF_DB}},
+         {{kSoundscapeBus, HALF_DB}, {kWorldMapMasterBus, HALF_DB}},
          {},
-         {{WORLD_MAP_MASTER_BUS, 0.25}, {SOUNDSCAPE_BUS, 0.5}, {WORLDMAP_MUSIC_BUS, 1.0}}},
+         {{kWorldMapMasterBus, 0.25}, {kSoundscapeBus, 0.5}, {kWorldmapMusicBus, 1.0}}},
         {"a silent world music leaves the expedition music",
-         {{WORLDMAP_MUSIC_BUS, engine::SILENT_DB}},
+         {{kWorldmapMusicBus, engine::kSilentDb}},
          {},
-         {{WORLDMAP_MUSIC_BUS, 0.0}, {EXPEDITION_MUSIC_BUS, 1.0}}},
+         {{kWorldmapMusicBus, 0.0}, {kExpeditionMusicBus, 1.0}}},
         {"muted music",
          {},
-         MUSIC_MASTER_BUS,
-         {{WORLDMAP_MUSIC_BUS, 0.0}, {EXPEDITION_MUSIC_BUS, 0.0}, {WORLD_MAP_MASTER_BUS, 1.0}}},
+         kMusicMasterBus,
+         {{kWorldmapMusicBus, 0.0}, {kExpeditionMusicBus, 0.0}, {kWorldMapMasterBus, 1.0}}},
         {"muted master",
          {},
          MASTER_BUS,
-         {{WORLDMAP_MUSIC_BUS, 0.0}, {WORLD_MAP_MASTER_BUS, 0.0}, {MASTER_BUS, 0.0}}},
+         {{kWorldmapMusicBus, 0.0}, {kWorldMapMasterBus, 0.0}, {MASTER_BUS, 0.0}}},
     };
-    const std::vector<std::string_view> buses{MASTER_BUS,           MUSIC_MASTER_BUS, WORLDMAP_MUSIC_BUS,
-                                              EXPEDITION_MUSIC_BUS, SOUNDSCAPE_BUS,   WORLD_MAP_MASTER_BUS};
+    const std::vector<std::string_view> buses{MASTER_BUS,          kMusicMasterBus, kWorldmapMusicBus,
+                                              kExpeditionMusicBus, kSoundscapeBus,  kWorldMapMasterBus};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const std::string_view bus : buses) {
@@ -126,9 +126,9 @@ TEST_F(AudioManagerTest, TheAdvancementChimeDucksTheMusicForThreeSeconds) {
     audio().play_advancement_chime();
     EXPECT_TRUE(audio().player(SoundEffect::ADVANCEMENT_CHIME)->is_playing());
     play(2.9);
-    EXPECT_DOUBLE_EQ(mixer().bus_volume_db(WORLDMAP_MUSIC_BUS), engine::SILENT_DB);
+    EXPECT_DOUBLE_EQ(mixer().bus_volume_db(kWorldmapMusicBus), engine::kSilentDb);
     play(1.6 + engine::GameClock::kStepSeconds);
-    EXPECT_DOUBLE_EQ(mixer().bus_volume_db(WORLDMAP_MUSIC_BUS), 0.0);
+    EXPECT_DOUBLE_EQ(mixer().bus_volume_db(kWorldmapMusicBus), 0.0);
 }
 
 TEST_F(AudioManagerTest, WithoutMusicTheChimePlaysAlone) {
@@ -136,7 +136,7 @@ TEST_F(AudioManagerTest, WithoutMusicTheChimePlaysAlone) {
     audio().play_advancement_chime();
     EXPECT_TRUE(audio().player(SoundEffect::ADVANCEMENT_CHIME)->is_playing());
     play(1.5);
-    EXPECT_DOUBLE_EQ(mixer().bus_volume_db(WORLDMAP_MUSIC_BUS), 0.0);
+    EXPECT_DOUBLE_EQ(mixer().bus_volume_db(kWorldmapMusicBus), 0.0);
 }
 
 }  // namespace

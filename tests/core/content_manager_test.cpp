@@ -325,9 +325,9 @@ TEST(ColorRefs, ProgressBarsSampleTheGradientsIntoNewFills) {
     // Each bar owns its fill: tinting one leaves the others and the shared style alone.
     ProgressBarFill low = colors.get_progress_bar_color_red_green(0.0);
     const ProgressBarFill high = colors.get_progress_bar_color_red_green(1.0);
-    low.tint = engine::BLACK;
+    low.tint = engine::kBlack;
     EXPECT_EQ(high.tint, engine::Color::hex(0x00d000));
-    EXPECT_EQ(colors.progress_bar_fill_texture.tint, engine::WHITE);
+    EXPECT_EQ(colors.progress_bar_fill_texture.tint, engine::kWhite);
 
     EXPECT_EQ(ColorRefs::construction_yellow, engine::Color::hex(0xfac500));
     EXPECT_EQ(ColorRefs::cancel_panel_default_color, engine::Color::hex(0x6e6e64, 0x80));

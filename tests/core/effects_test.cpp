@@ -103,18 +103,18 @@ TEST_F(EffectsTest, ConfettiBurstsFromAboveTheMiddleOnTheEventAndOnItsKey) {
 TEST_F(EffectsTest, TheNightTintFollowsTheDay) {
     NightTint night;
     EXPECT_FALSE(night.is_shown());
-    EXPECT_EQ(night.world_tint(), engine::WHITE);
+    EXPECT_EQ(night.world_tint(), engine::kWhite);
     game_manager().toggle_day();
     EXPECT_TRUE(night.is_shown());
     EXPECT_EQ(night.world_tint(), NightTint::kNightColor);
     game_manager().toggle_day();
-    EXPECT_EQ(night.world_tint(), engine::WHITE);
+    EXPECT_EQ(night.world_tint(), engine::kWhite);
 }
 
 TEST_F(EffectsTest, TurningToNightDarkensFromWhiteOverThirtySeconds) {
     NightTint night;
     night.turn_to_night();
-    EXPECT_EQ(night.world_tint(), engine::WHITE);
+    EXPECT_EQ(night.world_tint(), engine::kWhite);
     play(15.0);
     const engine::Color dusk = night.world_tint();
     EXPECT_NEAR(dusk.r, (255 + NightTint::kNightColor.r) / 2, 2);

@@ -109,7 +109,7 @@ TEST_F(MainTest, NewGameRoadBuildsTheZooOfTheChosenRegion) {
 TEST_F(MainTest, TheCoverHidesTwoSecondsInWhichNothingCanBeCharged) {
     enter_new_zoo();
     EXPECT_TRUE(main().is_load_screen_visible());
-    EXPECT_TRUE(audio_mixer().is_bus_mute(engine::AudioMixer::MASTER));
+    EXPECT_TRUE(audio_mixer().is_bus_mute(engine::AudioMixer::kMaster));
 
     play(Main::kLoadScreenWaitSeconds + Main::kLoadScreenFadeSeconds / 2);
     EXPECT_NEAR(main().load_screen_alpha(), 0.5, 0.05);
@@ -121,7 +121,7 @@ TEST_F(MainTest, TheCoverHidesTwoSecondsInWhichNothingCanBeCharged) {
     EXPECT_TRUE(game_manager().game_running);
     EXPECT_FALSE(main().is_load_screen_visible());
     EXPECT_DOUBLE_EQ(main().load_screen_alpha(), 0.0);
-    EXPECT_FALSE(audio_mixer().is_bus_mute(engine::AudioMixer::MASTER));
+    EXPECT_FALSE(audio_mixer().is_bus_mute(engine::AudioMixer::kMaster));
     EXPECT_TRUE(save_manager().is_autosave_running());
 }
 

@@ -16,7 +16,7 @@ namespace zoo {
 namespace {
 
 constexpr double STEP = engine::GameClock::kStepSeconds;
-constexpr double LEVEL_TOLERANCE_DB = 1.5;  // a fade moves about 1 dB per step
+constexpr double kLevelToleranceDb = 1.5;  // a fade moves about 1 dB per step
 
 class MusicManagerTest : public testing::GameFixture {
   protected:
@@ -34,8 +34,8 @@ class MusicManagerTest : public testing::GameFixture {
     }
 
     MusicManager& music() { return services().music_manager; }
-    double world_level() { return services().audio_mixer.bus_volume_db(WORLDMAP_MUSIC_BUS); }
-    double expedition_level() { return services().audio_mixer.bus_volume_db(EXPEDITION_MUSIC_BUS); }
+    double world_level() { return services().audio_mixer.bus_volume_db(kWorldmapMusicBus); }
+    double expedition_level() { return services().audio_mixer.bus_volume_db(kExpeditionMusicBus); }
     // Which of the tracks the world music holds; -1 for none of them.
     int playing_track() {
         const auto& buffer = music().world_music().player().buffer();
@@ -48,7 +48,7 @@ class MusicManagerTest : public testing::GameFixture {
     // Plays the world track to its end and waits out the pause after it.
     void finish_track_and_pause() {
         listen(3.0);
-        play(MusicManager::MUSIC_PAUSE_SECONDS + STEP);
+        play(MusicManager::kMusicPauseSeconds + STEP);
     }
 
   private:
@@ -65,7 +65,7 @@ TEST_F(MusicManagerTest, NoTrackFollowsItselfAndEachStartsAtFullLevelAfterThePau
         listen(3.0);
         EXPECT_FALSE(music().is_world_music_playing());
         EXPECT_TRUE(music().music_timer().is_running());
-        play(MusicManager::MUSIC_PAUSE_SECONDS - 1.0);
+        play(MusicManager::kMusicPauseSeconds - 1.0);
         EXPECT_FALSE(music().is_world_music_playing()) << "the pause was cut short";
         play(1.0 + STEP);
         ASSERT_TRUE(music().is_world_music_playing());
@@ -96,7 +96,7 @@ TEST_F(MusicManagerTest, OneTrackPlaysAgainAndAgainAndNoTrackLeavesSilence) {
     EXPECT_EQ(playing_track(), 0);
 
     music().fade_out_music();
-    play(MusicManager::MUSIC_FADE_SECONDS + STEP);
+    play(MusicManager::kMusicFadeSeconds + STEP);
     use_tracks(0);
     music().start();
     EXPECT_FALSE(music().is_world_music_playing());
@@ -109,12 +109,12 @@ TEST_F(MusicManagerTest, FadeOutGlidesToSilenceStopsAndEndsTheCycle) {
     music().start();
     music().fade_out_music();
     play(1.5);
-    EXPECT_NEAR(world_level(), -40.0, LEVEL_TOLERANCE_DB);
+    EXPECT_NEAR(world_level(), -40.0, kLevelToleranceDb);
     EXPECT_TRUE(music().world_music().player().is_playing());
     play(1.5 + STEP);
     EXPECT_FALSE(music().world_music().player().is_playing());
-    EXPECT_DOUBLE_EQ(world_level(), engine::SILENT_DB);
-    play(5 * MusicManager::MUSIC_PAUSE_SECONDS);
+    EXPECT_DOUBLE_EQ(world_level(), engine::kSilentDb);
+    play(5 * MusicManager::kMusicPauseSeconds);
     EXPECT_FALSE(music().is_world_music_playing());
 }
 
@@ -125,7 +125,7 @@ TEST_F(MusicManagerTest, FadeOutInThePauseStopsTheTimer) {
     ASSERT_TRUE(music().music_timer().is_running());
     music().fade_out_music();
     EXPECT_FALSE(music().music_timer().is_running());
-    play(2 * MusicManager::MUSIC_PAUSE_SECONDS);
+    play(2 * MusicManager::kMusicPauseSeconds);
     EXPECT_FALSE(music().is_world_music_playing());
 }
 
@@ -137,7 +137,7 @@ TEST_F(MusicManagerTest, MusicStartedAgainDuringAFadeOutIsNotStoppedByIt) {
     music().start();
     EXPECT_TRUE(music().is_world_music_playing());
     EXPECT_DOUBLE_EQ(world_level(), 0.0);
-    play(2 * MusicManager::MUSIC_FADE_SECONDS);
+    play(2 * MusicManager::kMusicFadeSeconds);
     EXPECT_TRUE(music().is_world_music_playing());
     EXPECT_DOUBLE_EQ(world_level(), 0.0);
 }
@@ -147,9 +147,9 @@ TEST_F(MusicManagerTest, ATrackEndingWhileItFadesOutDoesNotBringTheMusicBack) {
     music().start();
     music().fade_out_music();
     listen(2.0);
-    play(MusicManager::MUSIC_FADE_SECONDS + STEP);
+    play(MusicManager::kMusicFadeSeconds + STEP);
     EXPECT_FALSE(music().music_timer().is_running());
-    play(2 * MusicManager::MUSIC_PAUSE_SECONDS);
+    play(2 * MusicManager::kMusicPauseSeconds);
     EXPECT_FALSE(music().is_world_music_playing());
 }
 
@@ -157,7 +157,7 @@ TEST_F(MusicManagerTest, ExpeditionMusicLoopsUntilStoppedThenTheWorldMusicReturn
     use_tracks(3);
     music().start();
     music().fade_out_music();
-    play(MusicManager::MUSIC_FADE_SECONDS + STEP);
+    play(MusicManager::kMusicFadeSeconds + STEP);
 
     music().start_expedition_music();
     ASSERT_TRUE(music().is_expedition_music_playing());
@@ -171,12 +171,12 @@ TEST_F(MusicManagerTest, ExpeditionMusicLoopsUntilStoppedThenTheWorldMusicReturn
 
     music().stop_expedition_music();
     play(1.5);
-    EXPECT_NEAR(expedition_level(), -40.0, LEVEL_TOLERANCE_DB);
+    EXPECT_NEAR(expedition_level(), -40.0, kLevelToleranceDb);
     EXPECT_FALSE(music().music_timer().is_running());
     play(1.5 + STEP);
     EXPECT_FALSE(music().expedition_music().player().is_playing());
     EXPECT_TRUE(music().music_timer().is_running());
-    play(MusicManager::MUSIC_PAUSE_SECONDS);
+    play(MusicManager::kMusicPauseSeconds);
     EXPECT_TRUE(music().is_world_music_playing());
     EXPECT_DOUBLE_EQ(world_level(), 0.0);
 }
@@ -185,7 +185,7 @@ TEST_F(MusicManagerTest, StoppingExpeditionMusicThatDoesNotPlayStartsThePauseAtO
     use_tracks(3);
     music().stop_expedition_music();
     EXPECT_TRUE(music().music_timer().is_running());
-    play(MusicManager::MUSIC_PAUSE_SECONDS + STEP);
+    play(MusicManager::kMusicPauseSeconds + STEP);
     EXPECT_TRUE(music().is_world_music_playing());
 }
 
@@ -202,7 +202,7 @@ TEST_F(MusicManagerTest, DuckingFallsHoldsUntilTheEndOfItsTimeAndRises) {
          {Moment{0.75, -40.0}, {1.5, -80.0}, {2.9, -80.0}, {3.75, -40.0}, {4.5, 0.0}, {8.0, 0.0}}) {
         play(moment.at - now);
         now = moment.at;
-        EXPECT_NEAR(world_level(), moment.level, LEVEL_TOLERANCE_DB) << moment.at << " s after the call";
+        EXPECT_NEAR(world_level(), moment.level, kLevelToleranceDb) << moment.at << " s after the call";
     }
     EXPECT_TRUE(music().is_world_music_playing());
 }
@@ -214,7 +214,7 @@ TEST_F(MusicManagerTest, ASecondDuckHoldsTheMusicDownLonger) {
     play(2.0);
     music().duck_music(3.0);
     play(2.9);
-    EXPECT_NEAR(world_level(), engine::SILENT_DB, LEVEL_TOLERANCE_DB);
+    EXPECT_NEAR(world_level(), engine::kSilentDb, kLevelToleranceDb);
     play(1.6 + STEP);
     EXPECT_DOUBLE_EQ(world_level(), 0.0);
 }

@@ -25,7 +25,7 @@ class SoundscapeManagerTest : public testing::GameFixture {
         soundscape().lakes_in_screen.set(lakes);
         soundscape().set_camera_zoom_index(zoom);
     }
-    double world_map_level() { return services().audio_mixer.bus_volume_db(WORLD_MAP_MASTER_BUS); }
+    double world_map_level() { return services().audio_mixer.bus_volume_db(kWorldMapMasterBus); }
 };
 
 TEST_F(SoundscapeManagerTest, ClipsFollowWhatIsOnScreenAndTheZoom) {
@@ -88,7 +88,7 @@ TEST_F(SoundscapeManagerTest, AmbiencePlaysFromGameStartedUntilTheSceneIsLeftAnd
          {&soundscape().crowd_player(), &soundscape().vegetation_player(), &soundscape().general_player()}) {
         EXPECT_TRUE(layer->is_playing());
         EXPECT_TRUE(layer->loop());
-        EXPECT_EQ(layer->bus(), WORLD_MAP_MASTER_BUS);
+        EXPECT_EQ(layer->bus(), kWorldMapMasterBus);
     }
     EXPECT_EQ(soundscape().crowd_player().buffer(), crowd_clip(0));
     EXPECT_EQ(soundscape().vegetation_player().buffer(), vegetation_clip(0));
@@ -139,7 +139,7 @@ TEST_F(SoundscapeManagerTest, LayerLevelsGlideToTheZoomTables) {
     soundscape().set_camera_zoom_index(3);
     play(STEP);
     const double crowd_after_a_tick = soundscape().crowd_player().volume_db();
-    EXPECT_GT(crowd_after_a_tick, engine::SILENT_DB);
+    EXPECT_GT(crowd_after_a_tick, engine::kSilentDb);
     EXPECT_LT(crowd_after_a_tick, -70.0) << "the crowd should glide, not jump";
     play(1.0);
     EXPECT_GT(soundscape().crowd_player().volume_db(), -40.0) << "most of the way within about a second";
@@ -169,9 +169,9 @@ TEST_F(SoundscapeManagerTest, TheAmbienceFadesOutAndInForExpeditions) {
     play(1.5);
     EXPECT_NEAR(world_map_level(), -40.0, 1.5);
     play(1.5 + STEP);
-    EXPECT_DOUBLE_EQ(world_map_level(), engine::SILENT_DB);
+    EXPECT_DOUBLE_EQ(world_map_level(), engine::kSilentDb);
     soundscape().fade_in_soundscape();
-    play(SoundscapeManager::SOUNDSCAPE_FADE_SECONDS + STEP);
+    play(SoundscapeManager::kSoundscapeFadeSeconds + STEP);
     EXPECT_DOUBLE_EQ(world_map_level(), 0.0);
 }
 

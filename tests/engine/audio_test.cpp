@@ -21,15 +21,15 @@ using testing::Pointwise;
 
 namespace {
 
-constexpr int RATE = AudioMixer::DEFAULT_OUTPUT_RATE;
+constexpr int kRate = AudioMixer::kDefaultOutputRate;
 constexpr double HALF_DB = -6.020599913279624;  // 20 log10(0.5)
 
-std::shared_ptr<const SoundBuffer> mono(std::vector<float> samples, int rate = RATE) {
+std::shared_ptr<const SoundBuffer> mono(std::vector<float> samples, int rate = kRate) {
     return std::make_shared<const SoundBuffer>(std::move(samples), 1, rate);
 }
 
 std::shared_ptr<const SoundBuffer> constant(float value, double seconds) {
-    return mono(std::vector<float>(static_cast<std::size_t>(seconds * RATE), value));
+    return mono(std::vector<float>(static_cast<std::size_t>(seconds * kRate), value));
 }
 
 std::vector<float> mix(AudioMixer& mixer, int frames) {
@@ -71,8 +71,8 @@ TEST(SoundBuffer, KeepsFloatAndIntegerSamplesAndRejectsBadShapes) {
     EXPECT_FLOAT_EQ(one_side.sample(1, 1), -0.75f);
     EXPECT_DOUBLE_EQ(one_side.duration_seconds(), 0.02);
 
-    EXPECT_THROW(SoundBuffer(std::vector<float>{0, 0, 0}, 2, RATE), std::invalid_argument);
-    EXPECT_THROW(SoundBuffer(std::vector<float>{0}, 3, RATE), std::invalid_argument);
+    EXPECT_THROW(SoundBuffer(std::vector<float>{0, 0, 0}, 2, kRate), std::invalid_argument);
+    EXPECT_THROW(SoundBuffer(std::vector<float>{0}, 3, kRate), std::invalid_argument);
     EXPECT_THROW(SoundBuffer(std::vector<float>{0}, 1, 0), std::invalid_argument);
 }
 
@@ -126,7 +126,7 @@ TEST_F(Audio, BufferOnABusMixesToItsSamplesTimesTheGains) {
     AudioPlayer music(mixer);
     music.set_volume_db(HALF_DB);
     music.set_buffer(
-        std::make_shared<const SoundBuffer>(std::vector<float>{0.2f, -0.2f, 0.4f, -0.4f}, 2, RATE));
+        std::make_shared<const SoundBuffer>(std::vector<float>{0.2f, -0.2f, 0.4f, -0.4f}, 2, kRate));
     music.play();
 
     EXPECT_THAT(mix(mixer, 5),
@@ -167,7 +167,7 @@ TEST_F(Audio, LoopRepeatsWithoutFinishingAndPitchStepsThroughTheBuffer) {
     mixer.update();
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(looped.is_playing());
-    EXPECT_NEAR(looped.position(), 1.0 / RATE, 1e-12);
+    EXPECT_NEAR(looped.position(), 1.0 / kRate, 1e-12);
 
     looped.stop();
     AudioPlayer fast(mixer);
@@ -179,7 +179,7 @@ TEST_F(Audio, LoopRepeatsWithoutFinishingAndPitchStepsThroughTheBuffer) {
 
 TEST_F(Audio, BufferAtAnotherRateIsResampledLinearly) {
     AudioPlayer player(mixer);
-    player.set_buffer(mono({0.0f, 1.0f, 0.0f, 1.0f}, RATE / 2));
+    player.set_buffer(mono({0.0f, 1.0f, 0.0f, 1.0f}, kRate / 2));
     player.play();
     EXPECT_THAT(
         left(mix(mixer, 9)),
@@ -191,8 +191,8 @@ TEST_F(Audio, PlayFromAPositionAndPastTheEnd) {
     int finished = 0;
     Connection c = player.finished.connect([&] { ++finished; });
     player.set_buffer(mono({0.1f, 0.2f, 0.3f, 0.4f}));
-    player.play(2.0 / RATE);
-    EXPECT_NEAR(player.position(), 2.0 / RATE, 1e-12);
+    player.play(2.0 / kRate);
+    EXPECT_NEAR(player.position(), 2.0 / kRate, 1e-12);
     EXPECT_THAT(left(mix(mixer, 3)), Pointwise(FloatNear(1e-6), std::vector<float>{0.3f, 0.4f, 0.0f}));
 
     player.play(10.0);
@@ -201,7 +201,7 @@ TEST_F(Audio, PlayFromAPositionAndPastTheEnd) {
     EXPECT_EQ(finished, 1);  // only the second play: the first was replaced before its end was delivered
 
     player.set_loop(true);
-    player.play(5.0 / RATE);
+    player.play(5.0 / kRate);
     EXPECT_THAT(left(mix(mixer, 1)), Pointwise(FloatNear(1e-6), std::vector<float>{0.2f}));
 }
 
@@ -297,12 +297,12 @@ TEST_F(Audio, SwitchingBufferWhilePlayingCrossfadesFromTheNewStart) {
     music.set_buffer(constant(1.0f, 1.0));
     music.play();
     mix(mixer, 100);
-    auto ramp = std::make_shared<const SoundBuffer>(std::vector<float>(2 * RATE, 0.0f), 2, RATE);
+    auto ramp = std::make_shared<const SoundBuffer>(std::vector<float>(2 * kRate, 0.0f), 2, kRate);
     music.set_buffer(ramp);
     EXPECT_TRUE(music.is_playing());
     EXPECT_EQ(music.position(), 0.0);
 
-    const int fade = static_cast<int>(AudioPlayer::SWITCH_CROSSFADE_SECONDS * RATE);
+    const int fade = static_cast<int>(AudioPlayer::kSwitchCrossfadeSeconds * kRate);
     const std::vector<float> out = left(mix(mixer, fade + 10));
     EXPECT_FLOAT_EQ(out[0], 1.0f);
     EXPECT_NEAR(out[fade / 2], 0.5f, 1e-3);
@@ -325,7 +325,7 @@ TEST_F(Audio, NullDeviceAdvancesPlaybackWithRealTime) {
     track.play();
 
     for (int i = 0; i < 30; ++i) device.update(1.0 / 60);
-    EXPECT_NEAR(track.position(), 0.5, 1.0 / RATE);
+    EXPECT_NEAR(track.position(), 0.5, 1.0 / kRate);
     EXPECT_EQ(finished, 0);
     device.update(0.6);
     EXPECT_EQ(finished, 1);
@@ -338,9 +338,9 @@ TEST_F(Audio, NullDeviceCarriesFractionsOfAFrame) {
     AudioPlayer player(mixer);
     player.set_buffer(constant(0.5f, 1.0));
     player.play();
-    const double third_of_a_frame = 1.0 / (3.0 * RATE);
+    const double third_of_a_frame = 1.0 / (3.0 * kRate);
     for (int i = 0; i < 300; ++i) device.update(third_of_a_frame);
-    EXPECT_NEAR(player.position(), 100.0 / RATE, 1e-9);
+    EXPECT_NEAR(player.position(), 100.0 / kRate, 1e-9);
 }
 
 TEST_F(Audio, MixOnAnotherThreadWhilePlayersComeAndGo) {

@@ -55,7 +55,7 @@ TEST(CanvasFillPolygon, TrianglesCoverExactlyThePolygon) {
     for (const PolygonCase& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingCanvas canvas;
-        canvas.fill_polygon(c.points, WHITE);
+        canvas.fill_polygon(c.points, kWhite);
         ASSERT_EQ(canvas.draws.size(), 1u);
         const RecordingCanvas::Draw& draw = canvas.draws[0];
         ASSERT_EQ(draw.indices.size() % 3, 0u);
@@ -77,7 +77,7 @@ TEST(CanvasFillPolygon, TrianglesCoverExactlyThePolygon) {
 TEST(CanvasFillPolygon, FewerThanThreePointsDrawNothing) {
     RecordingCanvas canvas;
     const std::vector<Vec2> line = {{0, 0}, {10, 0}};
-    canvas.fill_polygon(line, WHITE);
+    canvas.fill_polygon(line, kWhite);
     EXPECT_TRUE(canvas.draws.empty());
 }
 
@@ -102,7 +102,7 @@ TEST(Canvas, ViewMapsWorldToScreenAndTintMultipliesEveryColour) {
                         .tint = {255, 0, 255, 128}});
     EXPECT_EQ(canvas.draws.back().vertices[0].color, (Color{128, 0, 128, 128}));
 
-    canvas.draw_text("a", {10, 20}, 8, WHITE);
+    canvas.draw_text("a", {10, 20}, 8, kWhite);
     ASSERT_EQ(canvas.texts.size(), 1u);
     EXPECT_EQ(canvas.texts[0].color, (Color{128, 128, 128, 255}));
     EXPECT_EQ(canvas.texts[0].size, 16.0);
@@ -146,7 +146,7 @@ std::vector<Vec2> sorted_positions(const RecordingCanvas::Draw& draw) {
 TEST(CanvasDrawPolyline, OpenLineIsARectangleOfItsWidthAndRepeatsAreIgnored) {
     RecordingCanvas canvas;
     const std::vector<Vec2> line = {{0, 0}, {0, 0}, {10, 0}, {10, 0}};
-    canvas.draw_polyline(line, 2.0, WHITE);
+    canvas.draw_polyline(line, 2.0, kWhite);
     ASSERT_EQ(canvas.draws.size(), 1u);
     EXPECT_EQ(canvas.draws[0].indices.size(), 6u);
     EXPECT_EQ(sorted_positions(canvas.draws[0]), (std::vector<Vec2>{{0, -1}, {0, 1}, {10, -1}, {10, 1}}));
@@ -155,7 +155,7 @@ TEST(CanvasDrawPolyline, OpenLineIsARectangleOfItsWidthAndRepeatsAreIgnored) {
 TEST(CanvasDrawPolyline, ClosedOutlineMeetsInMiters) {
     RecordingCanvas canvas;
     const std::vector<Vec2> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
-    canvas.draw_polyline(square, 2.0, WHITE, true);
+    canvas.draw_polyline(square, 2.0, kWhite, true);
     ASSERT_EQ(canvas.draws.size(), 1u);
     EXPECT_EQ(canvas.draws[0].indices.size(), 4u * 6u);
     EXPECT_EQ(sorted_positions(canvas.draws[0]),
@@ -165,7 +165,7 @@ TEST(CanvasDrawPolyline, ClosedOutlineMeetsInMiters) {
 TEST(CanvasDrawPolyline, SinglePointDrawsNothing) {
     RecordingCanvas canvas;
     const std::vector<Vec2> dot = {{3, 3}, {3, 3}};
-    canvas.draw_polyline(dot, 2.0, WHITE, true);
+    canvas.draw_polyline(dot, 2.0, kWhite, true);
     EXPECT_TRUE(canvas.draws.empty());
 }
 
@@ -185,7 +185,7 @@ TEST(CanvasDrawText, AnchorPicksThePointOfTheTextBox) {
     for (const Case& c : cases) {
         RecordingCanvas canvas;
         canvas.set_view({{0, 0}, 2.0});
-        canvas.draw_text("abcd", {100, 50}, 10, WHITE, c.anchor);
+        canvas.draw_text("abcd", {100, 50}, 10, kWhite, c.anchor);
         ASSERT_EQ(canvas.texts.size(), 1u);
         EXPECT_EQ(canvas.texts[0].top_left, c.top_left) << static_cast<int>(c.anchor);
     }

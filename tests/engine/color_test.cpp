@@ -14,9 +14,9 @@ TEST(Color, HexAndFloatsGiveTheSameBytes) {
 
 TEST(Color, ModulationKeepsWhiteNeutralAndBlackAbsorbing) {
     const Color c{200, 100, 50, 25};
-    EXPECT_EQ(c * WHITE, c);
-    EXPECT_EQ(WHITE * c, c);
-    EXPECT_EQ(c * BLACK, (Color{0, 0, 0, 25}));
+    EXPECT_EQ(c * kWhite, c);
+    EXPECT_EQ(kWhite * c, c);
+    EXPECT_EQ(c * kBlack, (Color{0, 0, 0, 25}));
     EXPECT_EQ((c * Color{128, 128, 128, 128}), (Color{100, 50, 25, 13}));
     EXPECT_EQ(c.with_alpha(255), (Color{200, 100, 50, 255}));
 }

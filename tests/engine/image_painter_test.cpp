@@ -21,7 +21,7 @@ TEST(ImagePainter, PixelAlignedPolygonFillsExactlyItsPixels) {
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             const bool inside = x >= 2 && x < 5 && y >= 3 && y < 6;
-            EXPECT_EQ(image.pixel(x, y), inside ? RED : TRANSPARENT) << x << "," << y;
+            EXPECT_EQ(image.pixel(x, y), inside ? RED : kTransparent) << x << "," << y;
         }
     }
 }
@@ -70,7 +70,7 @@ TEST(ImagePainter, ReversedInnerContourCutsAHole) {
     const std::vector<std::vector<Vec2>> ring{rect(1, 1, 9, 9), inner};
     painter.fill_contours(ring, RED);
     EXPECT_EQ(image.pixel(2, 2), RED);
-    EXPECT_EQ(image.pixel(5, 5), TRANSPARENT);
+    EXPECT_EQ(image.pixel(5, 5), kTransparent);
 }
 
 TEST(ImagePainter, TransformAndClipPlaceTheDrawing) {
@@ -81,16 +81,16 @@ TEST(ImagePainter, TransformAndClipPlaceTheDrawing) {
     painter.fill_polygon(rect(0, 0, 2, 2), RED);  // pixels 2..5 across, 1..4 down, clipped at x = 5
     EXPECT_EQ(image.pixel(2, 1), RED);
     EXPECT_EQ(image.pixel(4, 4), RED);
-    EXPECT_EQ(image.pixel(5, 2), TRANSPARENT);
-    EXPECT_EQ(image.pixel(1, 2), TRANSPARENT);
-    EXPECT_EQ(image.pixel(3, 5), TRANSPARENT);
+    EXPECT_EQ(image.pixel(5, 2), kTransparent);
+    EXPECT_EQ(image.pixel(1, 2), kTransparent);
+    EXPECT_EQ(image.pixel(3, 5), kTransparent);
 }
 
 TEST(ImagePainter, FieldPaintIsSampledInDrawingSpace) {
     Image image(10, 1);
     ImagePainter painter(image);
     painter.set_transform(Affine::scaling(10.0));
-    painter.fill_polygon(rect(0, 0, 1, 0.1), Paint::linear({0, 0}, BLACK, {1, 0}, WHITE));
+    painter.fill_polygon(rect(0, 0, 1, 0.1), Paint::linear({0, 0}, kBlack, {1, 0}, kWhite));
     EXPECT_EQ(image.pixel(0, 0).r, 13);  // the centre of pixel 0 is 0.05 along
     EXPECT_EQ(image.pixel(9, 0).r, 242);
     EXPECT_LT(image.pixel(4, 0).r, image.pixel(5, 0).r);
@@ -108,7 +108,7 @@ TEST(ImagePainter, EllipseCoversItsAreaAndNotItsBox) {
 
 TEST(ImagePainter, DrawImageCopiesOverWithinTheTarget) {
     Image source(2, 2, RED);
-    source.set_pixel(1, 1, TRANSPARENT);
+    source.set_pixel(1, 1, kTransparent);
     Image target(3, 3, BLUE);
     ImagePainter(target).draw_image(source, 2, 2);  // only the source's top-left pixel lands inside
     EXPECT_EQ(target.pixel(2, 2), RED);
@@ -118,12 +118,12 @@ TEST(ImagePainter, DrawImageCopiesOverWithinTheTarget) {
 TEST(ImagePainter, OutlineRingsTheDrawingAndLeavesItAlone) {
     Image image(5, 5);
     image.set_pixel(2, 2, RED);
-    add_outline(image, BLACK);
+    add_outline(image, kBlack);
     EXPECT_EQ(image.pixel(2, 2), RED);
     for (const auto& [x, y] : {std::pair{1, 2}, std::pair{3, 2}, std::pair{2, 1}, std::pair{2, 3}})
-        EXPECT_EQ(image.pixel(x, y), BLACK) << x << "," << y;
-    EXPECT_EQ(image.pixel(1, 1), TRANSPARENT);
-    EXPECT_EQ(image.pixel(0, 2), TRANSPARENT);
+        EXPECT_EQ(image.pixel(x, y), kBlack) << x << "," << y;
+    EXPECT_EQ(image.pixel(1, 1), kTransparent);
+    EXPECT_EQ(image.pixel(0, 2), kTransparent);
 }
 
 TEST(Affine, InverseUndoesAndProductsApplyRightFirst) {

@@ -10,9 +10,9 @@ using namespace engine;
 
 namespace {
 
-constexpr UiCapture NONE{};
-constexpr UiCapture POINTER{.pointer = true};
-constexpr UiCapture KEYBOARD{.keyboard = true};
+constexpr UiCapture kNoCapture{};
+constexpr UiCapture kPointer{.pointer = true};
+constexpr UiCapture kKeyboard{.keyboard = true};
 
 std::string state_name(KeyState state) {
     switch (state) {
@@ -80,58 +80,63 @@ const KeyInput SHIFT_UP{Key::SHIFT, KeyState::RELEASED};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InputRouting,
-    testing::Values(
-        RoutingCase{"TouchOnTheMap",
-                    {{TouchPress{0, AT}, NONE}, {TouchDrag{0, AT}, NONE}, {TouchRelease{0, AT}, NONE}},
-                    {"press 0", "drag 0", "release 0"}},
-        RoutingCase{"TouchOnTheInterfaceStaysThere",
-                    {{TouchPress{0, AT}, POINTER}, {TouchDrag{0, AT}, NONE}, {TouchRelease{0, AT}, NONE}},
-                    {}},
-        RoutingCase{"DragFromTheMapOverTheInterfaceKeepsItsRelease",
-                    {{TouchPress{0, AT}, NONE}, {TouchDrag{0, AT}, POINTER}, {TouchRelease{0, AT}, POINTER}},
-                    {"press 0", "drag 0", "release 0"}},
-        RoutingCase{"EachFingerFollowsItsOwnPress",
-                    {{TouchPress{0, AT}, NONE},
-                     {TouchPress{1, AT}, POINTER},
-                     {TouchDrag{1, AT}, NONE},
-                     {TouchDrag{0, AT}, POINTER},
-                     {TouchRelease{1, AT}, NONE},
-                     {TouchRelease{0, AT}, NONE}},
-                    {"press 0", "drag 0", "release 0"}},
-        RoutingCase{"ReusedFingerIndexIsDecidedAgain",
-                    {{TouchPress{0, AT}, NONE},
-                     {TouchRelease{0, AT}, NONE},
-                     {TouchPress{0, AT}, POINTER},
-                     {TouchRelease{0, AT}, NONE}},
-                    {"press 0", "release 0"}},
-        RoutingCase{"DragAndReleaseWithoutAPressAreDropped",
-                    {{TouchDrag{3, AT}, NONE}, {TouchRelease{3, AT}, NONE}},
-                    {}},
-        RoutingCase{"WheelAndGesturesFollowThePointer",
-                    {{WheelScroll{AT, 1}, POINTER},
-                     {WheelScroll{AT, -1}, NONE},
-                     {PinchGesture{AT, 1.2}, POINTER},
-                     {PinchGesture{AT, 0.8}, NONE},
-                     {PanGesture{AT, {0, 0.5}}, POINTER},
-                     {PanGesture{AT, {0, -0.5}}, KEYBOARD}},
-                    {"wheel", "pinch", "pan"}},
-        RoutingCase{"KeyRaisesItsActionsRightAfterIt",
-                    {{KeyInput{Key::ESCAPE, KeyState::PRESSED}, POINTER},
-                     {KeyInput{Key::ESCAPE, KeyState::RELEASED}, NONE}},
-                    {key_text(Key::ESCAPE, KeyState::PRESSED), "Escape pressed",
-                     key_text(Key::ESCAPE, KeyState::RELEASED), "Escape released"}},
-        RoutingCase{"KeyTypedIntoAControlStaysThere",
-                    {{SHIFT_DOWN, KEYBOARD}, {SHIFT_ECHO, NONE}, {SHIFT_UP, NONE}},
-                    {}},
-        RoutingCase{
-            "KeyHeldOnTheMapIsReleasedThereWhenAControlTakesFocus",
-            {{SHIFT_DOWN, NONE}, {SHIFT_ECHO, KEYBOARD}, {SHIFT_UP, KEYBOARD}},
-            {key_text(Key::SHIFT, KeyState::PRESSED), "free pressed", key_text(Key::SHIFT, KeyState::ECHO),
-             "free echo", key_text(Key::SHIFT, KeyState::RELEASED), "free released"}},
-        RoutingCase{"ActionRaisedDirectlyFollowsTheKeyboard",
-                    {{ActionInput{"confetti", KeyState::PRESSED}, KEYBOARD},
-                     {ActionInput{"confetti", KeyState::RELEASED}, POINTER}},
-                    {"confetti released"}}),
+    testing::Values(RoutingCase{"TouchOnTheMap",
+                                {{TouchPress{0, AT}, kNoCapture},
+                                 {TouchDrag{0, AT}, kNoCapture},
+                                 {TouchRelease{0, AT}, kNoCapture}},
+                                {"press 0", "drag 0", "release 0"}},
+                    RoutingCase{"TouchOnTheInterfaceStaysThere",
+                                {{TouchPress{0, AT}, kPointer},
+                                 {TouchDrag{0, AT}, kNoCapture},
+                                 {TouchRelease{0, AT}, kNoCapture}},
+                                {}},
+                    RoutingCase{"DragFromTheMapOverTheInterfaceKeepsItsRelease",
+                                {{TouchPress{0, AT}, kNoCapture},
+                                 {TouchDrag{0, AT}, kPointer},
+                                 {TouchRelease{0, AT}, kPointer}},
+                                {"press 0", "drag 0", "release 0"}},
+                    RoutingCase{"EachFingerFollowsItsOwnPress",
+                                {{TouchPress{0, AT}, kNoCapture},
+                                 {TouchPress{1, AT}, kPointer},
+                                 {TouchDrag{1, AT}, kNoCapture},
+                                 {TouchDrag{0, AT}, kPointer},
+                                 {TouchRelease{1, AT}, kNoCapture},
+                                 {TouchRelease{0, AT}, kNoCapture}},
+                                {"press 0", "drag 0", "release 0"}},
+                    RoutingCase{"ReusedFingerIndexIsDecidedAgain",
+                                {{TouchPress{0, AT}, kNoCapture},
+                                 {TouchRelease{0, AT}, kNoCapture},
+                                 {TouchPress{0, AT}, kPointer},
+                                 {TouchRelease{0, AT}, kNoCapture}},
+                                {"press 0", "release 0"}},
+                    RoutingCase{"DragAndReleaseWithoutAPressAreDropped",
+                                {{TouchDrag{3, AT}, kNoCapture}, {TouchRelease{3, AT}, kNoCapture}},
+                                {}},
+                    RoutingCase{"WheelAndGesturesFollowThePointer",
+                                {{WheelScroll{AT, 1}, kPointer},
+                                 {WheelScroll{AT, -1}, kNoCapture},
+                                 {PinchGesture{AT, 1.2}, kPointer},
+                                 {PinchGesture{AT, 0.8}, kNoCapture},
+                                 {PanGesture{AT, {0, 0.5}}, kPointer},
+                                 {PanGesture{AT, {0, -0.5}}, kKeyboard}},
+                                {"wheel", "pinch", "pan"}},
+                    RoutingCase{"KeyRaisesItsActionsRightAfterIt",
+                                {{KeyInput{Key::ESCAPE, KeyState::PRESSED}, kPointer},
+                                 {KeyInput{Key::ESCAPE, KeyState::RELEASED}, kNoCapture}},
+                                {key_text(Key::ESCAPE, KeyState::PRESSED), "Escape pressed",
+                                 key_text(Key::ESCAPE, KeyState::RELEASED), "Escape released"}},
+                    RoutingCase{"KeyTypedIntoAControlStaysThere",
+                                {{SHIFT_DOWN, kKeyboard}, {SHIFT_ECHO, kNoCapture}, {SHIFT_UP, kNoCapture}},
+                                {}},
+                    RoutingCase{"KeyHeldOnTheMapIsReleasedThereWhenAControlTakesFocus",
+                                {{SHIFT_DOWN, kNoCapture}, {SHIFT_ECHO, kKeyboard}, {SHIFT_UP, kKeyboard}},
+                                {key_text(Key::SHIFT, KeyState::PRESSED), "free pressed",
+                                 key_text(Key::SHIFT, KeyState::ECHO), "free echo",
+                                 key_text(Key::SHIFT, KeyState::RELEASED), "free released"}},
+                    RoutingCase{"ActionRaisedDirectlyFollowsTheKeyboard",
+                                {{ActionInput{"confetti", KeyState::PRESSED}, kKeyboard},
+                                 {ActionInput{"confetti", KeyState::RELEASED}, kPointer}},
+                                {"confetti released"}}),
     [](const testing::TestParamInfo<RoutingCase>& param) { return param.param.name; });
 
 }  // namespace
@@ -146,8 +151,8 @@ TEST(InputRouter, EveryEventReachesAllInputFirstConsumedOrNot) {
     Connection map =
         router.unhandled_input.connect([&](const InputEvent& e) { order.push_back("map " + describe(e)); });
 
-    router.route(KeyInput{Key::P, KeyState::PRESSED}, KEYBOARD);
-    router.route(TouchPress{0, AT}, NONE);
+    router.route(KeyInput{Key::P, KeyState::PRESSED}, kKeyboard);
+    router.route(TouchPress{0, AT}, kNoCapture);
 
     const std::string p = key_text(Key::P, KeyState::PRESSED);
     EXPECT_EQ(order,
@@ -167,10 +172,10 @@ TEST(ActionBindings, KeyRaisesEveryBoundActionInBindingOrder) {
 TEST(ActionBindings, DefaultLayoutBindsTheActionsTheGameReads) {
     const ActionBindings bindings = default_action_bindings();
     for (std::string_view name :
-         {action::ESCAPE, action::SAVE_GAME, action::CONFETTI_VFX, action::DEBUG_UPDATE_POPUP,
-          action::DEBUG_MENU, action::DEBUG_SHOW_OCCUPIED_CELLS, action::DEBUG_TOGGLE_UI,
-          action::DEBUG_TOGGLE_GRID, action::DEBUG_FREE_CAMERA, action::DEBUG_FAST_FORWARD,
-          action::DEBUG_TEST_NOTIFICATION}) {
+         {action::kEscape, action::kSaveGame, action::kConfettiVfx, action::kDebugUpdatePopup,
+          action::kDebugMenu, action::kDebugShowOccupiedCells, action::kDebugToggleUi,
+          action::kDebugToggleGrid, action::kDebugFreeCamera, action::kDebugFastForward,
+          action::kDebugTestNotification}) {
         bool bound = false;
         for (int k = 0; k <= static_cast<int>(Key::ALT); ++k) {
             for (std::string_view a : bindings.actions_for(static_cast<Key>(k))) bound = bound || a == name;
@@ -178,5 +183,5 @@ TEST(ActionBindings, DefaultLayoutBindsTheActionsTheGameReads) {
         EXPECT_TRUE(bound) << name;
     }
     EXPECT_EQ(bindings.actions_for(Key::ESCAPE), (std::vector<std::string_view>{"Escape"}));
-    EXPECT_EQ(bindings.actions_for(Key::F9), (std::vector<std::string_view>{action::DEBUG_MENU}));
+    EXPECT_EQ(bindings.actions_for(Key::F9), (std::vector<std::string_view>{action::kDebugMenu}));
 }

@@ -51,7 +51,7 @@ class RecordingCanvas : public Canvas {
 
   private:
     Vec2 size_;
-    TextureId last_texture_ = NO_TEXTURE;
+    TextureId last_texture_ = kNoTexture;
 };
 
 }  // namespace engine::test

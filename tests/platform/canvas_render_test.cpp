@@ -10,7 +10,7 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr Color BACKGROUND = engine::BLACK;
+constexpr Color BACKGROUND = engine::kBlack;
 constexpr Color RED{255, 0, 0, 255};
 constexpr Color GREEN{0, 255, 0, 255};
 constexpr Color BLUE{0, 0, 255, 255};
@@ -44,7 +44,7 @@ TEST_F(CanvasRender, ViewZoomAndWorldTintApplyToShapes) {
     canvas.set_view({{10, 10}, 2.0});
     canvas.set_tint({128, 128, 128, 255});
     const std::vector<Vec2> square = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
-    canvas.fill_polygon(square, engine::WHITE);
+    canvas.fill_polygon(square, engine::kWhite);
     const engine::Image image = pixels();
     EXPECT_EQ(image.pixel(1, 1), (Color{128, 128, 128, 255}));
     EXPECT_EQ(image.pixel(18, 18), (Color{128, 128, 128, 255}));
@@ -56,7 +56,7 @@ TEST_F(CanvasRender, SpriteShowsItsSheetFrameFlippedAndTinted) {
     sheet.set_pixel(0, 0, RED);
     sheet.set_pixel(1, 0, BLUE);
     sheet.set_pixel(2, 0, GREEN);
-    sheet.set_pixel(3, 0, engine::WHITE);
+    sheet.set_pixel(3, 0, engine::kWhite);
     const engine::TextureId texture = canvas.create_texture(sheet);
 
     // The first two texels, mirrored: blue then red.
@@ -100,7 +100,7 @@ TEST_F(CanvasRender, TextDrawsGlyphsInsideItsMeasuredBox) {
     EXPECT_NEAR(canvas.measure_text("Zoo", 32).x, 2.0 * extent.x, 1e-9);
     EXPECT_EQ(canvas.measure_text("Zoo\nZoo", 16), (Vec2{extent.x, 32.0}));
 
-    canvas.draw_text("Zoo", {32, 32}, 16, engine::WHITE, engine::TextAnchor::CENTER);
+    canvas.draw_text("Zoo", {32, 32}, 16, engine::kWhite, engine::TextAnchor::CENTER);
     const engine::Image image = pixels();
     const double left = 32 - extent.x / 2;
     const double top = 32 - extent.y / 2;

@@ -29,7 +29,7 @@ class EffectsRender : public zoo::testing::GameFixture {
         engine::Canvas& canvas = target_.canvas();
         canvas.set_tint(world_tint);
         ground_.draw(engine::View::centred_on(centre_, canvas.size()));
-        canvas.set_tint(engine::WHITE);
+        canvas.set_tint(engine::kWhite);
         draw(canvas);
         return target_.read_pixels();
     }
@@ -54,12 +54,12 @@ TEST_F(EffectsRender, SmokeDustSparksAndConfettiShowOverTheZoo) {
             zoo::draw_one_shot_effects(canvas, effects);
             zoo::draw_confetti(canvas, confetti);
         },
-        engine::WHITE);
+        engine::kWhite);
     EXPECT_TRUE(write_png(image, "effects_day.png"));
     const int x = kWidth / 2 - 160;
     const int y = kHeight / 2 - 30;
     const engine::Color smoke = image.pixel(x, y);
-    const engine::Color ground = render_ground(engine::WHITE).pixel(x, y);
+    const engine::Color ground = render_ground(engine::kWhite).pixel(x, y);
     EXPECT_GT(smoke.b, ground.b + 40) << "a pale puff over the savanna";
 }
 
@@ -74,7 +74,7 @@ TEST_F(EffectsRender, TheNightTintDarkensTheWorldButNotTheScreenLayers) {
     zoo::game_manager().toggle_day();
     const engine::Image image = render_ground(night.world_tint());
     EXPECT_TRUE(write_png(image, "effects_night.png"));
-    const engine::Image day = render_ground(engine::WHITE);
+    const engine::Image day = render_ground(engine::kWhite);
     for (const auto& [x, y] :
          {std::pair{kWidth / 2, kHeight / 2 + 16}, std::pair{kWidth / 4, kHeight - 20}}) {
         EXPECT_TRUE(within_a_step(image.pixel(x, y), day.pixel(x, y) * zoo::NightTint::kNightColor))

@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-constexpr engine::Color BACKGROUND = engine::BLACK;
+constexpr engine::Color BACKGROUND = engine::kBlack;
 constexpr int WIDTH = 200;
 constexpr int HEIGHT = 120;
 
@@ -81,9 +81,9 @@ TEST_F(ImguiRender, CanvasClipIsBackAfterTheUi) {
         ImGui::GetForegroundDrawList()->AddRectFilled({50, 50}, {60, 60}, IM_COL32(255, 0, 0, 255));
     });
     const std::vector<engine::Vec2> screen = {{0, 0}, {WIDTH, 0}, {WIDTH, HEIGHT}, {0, HEIGHT}};
-    target.canvas().fill_polygon(screen, engine::WHITE);
+    target.canvas().fill_polygon(screen, engine::kWhite);
     const engine::Image image = target.read_pixels();
-    EXPECT_EQ(image.pixel(5, 5), engine::WHITE);
+    EXPECT_EQ(image.pixel(5, 5), engine::kWhite);
     EXPECT_EQ(image.pixel(30, 30), BACKGROUND);
     target.canvas().pop_clip();
 }
@@ -104,7 +104,7 @@ TEST(UiFonts, DejaVuSansIsTheUiFontAndRebuildsAtAnotherSize) {
     OffscreenTarget target(8, 8);
     UiFonts fonts(target.renderer());
     EXPECT_FALSE(fonts.uses_fallback());
-    EXPECT_EQ(fonts.font().FontSize, DEFAULT_UI_FONT_SIZE);
+    EXPECT_EQ(fonts.font().FontSize, kDefaultUiFontSize);
     const float narrow = fonts.font().FindGlyph('W')->AdvanceX;
 
     fonts.build(32.0f);

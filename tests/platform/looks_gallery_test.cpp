@@ -19,13 +19,13 @@ namespace platform {
 namespace {
 
 constexpr engine::Color BACKGROUND = engine::Color::hex(0x7fae5a);
-constexpr engine::Color LABEL = engine::Color::hex(0x1a2414);
-constexpr int GALLERY_WIDTH = 1500;
-constexpr int LABEL_WIDTH = 110;
-constexpr int LABEL_HEIGHT = 16;
+constexpr engine::Color kLabel = engine::Color::hex(0x1a2414);
+constexpr int kGalleryWidth = 1500;
+constexpr int kLabelWidth = 110;
+constexpr int kLabelHeight = 16;
 constexpr int GAP = 8;
-constexpr double LABEL_SIZE = 11.0;
-constexpr int ICON_SIZE = 64;
+constexpr double kLabelSize = 11.0;
+constexpr int kIconSize = 64;
 
 struct Tile {
     std::string label;
@@ -64,29 +64,29 @@ engine::Image compose(const std::vector<Tile>& tiles, int zoom) {
     int y = 0;
     int row_height = 0;
     for (const Tile& tile : tiles) {
-        const int width = std::max(tile.image.width() * zoom, LABEL_WIDTH) + GAP;
-        if (x + width > GALLERY_WIDTH && x > 0) {
+        const int width = std::max(tile.image.width() * zoom, kLabelWidth) + GAP;
+        if (x + width > kGalleryWidth && x > 0) {
             x = 0;
             y += row_height;
             row_height = 0;
         }
         places.push_back({x, y});
         x += width;
-        row_height = std::max(row_height, tile.image.height() * zoom + LABEL_HEIGHT + GAP);
+        row_height = std::max(row_height, tile.image.height() * zoom + kLabelHeight + GAP);
     }
-    OffscreenTarget target(GALLERY_WIDTH, y + row_height);
+    OffscreenTarget target(kGalleryWidth, y + row_height);
     engine::Canvas& canvas = target.canvas();
     canvas.clear(BACKGROUND);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const engine::Image& image = tiles[i].image;
         const engine::Vec2 size{static_cast<double>(image.width() * zoom),
                                 static_cast<double>(image.height() * zoom)};
-        const double width = std::max(size.x, static_cast<double>(LABEL_WIDTH));
+        const double width = std::max(size.x, static_cast<double>(kLabelWidth));
         const engine::Vec2 at{places[i].x + (width - size.x) / 2.0, static_cast<double>(places[i].y)};
         const engine::TextureId texture = canvas.create_texture(image);
         canvas.draw_sprite({texture, {0, 0, image.width(), image.height()}, at, size});
         canvas.destroy_texture(texture);
-        canvas.draw_text(tiles[i].label, {places[i].x + width / 2.0, at.y + size.y + 2.0}, LABEL_SIZE, LABEL,
+        canvas.draw_text(tiles[i].label, {places[i].x + width / 2.0, at.y + size.y + 2.0}, kLabelSize, kLabel,
                          engine::TextAnchor::TOP);
     }
     return target.read_pixels();
@@ -95,7 +95,7 @@ engine::Image compose(const std::vector<Tile>& tiles, int zoom) {
 template <typename Records>
 void add_icons(std::vector<Tile>& tiles, const Records& records) {
     for (const auto& record : records)
-        tiles.push_back({label_of(record), zoo::make_icon(record.look, ICON_SIZE)});
+        tiles.push_back({label_of(record), zoo::make_icon(record.look, kIconSize)});
 }
 
 class LooksGallery : public ::testing::Test {
@@ -143,9 +143,9 @@ TEST_F(LooksGallery, EveryTreeInTheSheetTheGameCuts) {
 
     std::vector<Tile> tiles;
     for (const zoo::tree_resource& tree : content_.trees) {
-        const engine::PixelRect frame{tree.texture_x * zoo::TREE_FRAME,
-                                      tree.possible_y.front() * zoo::TREE_FRAME, zoo::TREE_FRAME,
-                                      zoo::TREE_FRAME};
+        const engine::PixelRect frame{tree.texture_x * zoo::kTreeFrame,
+                                      tree.possible_y.front() * zoo::kTreeFrame, zoo::kTreeFrame,
+                                      zoo::kTreeFrame};
         tiles.push_back({label_of(tree), crop(sheet, frame)});
     }
     EXPECT_TRUE(write_png(compose(tiles, 1), folder_ / "trees.png"));

@@ -12,8 +12,8 @@ namespace {
 
 constexpr engine::Color BACKGROUND = engine::Color::hex(0x102030);
 constexpr engine::Color SQUARE = engine::Color::hex(0xc8a85a);
-constexpr engine::Color DIAMOND = engine::Color::hex(0x6fa84a);
-constexpr engine::Color LINE = engine::Color::hex(0x8a2be2);
+constexpr engine::Color kDiamond = engine::Color::hex(0x6fa84a);
+constexpr engine::Color kLine = engine::Color::hex(0x8a2be2);
 
 // Known shapes on a 320 x 180 picture, through a view that moves the world 100 px right and 50 px down.
 engine::Image render_shapes() {
@@ -25,8 +25,8 @@ engine::Image render_shapes() {
     const std::array<engine::Vec2, 4> diamond{{{120, -20}, {152, -4}, {120, 12}, {88, -4}}};
     const std::array<engine::Vec2, 2> line{{{-80, 80}, {160, 80}}};
     canvas.fill_polygon(square, SQUARE);
-    canvas.fill_polygon(diamond, DIAMOND);
-    canvas.draw_polyline(line, 4.0, LINE);
+    canvas.fill_polygon(diamond, kDiamond);
+    canvas.draw_polyline(line, 4.0, kLine);
     return target.read_pixels();
 }
 
@@ -40,7 +40,7 @@ TEST(OffscreenRender, ShapesLandOnTheirPixelsOverTheBackground) {
         engine::Color color;
     };
     for (const Case& c : {Case{21, 21, SQUARE}, Case{99, 99, SQUARE}, Case{60, 60, SQUARE},
-                          Case{220, 46, DIAMOND}, Case{249, 46, DIAMOND}, Case{160, 130, LINE},
+                          Case{220, 46, kDiamond}, Case{249, 46, kDiamond}, Case{160, 130, kLine},
                           Case{19, 60, BACKGROUND}, Case{101, 60, BACKGROUND}, Case{220, 28, BACKGROUND},
                           Case{253, 46, BACKGROUND}, Case{160, 126, BACKGROUND}, Case{10, 170, BACKGROUND}}) {
         EXPECT_EQ(image.pixel(c.x, c.y), c.color) << c.x << " " << c.y;
@@ -76,7 +76,7 @@ TEST(OffscreenRender, PngReadsBackWithItsSizeAndPixels) {
 }
 
 TEST(OffscreenRender, PngToAMissingFolderFailsAndSaysSo) {
-    const engine::Image image(4, 4, engine::WHITE);
+    const engine::Image image(4, 4, engine::kWhite);
     EXPECT_FALSE(write_png(image, "/nonexistent-folder/picture.png"));
 }
 

@@ -12,8 +12,8 @@ using engine::InputEvent;
 using engine::Key;
 using engine::KeyState;
 
-constexpr SDL_TouchID SCREEN = 7;
-constexpr SDL_TouchID TRACKPAD = 8;
+constexpr SDL_TouchID kScreen = 7;
+constexpr SDL_TouchID kTrackpad = 8;
 
 SDL_Event mouse_button(bool down, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event e{};
@@ -35,7 +35,7 @@ SDL_Event mouse_motion(int x, int y, Uint32 which = 0) {
     return e;
 }
 
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = SCREEN) {
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = kScreen) {
     SDL_Event e{};
     e.tfinger.type = type;
     e.tfinger.touchId = device;
@@ -128,7 +128,7 @@ class SdlInput : public testing::Test {
         return out;
     }
 
-    SdlInputTranslator translator{{800, 600}, [](SDL_TouchID device) { return device != TRACKPAD; }};
+    SdlInputTranslator translator{{800, 600}, [](SDL_TouchID device) { return device != kTrackpad; }};
 };
 
 TEST_F(SdlInput, MouseLeftButtonIsFingerZero) {
@@ -172,14 +172,14 @@ TEST_F(SdlInput, FingerPositionsFollowTheWindowSize) {
 
 TEST_F(SdlInput, UnknownFingersAndTrackpadFingersAreIgnored) {
     EXPECT_EQ(translate({finger(SDL_FINGERMOTION, 5, 0.1f, 0.1f), finger(SDL_FINGERUP, 5, 0.1f, 0.1f),
-                         finger(SDL_FINGERDOWN, 6, 0.1f, 0.1f, TRACKPAD),
-                         finger(SDL_FINGERUP, 6, 0.1f, 0.1f, TRACKPAD)}),
+                         finger(SDL_FINGERDOWN, 6, 0.1f, 0.1f, kTrackpad),
+                         finger(SDL_FINGERUP, 6, 0.1f, 0.1f, kTrackpad)}),
               std::vector<std::string>{});
 }
 
 TEST_F(SdlInput, PinchComesOnlyFromTrackpadsCentredOnThePointer) {
-    EXPECT_EQ(translate({mouse_motion(100, 200), gesture(SCREEN, 0.1f), gesture(TRACKPAD, 0.0f),
-                         gesture(TRACKPAD, 0.25f), gesture(TRACKPAD, -0.5f)}),
+    EXPECT_EQ(translate({mouse_motion(100, 200), gesture(kScreen, 0.1f), gesture(kTrackpad, 0.0f),
+                         gesture(kTrackpad, 0.25f), gesture(kTrackpad, -0.5f)}),
               (std::vector<std::string>{describe(engine::PinchGesture{{100, 200}, 1.25}),
                                         describe(engine::PinchGesture{{100, 200}, 0.5})}));
 }

@@ -126,7 +126,7 @@ class ShellViewsRender : public zoo::testing::GameFixture {
 };
 
 engine::Color theme_card() {
-    const ImU32 card = theme::color::CARD;
+    const ImU32 card = theme::color::kCard;
     return {static_cast<std::uint8_t>(card >> IM_COL32_R_SHIFT),
             static_cast<std::uint8_t>(card >> IM_COL32_G_SHIFT),
             static_cast<std::uint8_t>(card >> IM_COL32_B_SHIFT), 255};

@@ -35,7 +35,7 @@ TEST(AnimalSheet, RowsFollowVariationsAlbinoAndGenders) {
     for (const LayoutCase& c : cases) {
         EXPECT_EQ(animal_sheet_rows(c.variations, c.albino, c.genders), c.rows);
         const engine::Image sheet = make_animal_sheet(look, c.variations, c.albino, c.genders, false);
-        EXPECT_EQ(sheet.width(), 48 * ANIMAL_SHEET_COLUMNS);
+        EXPECT_EQ(sheet.width(), 48 * kAnimalSheetColumns);
         EXPECT_EQ(sheet.height(), 48 * c.rows) << c.variations << " " << c.albino << " " << c.genders;
     }
 }
@@ -67,10 +67,10 @@ TEST(AnimalSheet, EveryBodyAnimatesEveryAction) {
         const int size = animal_frame_size(look, false);
         const std::string body(bodies[index]);
         for (int row = 0; row < 2; ++row) {
-            for (int column = 0; column < ANIMAL_SHEET_COLUMNS; ++column)
+            for (int column = 0; column < kAnimalSheetColumns; ++column)
                 EXPECT_GT(coverage(sheet, frame(size, column, row)).drawn, size * size / 50)
                     << body << " " << column;
-            for (int column = 0; column < ANIMAL_SHEET_COLUMNS - 1; column += 2)
+            for (int column = 0; column < kAnimalSheetColumns - 1; column += 2)
                 EXPECT_FALSE(same_pixels(sheet, frame(size, column, row), frame(size, column + 1, row)))
                     << body << " frames " << column << " and " << column + 1;
         }
@@ -93,7 +93,7 @@ TEST(AnimalSheet, StandingAnimalIsAtTheBottomCentreOfItsFrame) {
 TEST(AnimalSheet, SwimmingShowsNothingBelowTheWaterButTheRipples) {
     const AnimalLook look = look_of(AnimalBody::BEAR);
     const engine::Image sheet = make_animal_sheet(look, 1, false, false, false);
-    const int water = static_cast<int>(48 - 2 + WATER_LINE * (48 - 4));
+    const int water = static_cast<int>(48 - 2 + kWaterLine * (48 - 4));
     for (const int column : {8, 9}) {
         EXPECT_GT(coverage(sheet, {column * 48, 48, 48, water}).drawn, 40);
         EXPECT_EQ(coverage(sheet, {column * 48, 48 + water + 3, 48, 48 - water - 3}).drawn, 0);
@@ -131,7 +131,7 @@ TEST(AnimalSheet, CubsAreSmallerThanTheirParents) {
         const int cub_size = animal_frame_size(look, true);
         ASSERT_LT(cub_size, adult_size);
         const engine::Image cub = make_animal_sheet(look, 1, false, false, true);
-        EXPECT_EQ(cub.width(), cub_size * ANIMAL_SHEET_COLUMNS);
+        EXPECT_EQ(cub.width(), cub_size * kAnimalSheetColumns);
         const engine::Image adult = make_animal_sheet(look, 1, false, false, false);
         EXPECT_LT(coverage(cub, frame(cub_size, 0, 1)).drawn,
                   coverage(adult, frame(adult_size, 0, 1)).drawn * 0.75);

@@ -35,15 +35,15 @@ TEST(Palette, AlbinoIsNearWhiteWithPinkEyesWhateverTheCoat) {
 
 TEST(Palette, ColourArithmetic) {
     const Color teal = Color::hex(0x208080, 200);
-    EXPECT_EQ(mix(teal, engine::WHITE, 0.0), teal);
-    EXPECT_EQ(mix(teal, engine::WHITE, 1.0), engine::WHITE.with_alpha(200));
-    EXPECT_EQ(lighten(teal, 1.0), engine::WHITE.with_alpha(200));
-    EXPECT_EQ(darken(teal, 1.0), engine::BLACK.with_alpha(200));
+    EXPECT_EQ(mix(teal, engine::kWhite, 0.0), teal);
+    EXPECT_EQ(mix(teal, engine::kWhite, 1.0), engine::kWhite.with_alpha(200));
+    EXPECT_EQ(lighten(teal, 1.0), engine::kWhite.with_alpha(200));
+    EXPECT_EQ(darken(teal, 1.0), engine::kBlack.with_alpha(200));
     EXPECT_EQ(shift_hsl(teal, 360.0, 0.0), teal);
     EXPECT_EQ(shift_hsl(Color::hex(0xff0000), 120.0, 0.0), Color::hex(0x00ff00));
-    EXPECT_EQ(shift_hsl(Color::hex(0x808080), 0.0, 1.0), engine::WHITE);
-    EXPECT_DOUBLE_EQ(luminance(engine::WHITE), 1.0);
-    EXPECT_DOUBLE_EQ(luminance(engine::BLACK), 0.0);
+    EXPECT_EQ(shift_hsl(Color::hex(0x808080), 0.0, 1.0), engine::kWhite);
+    EXPECT_DOUBLE_EQ(luminance(engine::kWhite), 1.0);
+    EXPECT_DOUBLE_EQ(luminance(engine::kBlack), 0.0);
 }
 
 }  // namespace

@@ -18,15 +18,15 @@ TreeLook tree_of(TreeCrown crown, int height = 90) {
 }
 
 PixelRect cell(int column, int row) {
-    return {column * TREE_FRAME, row * TREE_FRAME, TREE_FRAME, TREE_FRAME};
+    return {column * kTreeFrame, row * kTreeFrame, kTreeFrame, kTreeFrame};
 }
 
 TEST(TreeSheet, EachTreeFillsOnlyItsCell) {
     const std::vector<TreePlacement> trees{{tree_of(TreeCrown::ROUND), 2, 1},
                                            {tree_of(TreeCrown::PALM), 0, 3}};
     const engine::Image sheet = make_tree_sheet(trees);
-    ASSERT_EQ(sheet.width(), 3 * TREE_FRAME);
-    ASSERT_EQ(sheet.height(), 4 * TREE_FRAME);
+    ASSERT_EQ(sheet.width(), 3 * kTreeFrame);
+    ASSERT_EQ(sheet.height(), 4 * kTreeFrame);
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 3; ++column) {
             const bool planted = (column == 2 && row == 1) || (column == 0 && row == 3);
@@ -45,11 +45,11 @@ TEST(TreeSheet, EveryCrownStandsOnTheBaseAndReachesItsHeight) {
             const engine::Image sheet = make_tree_sheet(tree);
             const test::Coverage drawn = coverage(sheet, cell(0, 0));
             const std::string crown(crowns[index]);
-            EXPECT_NEAR(drawn.bottom, TREE_BASE_Y, 3) << crown;
-            EXPECT_NEAR(drawn.top, TREE_BASE_Y - height, 8) << crown << " " << height;
+            EXPECT_NEAR(drawn.bottom, kTreeBaseY, 3) << crown;
+            EXPECT_NEAR(drawn.top, kTreeBaseY - height, 8) << crown << " " << height;
             EXPECT_GT(coverage(sheet, {62, 116, 5, 4}).drawn, 0) << crown << ": the trunk's foot";
             EXPECT_GT(drawn.left, 0) << crown;
-            EXPECT_LT(drawn.right, TREE_FRAME - 1) << crown;
+            EXPECT_LT(drawn.right, kTreeFrame - 1) << crown;
         }
     }
 }

@@ -68,7 +68,7 @@ PopupTemplates fake_templates() {
         templates.boxes.set(
             box, [box] { return std::make_unique<FakeScreen>(std::string(IdRefs::name_of(box)), nullptr); });
     }
-    templates.data_popups.emplace(data_popup::ANIMAL_INFO, [](const PopupData&) {
+    templates.data_popups.emplace(data_popup::kAnimalInfo, [](const PopupData&) {
         return std::make_unique<FakeScreen>("AnimalInfo", nullptr);
     });
     templates.construction_menu = [](IdRefs::CONSTRUCTION_MENUS menu) {
@@ -98,7 +98,7 @@ class PopupManagerTest : public testing::GameFixture {
     void close() { signal_bus().popup_closed.emit(); }
     void go_back() { signal_bus().popup_goback.emit(); }
     void animal_info() {
-        signal_bus().open_popup_with_data.emit(std::string(data_popup::ANIMAL_INFO), PopupData{});
+        signal_bus().open_popup_with_data.emit(std::string(data_popup::kAnimalInfo), PopupData{});
     }
     static bool sounded(SoundEffect effect) {
         const engine::AudioPlayer* player = audio_manager().player(effect);

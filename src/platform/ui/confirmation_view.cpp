@@ -34,7 +34,7 @@ void draw_question(ImDrawList& list, const std::string& text, float size, float 
         const char* stop = font->CalcWordWrapPositionA(size / font->FontSize, line, end, wrap);
         if (stop == line) ++stop;  // a word longer than the line still moves on
         const float width = font->CalcTextSizeA(size, 1e9f, 0.0f, line, stop).x;
-        list.AddText(font, size, {centre_x - width * 0.5f, y}, theme::color::TEXT, line, stop);
+        list.AddText(font, size, {centre_x - width * 0.5f, y}, theme::color::kText, line, stop);
         line = stop;
         while (line < end && (*line == ' ' || *line == '\n')) ++line;
     }
@@ -57,7 +57,7 @@ void draw_dimmer() {
 void draw_popup(zoo::ConfirmationPopup& popup, std::size_t index, float scale) {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float width = std::min(kWidth * scale, display.x - 2.0f * kMargin * scale);
-    const float text_size = theme::HEADING_SIZE * scale;
+    const float text_size = theme::kHeadingSize * scale;
     const float wrap = width - 2.0f * kPadding * scale;
     const ImVec2 text = ImGui::GetFont()->CalcTextSizeA(text_size, 1e9f, wrap, popup.text().c_str());
     const float height = text.y + (3.0f * kPadding + kButtonHeight) * scale;

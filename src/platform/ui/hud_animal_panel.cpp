@@ -37,12 +37,12 @@ constexpr HeaderButton kHeaderButtons[] = {
 
 float header_buttons_width(const HudFrame& frame) {
     const float count = static_cast<float>(std::size(kHeaderButtons));
-    return count * frame.px(size::TOOL_WIDTH) + (count - 1.0f) * frame.px(size::GAP);
+    return count * frame.px(size::kToolWidth) + (count - 1.0f) * frame.px(size::GAP);
 }
 
 float header_height(const HudFrame& frame) {
-    const float buttons = frame.px(size::TOOL_HEIGHT);
-    return frame.portrait ? frame.px(size::ROUND_BUTTON) + frame.px(size::GAP) + buttons : buttons;
+    const float buttons = frame.px(size::kToolHeight);
+    return frame.portrait ? frame.px(size::kRoundButton) + frame.px(size::GAP) + buttons : buttons;
 }
 
 bool selection_shown(const HudFrame& frame) {
@@ -50,12 +50,12 @@ bool selection_shown(const HudFrame& frame) {
 }
 
 void draw_header(const HudFrame& frame, ImDrawList& list, const ImRect& rect) {
-    const float round = frame.px(size::ROUND_BUTTON);
-    const float heading = frame.px(theme::HEADING_SIZE);
+    const float round = frame.px(size::kRoundButton);
+    const float heading = frame.px(theme::kHeadingSize);
     const float title_centre = frame.portrait ? rect.Min.y + round * 0.5f : rect.GetCenter().y;
-    draw_icon(list, HudIcon::PAW, {rect.Min.x + frame.px(14.0f), title_centre}, frame.px(26.0f), color::GOLD,
-              color::PANEL);
-    draw_text(list, {rect.Min.x + frame.px(34.0f), title_centre - heading * 0.55f}, heading, color::TEXT,
+    draw_icon(list, HudIcon::PAW, {rect.Min.x + frame.px(14.0f), title_centre}, frame.px(26.0f), color::kGold,
+              color::kPanel);
+    draw_text(list, {rect.Min.x + frame.px(34.0f), title_centre - heading * 0.55f}, heading, color::kText,
               zoo::tr("UI_HUD_YOUR_ANIMALS"), frame.scale);
 
     const ImRect close(rect.Max.x - round, title_centre - round * 0.5f, rect.Max.x,
@@ -64,16 +64,16 @@ void draw_header(const HudFrame& frame, ImDrawList& list, const ImRect& rect) {
     if (named_button(frame, "CloseAnimalModeButton", close, close_look).acted)
         frame.screen.on_close_animal_mode_pressed();
 
-    const float buttons_top = rect.Max.y - frame.px(size::TOOL_HEIGHT);
+    const float buttons_top = rect.Max.y - frame.px(size::kToolHeight);
     float x = frame.portrait ? rect.GetCenter().x - header_buttons_width(frame) * 0.5f
                              : close.Min.x - frame.px(size::GAP * 2.0f) - header_buttons_width(frame);
     for (const HeaderButton& header : kHeaderButtons) {
-        const ImRect place(x, buttons_top, x + frame.px(size::TOOL_WIDTH), rect.Max.y);
+        const ImRect place(x, buttons_top, x + frame.px(size::kToolWidth), rect.Max.y);
         const ButtonLook look{
             .icon = header.icon, .kind = ButtonKind::INFO, .caption = zoo::tr(header.caption_key)};
         if (named_button(frame, header.name, place, look).acted)
             frame.screen.on_box_button_pressed(box_of(header.name));
-        x += frame.px(size::TOOL_WIDTH + size::GAP);
+        x += frame.px(size::kToolWidth + size::GAP);
     }
 }
 
@@ -82,7 +82,7 @@ void draw_species_icon(const HudFrame& frame, ImDrawList& list, const zoo::anima
     SDL_Texture* texture =
         species ? frame.species_icons.get(*species, static_cast<int>(std::lround(side))) : nullptr;
     if (!texture) {
-        draw_icon(list, HudIcon::PAW, centre, side * 0.7f, color::CARD_EDGE, color::CARD);
+        draw_icon(list, HudIcon::PAW, centre, side * 0.7f, color::kCardEdge, color::kCard);
         return;
     }
     const ImVec2 half{side * 0.5f, side * 0.5f};
@@ -108,8 +108,8 @@ void draw_card(const HudFrame& frame, ImDrawList& list, const zoo::CarouselCard&
     const ImRect face(rect.Min.x, rect.Min.y - lift, rect.Max.x, rect.Max.y - lift);
     list.AddRectFilled({face.Min.x, face.Min.y + frame.px(4.0f)}, {face.Max.x, face.Max.y + frame.px(4.0f)},
                        color::SHADOW, rounding);
-    list.AddRectFilled(face.Min, face.Max, color::CARD, rounding);
-    list.AddRect(face.Min, face.Max, card.selected ? color::GOLD : color::CARD_EDGE, rounding, 0,
+    list.AddRectFilled(face.Min, face.Max, color::kCard, rounding);
+    list.AddRect(face.Min, face.Max, card.selected ? color::kGold : color::kCardEdge, rounding, 0,
                  frame.px(card.selected ? 3.5f : 2.0f));
     if (hovered_before && !card.selected)
         list.AddRectFilled(face.Min, face.Max, IM_COL32(255, 255, 255, 40), rounding);
@@ -121,24 +121,24 @@ void draw_card(const HudFrame& frame, ImDrawList& list, const zoo::CarouselCard&
     const bool female = card.animal_gender == zoo::IdRefs::ANIMAL_GENDERS::FEMALE;
     draw_icon(list, female ? HudIcon::FEMALE : HudIcon::MALE,
               {face.Max.x - frame.px(14.0f), face.Min.y + frame.px(14.0f)}, frame.px(16.0f),
-              female ? kFemaleInk : kMaleInk, color::CARD);
+              female ? kFemaleInk : kMaleInk, color::kCard);
 
-    const float caption = frame.px(theme::CAPTION_SIZE);
+    const float caption = frame.px(theme::kCaptionSize);
     const std::string text = fit_text(card.animal_name, caption, face.GetWidth() - frame.px(12.0f));
     const ImVec2 extent = text_size(caption, text);
     list.AddText(ImGui::GetFont(), caption,
                  {face.GetCenter().x - extent.x * 0.5f, face.Max.y - frame.px(10.0f) - extent.y},
-                 color::TEXT_DARK, text.c_str());
+                 color::kTextDark, text.c_str());
     if (touched) frame.screen.on_carousel_card_touched(index);
 }
 
 void draw_empty_message(const HudFrame& frame, ImDrawList& list, const ImRect& rect) {
-    const float body = frame.px(theme::BODY_SIZE);
+    const float body = frame.px(theme::kBodySize);
     const std::string& text = zoo::tr("UI_HUD_NO_STORED_ANIMALS");
     const float wrap = rect.GetWidth() - frame.px(24.0f);
     const ImVec2 extent = ImGui::GetFont()->CalcTextSizeA(body, 1e9f, wrap, text.c_str());
     const ImVec2 top_left{rect.GetCenter().x - extent.x * 0.5f, rect.GetCenter().y - extent.y * 0.5f};
-    list.AddText(ImGui::GetFont(), body, top_left, color::TEXT_DIM, text.c_str(), nullptr, wrap);
+    list.AddText(ImGui::GetFont(), body, top_left, color::kTextDim, text.c_str(), nullptr, wrap);
 }
 
 void draw_carousel(const HudFrame& frame, ImDrawList& list, const ImRect& rect) {
@@ -148,7 +148,7 @@ void draw_carousel(const HudFrame& frame, ImDrawList& list, const ImRect& rect) 
         rect.GetCenter().y - frame.px(static_cast<float>(AnimalCarousel::kCardHeight)) * 0.5f;
     const ImRect viewport(rect.Min.x + chevron + frame.px(size::GAP), rect.Min.y,
                           rect.Max.x - chevron - frame.px(size::GAP), rect.Max.y);
-    list.AddRectFilled(viewport.Min, viewport.Max, color::PANEL_INNER, frame.px(12.0f));
+    list.AddRectFilled(viewport.Min, viewport.Max, color::kPanelInner, frame.px(12.0f));
     frame.place("AnimalCarouselList", viewport);
     carousel.set_viewport_width(viewport.GetWidth() / frame.scale);
 
@@ -188,12 +188,12 @@ void draw_carousel(const HudFrame& frame, ImDrawList& list, const ImRect& rect) 
 // Beside the carousel (landscape) the name sits over the button; over it (portrait) all share a row.
 void draw_selection(const HudFrame& frame, ImDrawList& list, const ImRect& rect) {
     frame.place(zoo::region_name(ScreenRegion::SELECTED_ANIMAL_INFO_CONTAINER), rect);
-    list.AddRectFilled(rect.Min, rect.Max, color::PANEL_INNER, frame.px(12.0f));
+    list.AddRectFilled(rect.Min, rect.Max, color::kPanelInner, frame.px(12.0f));
     const zoo::animal_resource& species = *frame.screen.selected_animal_res();
     const float icon = std::min(frame.px(frame.portrait ? 52.0f : 84.0f), rect.GetHeight() - frame.px(12.0f));
     draw_species_icon(frame, list, &species, {rect.Min.x + frame.px(10.0f) + icon * 0.5f, rect.GetCenter().y},
                       icon);
-    const float body = frame.px(theme::BODY_SIZE);
+    const float body = frame.px(theme::kBodySize);
     const float left = rect.Min.x + frame.px(20.0f) + icon;
     const float right = rect.Max.x - frame.px(10.0f);
     const std::string caption = zoo::tr("UI_HUD_SPECIES_INFO");
@@ -215,7 +215,7 @@ void draw_selection(const HudFrame& frame, ImDrawList& list, const ImRect& rect)
         info = ImRect(left, top + body + frame.px(10.0f), left + button_width,
                       top + body + frame.px(10.0f) + button_height);
     }
-    draw_text(list, {left, name_top}, body, color::TEXT, fit_text(zoo::tr(species.tr_name), body, name_room),
+    draw_text(list, {left, name_top}, body, color::kText, fit_text(zoo::tr(species.tr_name), body, name_room),
               frame.scale);
     const ButtonLook look{
         .icon = HudIcon::INFO, .kind = ButtonKind::INFO, .caption = caption, .caption_beside = true};

@@ -39,7 +39,7 @@ struct Grid {
 };
 
 Grid bar_grid(const HudFrame& frame, float available_width) {
-    const float step = frame.px(size::TOOL_WIDTH + size::GAP);
+    const float step = frame.px(size::kToolWidth + size::GAP);
     const float room = available_width - 2.0f * frame.px(size::PAD) + frame.px(size::GAP);
     // A room of exactly n steps (the bar's own width) holds n columns, whatever the rounding.
     const int columns = std::clamp(static_cast<int>(room / step + 0.01f), 1, static_cast<int>(kBarButtons));
@@ -51,17 +51,17 @@ ImVec2 grid_size(const HudFrame& frame, Grid grid) {
         return static_cast<float>(count) * frame.px(item) +
                static_cast<float>(count - 1) * frame.px(size::GAP) + 2.0f * frame.px(size::PAD);
     };
-    return {span(grid.columns, size::TOOL_WIDTH), span(grid.rows, size::TOOL_HEIGHT)};
+    return {span(grid.columns, size::kToolWidth), span(grid.rows, size::kToolHeight)};
 }
 
 ImRect tool_cell(const HudFrame& frame, ImVec2 origin, std::size_t index, int columns) {
     const float x =
         origin.x + frame.px(size::PAD) +
-        static_cast<float>(static_cast<int>(index) % columns) * frame.px(size::TOOL_WIDTH + size::GAP);
+        static_cast<float>(static_cast<int>(index) % columns) * frame.px(size::kToolWidth + size::GAP);
     const float y =
         origin.y + frame.px(size::PAD) +
-        static_cast<float>(static_cast<int>(index) / columns) * frame.px(size::TOOL_HEIGHT + size::GAP);
-    return ImRect(x, y, x + frame.px(size::TOOL_WIDTH), y + frame.px(size::TOOL_HEIGHT));
+        static_cast<float>(static_cast<int>(index) / columns) * frame.px(size::kToolHeight + size::GAP);
+    return ImRect(x, y, x + frame.px(size::kToolWidth), y + frame.px(size::kToolHeight));
 }
 
 // A construction-menu button reports only taps: its presses reach its tap-only button as touches.
@@ -97,20 +97,20 @@ void draw_tool_bar(const HudFrame& frame, const ImRect& rect, Grid grid) {
 }
 
 float bar_room(const HudFrame& frame, float available_width) {
-    return available_width - frame.px(size::BIG_BUTTON + size::GAP);
+    return available_width - frame.px(size::kBigButton + size::GAP);
 }
 
 }  // namespace
 
 ImVec2 main_margin_size(const HudFrame& frame, float available_width) {
-    const float big = frame.px(size::BIG_BUTTON);
+    const float big = frame.px(size::kBigButton);
     if (!frame.shown(ScreenRegion::MAIN_TOOL_CONTAINER)) return {big, big};
     const ImVec2 bar = grid_size(frame, bar_grid(frame, bar_room(frame, available_width)));
     return {big + frame.px(size::GAP) + bar.x, std::max(big, bar.y)};
 }
 
 void draw_main_margin(const HudFrame& frame, const ImRect& rect) {
-    const float big = frame.px(size::BIG_BUTTON);
+    const float big = frame.px(size::kBigButton);
     const ImRect build(rect.Min.x, rect.Max.y - big, rect.Min.x + big, rect.Max.y);
     {
         PanelWindow window(frame, zoo::region_name(ScreenRegion::MAIN_MARGIN), build);
@@ -127,16 +127,16 @@ void draw_main_margin(const HudFrame& frame, const ImRect& rect) {
 }
 
 ImVec2 bottom_margin_size(const HudFrame& frame) {
-    float width = frame.px(size::TOOL_WIDTH);
+    float width = frame.px(size::kToolWidth);
     if (frame.shown(ScreenRegion::ANIMAL_MODE_BUTTON_CONTAINER))
         width += frame.px(size::GAP) +
-                 beside_button_width(zoo::tr("UI_HUD_ANIMALS"), frame.px(size::BIG_BUTTON), frame.scale);
-    return {width, frame.px(size::BIG_BUTTON)};
+                 beside_button_width(zoo::tr("UI_HUD_ANIMALS"), frame.px(size::kBigButton), frame.scale);
+    return {width, frame.px(size::kBigButton)};
 }
 
 void draw_bottom_margin(const HudFrame& frame, const ImRect& rect) {
     frame.place(zoo::region_name(ScreenRegion::BOTTOM_MARGIN), rect);
-    const ImRect management(rect.Min.x, rect.Min.y, rect.Min.x + frame.px(size::TOOL_WIDTH), rect.Max.y);
+    const ImRect management(rect.Min.x, rect.Min.y, rect.Min.x + frame.px(size::kToolWidth), rect.Max.y);
     {
         PanelWindow window(frame, "BottomPanel", management);
         const ButtonLook look{HudIcon::CLIPBOARD, ButtonKind::INFO, zoo::tr("UI_HUD_MANAGE")};

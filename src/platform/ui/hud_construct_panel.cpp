@@ -110,51 +110,51 @@ std::vector<RowButton> bulldozer_buttons(const HudFrame& frame) {
 
 float row_width(const HudFrame& frame, std::size_t buttons) {
     const float count = static_cast<float>(buttons);
-    return count * frame.px(size::TOOL_WIDTH) + std::max(0.0f, count - 1.0f) * frame.px(size::GAP);
+    return count * frame.px(size::kToolWidth) + std::max(0.0f, count - 1.0f) * frame.px(size::GAP);
 }
 
 void draw_row(const HudFrame& frame, const std::vector<RowButton>& buttons, float centre_x, float top) {
     float x = centre_x - row_width(frame, buttons.size()) * 0.5f;
     for (const RowButton& button : buttons) {
-        const ImRect place(x, top, x + frame.px(size::TOOL_WIDTH), top + frame.px(size::TOOL_HEIGHT));
+        const ImRect place(x, top, x + frame.px(size::kToolWidth), top + frame.px(size::kToolHeight));
         if (named_button(frame, button.name, place, button.look, button.trigger).acted) button.act();
-        x += frame.px(size::TOOL_WIDTH + size::GAP);
+        x += frame.px(size::kToolWidth + size::GAP);
     }
 }
 
 float label_pill_width(const HudFrame& frame) {
-    const float text = text_size(frame.px(theme::BODY_SIZE), text_of_key(frame.screen.tool_label_key())).x;
+    const float text = text_size(frame.px(theme::kBodySize), text_of_key(frame.screen.tool_label_key())).x;
     return std::max(frame.px(170.0f), text + frame.px(14.0f + 26.0f + 8.0f + 16.0f));
 }
 
 float area_pill_width(const HudFrame& frame) {
-    return text_size(frame.px(theme::BODY_SIZE), frame.screen.area_label()).x + frame.px(28.0f);
+    return text_size(frame.px(theme::kBodySize), frame.screen.area_label()).x + frame.px(28.0f);
 }
 
 float label_row_width(const HudFrame& frame) {
-    float width = 2.0f * frame.px(size::ROUND_BUTTON + size::GAP);
+    float width = 2.0f * frame.px(size::kRoundButton + size::GAP);
     if (frame.shown(ScreenRegion::TOOL_LABEL_CONTAINER)) width += label_pill_width(frame);
     if (frame.shown(ScreenRegion::AREA_LABEL)) width += area_pill_width(frame) + frame.px(size::GAP);
     return width;
 }
 
 void draw_label_pill(const HudFrame& frame, ImDrawList& list, const ImRect& rect) {
-    list.AddRectFilled(rect.Min, rect.Max, color::PANEL_INNER, rect.GetHeight() * 0.5f);
+    list.AddRectFilled(rect.Min, rect.Max, color::kPanelInner, rect.GetHeight() * 0.5f);
     const std::string_view key = frame.screen.tool_label_key();
     const float icon = frame.px(26.0f);
     draw_icon(list, label_icon(key), {rect.Min.x + frame.px(14.0f) + icon * 0.5f, rect.GetCenter().y}, icon,
-              color::GOLD, color::PANEL_INNER);
-    const float text_size_px = frame.px(theme::BODY_SIZE);
+              color::kGold, color::kPanelInner);
+    const float text_size_px = frame.px(theme::kBodySize);
     const float left = rect.Min.x + frame.px(14.0f) + icon + frame.px(8.0f);
     const std::string text = fit_text(text_of_key(frame.screen.tool_label_key()), text_size_px,
                                       rect.Max.x - left - frame.px(12.0f));
-    draw_text(list, {left, rect.GetCenter().y - text_size_px * 0.55f}, text_size_px, color::TEXT, text,
+    draw_text(list, {left, rect.GetCenter().y - text_size_px * 0.55f}, text_size_px, color::kText, text,
               frame.scale);
 }
 
 void draw_label_row(const HudFrame& frame, ImDrawList& list, float centre_x, float top) {
     InGameScreen& screen = frame.screen;
-    const float round = frame.px(size::ROUND_BUTTON);
+    const float round = frame.px(size::kRoundButton);
     const float gap = frame.px(size::GAP);
     float x = centre_x - label_row_width(frame) * 0.5f;
     const ImRect back(x, top, x + round, top + round);
@@ -172,12 +172,12 @@ void draw_label_row(const HudFrame& frame, ImDrawList& list, float centre_x, flo
     if (frame.shown(ScreenRegion::AREA_LABEL)) {
         const ImRect area(x, top + frame.px(6.0f), x + area_pill_width(frame), top + round - frame.px(6.0f));
         frame.place(zoo::region_name(ScreenRegion::AREA_LABEL), area);
-        list.AddRectFilled(area.Min, area.Max, color::GOLD, area.GetHeight() * 0.5f);
-        const float text = frame.px(theme::BODY_SIZE);
+        list.AddRectFilled(area.Min, area.Max, color::kGold, area.GetHeight() * 0.5f);
+        const float text = frame.px(theme::kBodySize);
         const ImVec2 extent = text_size(text, screen.area_label());
         list.AddText(ImGui::GetFont(), text,
                      {area.GetCenter().x - extent.x * 0.5f, area.GetCenter().y - extent.y * 0.5f},
-                     color::TEXT_DARK, screen.area_label().c_str());
+                     color::kTextDark, screen.area_label().c_str());
         x = area.Max.x + gap;
     }
     const ImRect close(x, top, x + round, top + round);
@@ -201,12 +201,12 @@ void draw_cancel_area(const HudFrame& frame, ImDrawList& list, const ImRect& rec
     list.AddRectFilled(rect.Min, rect.Max, fill, rounding);
     list.AddRect(rect.Min, rect.Max, IM_COL32(255, 244, 222, 150), rounding, 0, frame.px(2.0f));
     const float icon = std::min(frame.px(44.0f), rect.GetHeight() * 0.4f);
-    const float text = frame.px(theme::HEADING_SIZE);
+    const float text = frame.px(theme::kHeadingSize);
     const float top = rect.GetCenter().y - (icon + frame.px(8.0f) + text) * 0.5f;
-    draw_icon(list, HudIcon::CLOSE, {rect.GetCenter().x, top + icon * 0.5f}, icon, color::TEXT, fill);
+    draw_icon(list, HudIcon::CLOSE, {rect.GetCenter().x, top + icon * 0.5f}, icon, color::kText, fill);
     draw_text_centred(
         list, ImRect(rect.Min.x, top + icon + frame.px(8.0f), rect.Max.x, top + icon + frame.px(8.0f) + text),
-        text, color::TEXT, zoo::tr(frame.screen.cancel_area().label_key()), frame.scale);
+        text, color::kText, zoo::tr(frame.screen.cancel_area().label_key()), frame.scale);
 
     // A drag that began on the map keeps the pointer from the interface: the area reads it itself.
     const ImVec2 pointer = ImGui::GetIO().MousePos;
@@ -229,11 +229,11 @@ ConstructLayout construct_layout(const HudFrame& frame) {
     const float pad = frame.px(size::PAD);
     const float gap = frame.px(size::GAP);
     float width = label_row_width(frame);
-    float height = frame.px(size::ROUND_BUTTON);
+    float height = frame.px(size::kRoundButton);
     for (const auto* row : {&layout.contextual, &layout.bulldozers}) {
         if (row->empty()) continue;
         width = std::max(width, row_width(frame, row->size()));
-        height += frame.px(size::TOOL_HEIGHT) + gap;
+        height += frame.px(size::kToolHeight) + gap;
     }
     if (frame.shown(ScreenRegion::CANCEL_AREA)) {
         width = std::max(width, frame.px(340.0f));
@@ -268,7 +268,7 @@ void draw_construct_ui(const HudFrame& frame, const ImRect& rect, bool& pointer_
     for (const auto* row : {&layout.contextual, &layout.bulldozers}) {
         if (row->empty()) continue;
         draw_row(frame, *row, centre, top);
-        top += frame.px(size::TOOL_HEIGHT) + gap;
+        top += frame.px(size::kToolHeight) + gap;
     }
     draw_label_row(frame, list, centre, top);
 }

@@ -16,14 +16,14 @@ namespace size {
 inline constexpr float MARGIN = 12.0f;
 inline constexpr float GAP = 8.0f;
 inline constexpr float PAD = 10.0f;
-inline constexpr float STATUS_HEIGHT = 50.0f;
-inline constexpr float TOP_BUTTON = 50.0f;
-inline constexpr float BIG_BUTTON = 72.0f;
-inline constexpr float TOOL_WIDTH = 80.0f;
-inline constexpr float TOOL_HEIGHT = 68.0f;
-inline constexpr float ROUND_BUTTON = 48.0f;
-inline constexpr float BORDER = 6.0f;
-inline constexpr float NOTIFICATION_BAR = 48.0f;  // the notification panel's bar, drawn beside this screen
+inline constexpr float kStatusHeight = 50.0f;
+inline constexpr float kTopButton = 50.0f;
+inline constexpr float kBigButton = 72.0f;
+inline constexpr float kToolWidth = 80.0f;
+inline constexpr float kToolHeight = 68.0f;
+inline constexpr float kRoundButton = 48.0f;
+inline constexpr float kBorder = 6.0f;
+inline constexpr float kNotificationBar = 48.0f;  // the notification panel's bar, drawn beside this screen
 }  // namespace size
 
 // What every part of the in-game screen's view needs while one frame is drawn.

@@ -29,7 +29,7 @@ float icon_and_text_width(const HudFrame& frame, float text_width) {
 
 void draw_icon_at_left(const HudFrame& frame, ImDrawList& list, const ImRect& rect, HudIcon icon, ImU32 ink) {
     draw_icon(list, icon, {rect.Min.x + frame.px(12.0f + kIcon * 0.5f), rect.GetCenter().y}, frame.px(kIcon),
-              ink, color::PANEL);
+              ink, color::kPanel);
 }
 
 float text_left(const HudFrame& frame, const ImRect& rect) {
@@ -37,18 +37,18 @@ float text_left(const HudFrame& frame, const ImRect& rect) {
 }
 
 void draw_figure(const HudFrame& frame, ImDrawList& list, const ImRect& rect, std::string_view text) {
-    const float size = frame.px(theme::FIGURE_SIZE);
-    draw_text(list, {text_left(frame, rect), rect.GetCenter().y - size * 0.55f}, size, color::TEXT, text,
+    const float size = frame.px(theme::kFigureSize);
+    draw_text(list, {text_left(frame, rect), rect.GetCenter().y - size * 0.55f}, size, color::kText, text,
               frame.scale);
 }
 
 void draw_money(const HudFrame& frame, ImDrawList& list, const ImRect& rect) {
-    draw_icon_at_left(frame, list, rect, HudIcon::COIN, color::GOLD);
+    draw_icon_at_left(frame, list, rect, HudIcon::COIN, color::kGold);
     draw_figure(frame, list, rect, frame.screen.money_text());
 }
 
 void draw_visitors(const HudFrame& frame, ImDrawList& list, const ImRect& rect) {
-    draw_icon_at_left(frame, list, rect, HudIcon::PERSON, color::TEXT);
+    draw_icon_at_left(frame, list, rect, HudIcon::PERSON, color::kText);
     draw_figure(frame, list, rect, frame.screen.peep_count_text());
 }
 
@@ -59,20 +59,20 @@ std::vector<std::string> date_lines(const HudFrame& frame) {
 }
 
 void draw_date(const HudFrame& frame, ImDrawList& list, const ImRect& rect) {
-    draw_icon_at_left(frame, list, rect, HudIcon::CALENDAR, color::TEXT);
+    draw_icon_at_left(frame, list, rect, HudIcon::CALENDAR, color::kText);
     const std::vector<std::string> lines = date_lines(frame);
     const float left = text_left(frame, rect);
     const float right = rect.Max.x - frame.px(14.0f);
     float y = rect.Min.y + frame.px(lines.size() == 1 ? 9.0f : 5.0f);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const float size = frame.px(i == 0 ? theme::BODY_SIZE : theme::CAPTION_SIZE);
-        draw_text(list, {left, y}, size, i == 0 ? color::TEXT : color::TEXT_DIM, lines[i], frame.scale);
+        const float size = frame.px(i == 0 ? theme::kBodySize : theme::kCaptionSize);
+        draw_text(list, {left, y}, size, i == 0 ? color::kText : color::kTextDim, lines[i], frame.scale);
         y += size + frame.px(1.0f);
     }
     const float fraction =
         static_cast<float>(zoo::MonthProgressBar::value() / zoo::MonthProgressBar::maximum());
     draw_progress_bar(list, ImRect(left, rect.Max.y - frame.px(11.0f), right, rect.Max.y - frame.px(6.0f)),
-                      fraction, color::BAR_FILL);
+                      fraction, color::kBarFill);
 }
 
 float date_width(const HudFrame& frame) {
@@ -80,7 +80,7 @@ float date_width(const HudFrame& frame) {
     const std::vector<std::string> lines = date_lines(frame);
     for (std::size_t i = 0; i < lines.size(); ++i)
         widest = std::max(widest,
-                          text_size(frame.px(i == 0 ? theme::BODY_SIZE : theme::CAPTION_SIZE), lines[i]).x);
+                          text_size(frame.px(i == 0 ? theme::kBodySize : theme::kCaptionSize), lines[i]).x);
     return icon_and_text_width(frame, std::max(widest, frame.px(64.0f)));
 }
 
@@ -92,13 +92,13 @@ void draw_stars(const HudFrame& frame, ImDrawList& list, const ImRect& rect) {
         const StarFill fill = stars[i] == zoo::StarPicture::FULL   ? StarFill::FULL
                               : stars[i] == zoo::StarPicture::HALF ? StarFill::HALF
                                                                    : StarFill::EMPTY;
-        draw_star(list, centre, frame.px(kStarRadius), fill, color::GOLD, color::STAR_EMPTY);
+        draw_star(list, centre, frame.px(kStarRadius), fill, color::kGold, color::kStarEmpty);
     }
 }
 
 std::vector<Pill> pills(const HudFrame& frame) {
     std::vector<Pill> shown;
-    const float figure = frame.px(theme::FIGURE_SIZE);
+    const float figure = frame.px(theme::kFigureSize);
     if (frame.shown(ScreenRegion::MONEY_CONTAINER)) {
         const float text = std::max(text_size(figure, frame.screen.money_text()).x, frame.px(56.0f));
         shown.push_back({"MoneyContainer", icon_and_text_width(frame, text), draw_money});
@@ -116,9 +116,9 @@ void draw_quest_warning(const HudFrame& frame, const ImRect& rect) {
     const float radius = rect.GetHeight() * 0.5f;
     list.AddCircleFilled({rect.GetCenter().x, rect.GetCenter().y + frame.px(3.0f)}, radius, color::SHADOW,
                          32);
-    list.AddCircleFilled(rect.GetCenter(), radius, color::GOLD, 32);
-    list.AddCircle(rect.GetCenter(), radius - frame.px(1.5f), color::GOLD_DARK, 32, frame.px(3.0f));
-    draw_icon(list, HudIcon::EXCLAMATION, rect.GetCenter(), radius * 1.1f, color::TEXT_DARK, color::GOLD);
+    list.AddCircleFilled(rect.GetCenter(), radius, color::kGold, 32);
+    list.AddCircle(rect.GetCenter(), radius - frame.px(1.5f), color::kGoldDark, 32, frame.px(3.0f));
+    draw_icon(list, HudIcon::EXCLAMATION, rect.GetCenter(), radius * 1.1f, color::kTextDark, color::kGold);
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ void draw_quest_warning(const HudFrame& frame, const ImRect& rect) {
 float draw_status_bar(const HudFrame& frame, float right_limit) {
     const float margin = frame.px(size::MARGIN);
     if (!frame.shown(ScreenRegion::MAIN_MARGIN_AUX)) return margin;
-    const float height = frame.px(size::STATUS_HEIGHT);
+    const float height = frame.px(size::kStatusHeight);
     const float gap = frame.px(size::GAP);
     ImVec2 cursor{margin, margin};
     ImRect bar(cursor, cursor);
@@ -149,7 +149,7 @@ float draw_status_bar(const HudFrame& frame, float right_limit) {
 }
 
 ImVec2 top_right_size(const HudFrame& frame) {
-    const float button = frame.px(size::TOP_BUTTON);
+    const float button = frame.px(size::kTopButton);
     const float span = 3.0f * button + 2.0f * frame.px(size::GAP);
     return frame.portrait ? ImVec2{button, span} : ImVec2{span, button};
 }
@@ -168,7 +168,7 @@ void draw_top_right(const HudFrame& frame, const ImRect& rect) {
          [](zoo::InGameScreen& s) { s.on_box_button_pressed(box_of("OptionsButton")); }},
     };
     PanelWindow window(frame, zoo::region_name(ScreenRegion::TOP_RIGHT), rect);
-    const float button = frame.px(size::TOP_BUTTON);
+    const float button = frame.px(size::kTopButton);
     const float step = button + frame.px(size::GAP);
     for (std::size_t i = 0; i < std::size(kButtons); ++i) {
         const float offset = step * static_cast<float>(i);

@@ -53,19 +53,19 @@ void draw_panel(ImDrawList& list, const ImRect& rect, float scale, ImU32 fill) {
     list.AddRectFilled({rect.Min.x, rect.Min.y + 3.0f * scale}, {rect.Max.x, rect.Max.y + 4.0f * scale},
                        theme::color::SHADOW, rounding);
     list.AddRectFilled(rect.Min, rect.Max, fill, rounding);
-    list.AddRect(rect.Min, rect.Max, theme::color::PANEL_EDGE, rounding, 0, 2.0f * scale);
+    list.AddRect(rect.Min, rect.Max, theme::color::kPanelEdge, rounding, 0, 2.0f * scale);
 }
 
 void draw_progress_bar(ImDrawList& list, const ImRect& rect, float fraction, ImU32 fill) {
     const float rounding = rect.GetHeight() * 0.5f;
-    list.AddRectFilled(rect.Min, rect.Max, theme::color::BAR_TRACK, rounding);
+    list.AddRectFilled(rect.Min, rect.Max, theme::color::kBarTrack, rounding);
     const float width = rect.GetWidth() * std::clamp(fraction, 0.0f, 1.0f);
     if (width >= rect.GetHeight())
         list.AddRectFilled(rect.Min, {rect.Min.x + width, rect.Max.y}, fill, rounding);
 }
 
 float beside_button_width(std::string_view caption, float height, float scale) {
-    return height * 0.55f + 8.0f * scale + text_size(theme::BODY_SIZE * scale, caption).x + 32.0f * scale;
+    return height * 0.55f + 8.0f * scale + text_size(theme::kBodySize * scale, caption).x + 32.0f * scale;
 }
 
 ButtonInput button(std::string_view id, const ImRect& rect, const ButtonLook& look, Trigger trigger,
@@ -97,22 +97,22 @@ ButtonInput button(std::string_view id, const ImRect& rect, const ButtonLook& lo
     list.AddRectFilled(face.Min, {face.Max.x, face.Min.y + face.GetHeight() * 0.5f}, colors.top, rounding,
                        ImDrawFlags_RoundCornersTop);
     if (hovered && !sunk) list.AddRectFilled(face.Min, face.Max, kHoverGlow, rounding);
-    if (look.toggled) list.AddRect(face.Min, face.Max, theme::color::GOLD, rounding, 0, 3.0f * scale);
+    if (look.toggled) list.AddRect(face.Min, face.Max, theme::color::kGold, rounding, 0, 3.0f * scale);
 
     const float height = face.GetHeight();
-    const ImU32 ink = theme::color::TEXT;
+    const ImU32 ink = theme::color::kText;
     if (look.caption.empty()) {
         draw_icon(list, look.icon, face.GetCenter(), height * 0.52f, ink, colors.bottom);
     } else if (look.caption_beside) {
         const float icon = height * 0.55f;
-        const float caption = theme::BODY_SIZE * scale;
+        const float caption = theme::kBodySize * scale;
         const float width = icon + 8.0f * scale + text_size(caption, look.caption).x;
         const float left = face.GetCenter().x - width * 0.5f;
         draw_icon(list, look.icon, {left + icon * 0.5f, face.GetCenter().y}, icon, ink, colors.bottom);
         draw_text(list, {left + icon + 8.0f * scale, face.GetCenter().y - caption * 0.55f}, caption, ink,
                   look.caption, scale);
     } else {
-        const float caption = theme::CAPTION_SIZE * scale;
+        const float caption = theme::kCaptionSize * scale;
         const float icon = std::min(face.GetWidth(), height - caption) * 0.58f;
         const float gap = 4.0f * scale;
         const float top = face.GetCenter().y - (icon + gap + caption) * 0.5f;

@@ -26,7 +26,7 @@ void draw_text_centred(ImDrawList& list, const ImRect& box, float size, ImU32 co
                        float scale);
 
 // A rounded wooden panel with a drop shadow and a light edge.
-void draw_panel(ImDrawList& list, const ImRect& rect, float scale, ImU32 fill = theme::color::PANEL);
+void draw_panel(ImDrawList& list, const ImRect& rect, float scale, ImU32 fill = theme::color::kPanel);
 void draw_progress_bar(ImDrawList& list, const ImRect& rect, float fraction, ImU32 fill);
 
 enum class Trigger {

@@ -15,7 +15,7 @@ using namespace hud;
 
 void draw_tool_border(const HudFrame& frame) {
     const engine::Color color = frame.screen.border_color();
-    const float width = frame.px(size::BORDER);
+    const float width = frame.px(size::kBorder);
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     const ImVec2 inset{width * 0.5f, width * 0.5f};
     list.AddRect(inset, {frame.display.x - inset.x, frame.display.y - inset.y},
@@ -91,7 +91,7 @@ InGameScreenView::OverlayPlaces InGameScreenView::draw(float scale,
     // The notification bar may grow wide: in portrait it goes below the top-right column as well.
     const float notification_top =
         (frame.portrait ? std::max(status_bottom, top_right_bottom) : status_bottom) + gap;
-    return {{margin, notification_top}, notification_top + frame.px(size::NOTIFICATION_BAR) + 2.0f * gap};
+    return {{margin, notification_top}, notification_top + frame.px(size::kNotificationBar) + 2.0f * gap};
 }
 
 }  // namespace platform

@@ -67,16 +67,16 @@ void draw_info_bubble(zoo::InfoBubble& bubble, const engine::View& view) {
     list.AddRectFilled({card.Min.x, card.Min.y + 3.0f * k}, {card.Max.x, card.Max.y + 3.0f * k},
                        color::SHADOW, rounding);
     list.AddTriangleFilled({centre_x - kPointer * k, card.Max.y - 1.0f},
-                           {centre_x + kPointer * k, card.Max.y - 1.0f}, {centre_x, tip_y}, color::CARD_EDGE);
-    list.AddRectFilled(card.Min, card.Max, color::CARD, rounding);
-    list.AddRect(card.Min, card.Max, color::CARD_EDGE, rounding, 0, std::max(1.0f, 2.0f * k));
+                           {centre_x + kPointer * k, card.Max.y - 1.0f}, {centre_x, tip_y}, color::kCardEdge);
+    list.AddRectFilled(card.Min, card.Max, color::kCard, rounding);
+    list.AddRect(card.Min, card.Max, color::kCardEdge, rounding, 0, std::max(1.0f, 2.0f * k));
     list.AddTriangleFilled({centre_x - (kPointer - 2.0f) * k, card.Max.y - 2.0f * k},
                            {centre_x + (kPointer - 2.0f) * k, card.Max.y - 2.0f * k},
-                           {centre_x, tip_y - 3.0f * k}, color::CARD);
+                           {centre_x, tip_y - 3.0f * k}, color::kCard);
 
     const float text_left = card.Min.x + kPadding * k;
     const float text_top = card.GetCenter().y - text_height * 0.5f;
-    list.AddText(ImGui::GetFont(), kNameSize * k, {text_left, text_top}, color::TEXT_DARK, name.c_str());
+    list.AddText(ImGui::GetFont(), kNameSize * k, {text_left, text_top}, color::kTextDark, name.c_str());
     if (lines.info) {
         list.AddText(ImGui::GetFont(), kInfoSize * k, {text_left, text_top + (kNameSize + 4.0f) * k},
                      IM_COL32(112, 84, 56, 255), info.c_str());
@@ -87,7 +87,7 @@ void draw_info_bubble(zoo::InfoBubble& bubble, const engine::View& view) {
     const theme::ButtonColors blue = theme::button_colors(theme::ButtonKind::INFO);
     list.AddCircleFilled({button_centre.x, button_centre.y + 2.0f * k}, radius, blue.lip, 24);
     list.AddCircleFilled(button_centre, radius, blue.bottom, 24);
-    draw_icon(list, HudIcon::INFO, button_centre, radius * 1.2f, color::TEXT, blue.bottom);
+    draw_icon(list, HudIcon::INFO, button_centre, radius * 1.2f, color::kText, blue.bottom);
     const ImRect button({button_centre.x - radius, button_centre.y - radius},
                         {button_centre.x + radius, button_centre.y + radius});
     if (more_info_pressed(bubble, button)) bubble.on_more_info_pressed();

@@ -34,7 +34,7 @@ std::string bar_text(const zoo::NotificationPanel& panel) {
 
 float bar_width(const zoo::NotificationPanel& panel, float scale) {
     if (!panel.is_bar_expanded()) return kBarHeight * scale;
-    const float text = hud::text_size(theme::BODY_SIZE * scale, bar_text(panel)).x;
+    const float text = hud::text_size(theme::kBodySize * scale, bar_text(panel)).x;
     const float wanted = kBarHeight * scale + text + 2.0f * kTextPadding * scale;
     const float room = ImGui::GetIO().DisplaySize.x - 2.0f * kScreenMargin * scale;
     const float widest = std::min(kMaxBarWidth * scale, room);
@@ -45,16 +45,16 @@ void draw_bar(ImDrawList& list, const zoo::NotificationPanel& panel, const ImRec
     if (!panel.is_bar_expanded()) return;
     hud::draw_panel(list, bar, scale);
     const std::string text = bar_text(panel);
-    const float size = theme::BODY_SIZE * scale;
+    const float size = theme::kBodySize * scale;
     const float left = bar.Min.x + kBarHeight * scale + kTextPadding * 0.5f * scale;
     const float room = bar.Max.x - left - kTextPadding * scale;
-    const ImU32 ink = panel.panel_open() ? color::GOLD : color::TEXT;
+    const ImU32 ink = panel.panel_open() ? color::kGold : color::kText;
     hud::draw_text(list, {left, bar.GetCenter().y - size * 0.6f}, size, ink, hud::fit_text(text, size, room),
                    scale);
 }
 
 void draw_rows(ImDrawList& list, zoo::NotificationPanel& panel, ImVec2 top_left, float width, float scale) {
-    const float size = theme::BODY_SIZE * scale;
+    const float size = theme::kBodySize * scale;
     const float height = kRowHeight * scale;
     for (std::size_t i = 0; i < panel.rows().size(); ++i) {
         const zoo::NotificationEntry& row = panel.rows()[i];
@@ -70,18 +70,18 @@ void draw_rows(ImDrawList& list, zoo::NotificationPanel& panel, ImVec2 top_left,
         const float rounding = 10.0f * scale;
         list.AddRectFilled({rect.Min.x, rect.Min.y + 2.0f * scale}, {rect.Max.x, rect.Max.y + 3.0f * scale},
                            color::SHADOW, rounding);
-        list.AddRectFilled(rect.Min, rect.Max, hovered ? IM_COL32(255, 248, 230, 255) : color::CARD,
+        list.AddRectFilled(rect.Min, rect.Max, hovered ? IM_COL32(255, 248, 230, 255) : color::kCard,
                            rounding);
-        list.AddRect(rect.Min, rect.Max, color::CARD_EDGE, rounding, 0, 1.5f * scale);
+        list.AddRect(rect.Min, rect.Max, color::kCardEdge, rounding, 0, 1.5f * scale);
         const float icon = row.location ? height * 0.55f : 0.0f;
         const float room = rect.GetWidth() - 2.0f * kTextPadding * scale - icon;
         const std::string text = hud::fit_text(row.text, size, room);
         list.AddText(ImGui::GetFont(), size,
-                     {rect.Min.x + kTextPadding * scale, rect.GetCenter().y - size * 0.6f}, color::TEXT_DARK,
+                     {rect.Min.x + kTextPadding * scale, rect.GetCenter().y - size * 0.6f}, color::kTextDark,
                      text.c_str());
         if (row.location) {
             const ImVec2 centre{rect.Max.x - kTextPadding * scale - icon * 0.4f, rect.GetCenter().y};
-            draw_icon(list, HudIcon::EYE, centre, icon, color::GOLD_DARK, color::CARD);
+            draw_icon(list, HudIcon::EYE, centre, icon, color::kGoldDark, color::kCard);
         }
     }
 }

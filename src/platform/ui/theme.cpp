@@ -26,7 +26,7 @@ ButtonColors button_colors(ButtonKind kind) {
     return button_colors(ButtonKind::NEUTRAL);
 }
 
-float font_pixel_size(float scale) { return ATLAS_FONT_SIZE * scale; }
+float font_pixel_size(float scale) { return kAtlasFontSize * scale; }
 
 void apply(ImGuiStyle& style, float scale) {
     style = ImGuiStyle();
@@ -49,31 +49,31 @@ void apply(ImGuiStyle& style, float scale) {
     style.ScaleAllSizes(scale);
 
     ImVec4* colors = style.Colors;
-    colors[ImGuiCol_Text] = vec(color::TEXT);
-    colors[ImGuiCol_TextDisabled] = vec(color::TEXT_DIM);
-    colors[ImGuiCol_WindowBg] = vec(color::PANEL);
-    colors[ImGuiCol_ChildBg] = vec(color::PANEL_INNER);
-    colors[ImGuiCol_PopupBg] = vec(color::PANEL);
-    colors[ImGuiCol_Border] = vec(color::PANEL_EDGE);
-    colors[ImGuiCol_FrameBg] = vec(color::BAR_TRACK);
-    colors[ImGuiCol_FrameBgHovered] = vec(color::PANEL_INNER);
-    colors[ImGuiCol_FrameBgActive] = vec(color::PANEL_EDGE);
-    colors[ImGuiCol_TitleBg] = vec(color::PANEL_INNER);
-    colors[ImGuiCol_TitleBgActive] = vec(color::PANEL_EDGE);
+    colors[ImGuiCol_Text] = vec(color::kText);
+    colors[ImGuiCol_TextDisabled] = vec(color::kTextDim);
+    colors[ImGuiCol_WindowBg] = vec(color::kPanel);
+    colors[ImGuiCol_ChildBg] = vec(color::kPanelInner);
+    colors[ImGuiCol_PopupBg] = vec(color::kPanel);
+    colors[ImGuiCol_Border] = vec(color::kPanelEdge);
+    colors[ImGuiCol_FrameBg] = vec(color::kBarTrack);
+    colors[ImGuiCol_FrameBgHovered] = vec(color::kPanelInner);
+    colors[ImGuiCol_FrameBgActive] = vec(color::kPanelEdge);
+    colors[ImGuiCol_TitleBg] = vec(color::kPanelInner);
+    colors[ImGuiCol_TitleBgActive] = vec(color::kPanelEdge);
     colors[ImGuiCol_Button] = vec(button_colors(ButtonKind::NEUTRAL).bottom);
     colors[ImGuiCol_ButtonHovered] = vec(button_colors(ButtonKind::NEUTRAL).top);
     colors[ImGuiCol_ButtonActive] = vec(button_colors(ButtonKind::NEUTRAL).lip);
     colors[ImGuiCol_Header] = vec(button_colors(ButtonKind::ACTION).bottom);
     colors[ImGuiCol_HeaderHovered] = vec(button_colors(ButtonKind::ACTION).top);
     colors[ImGuiCol_HeaderActive] = vec(button_colors(ButtonKind::ACTION).lip);
-    colors[ImGuiCol_CheckMark] = vec(color::GOLD);
-    colors[ImGuiCol_SliderGrab] = vec(color::GOLD);
-    colors[ImGuiCol_SliderGrabActive] = vec(color::GOLD_DARK);
-    colors[ImGuiCol_PlotHistogram] = vec(color::BAR_FILL);
-    colors[ImGuiCol_Separator] = vec(color::PANEL_EDGE);
-    colors[ImGuiCol_ScrollbarBg] = vec(color::BAR_TRACK);
-    colors[ImGuiCol_ScrollbarGrab] = vec(color::PANEL_EDGE);
-    colors[ImGuiCol_Tab] = vec(color::PANEL_INNER);
+    colors[ImGuiCol_CheckMark] = vec(color::kGold);
+    colors[ImGuiCol_SliderGrab] = vec(color::kGold);
+    colors[ImGuiCol_SliderGrabActive] = vec(color::kGoldDark);
+    colors[ImGuiCol_PlotHistogram] = vec(color::kBarFill);
+    colors[ImGuiCol_Separator] = vec(color::kPanelEdge);
+    colors[ImGuiCol_ScrollbarBg] = vec(color::kBarTrack);
+    colors[ImGuiCol_ScrollbarGrab] = vec(color::kPanelEdge);
+    colors[ImGuiCol_Tab] = vec(color::kPanelInner);
     colors[ImGuiCol_TabHovered] = vec(button_colors(ButtonKind::ACTION).top);
     colors[ImGuiCol_TabActive] = vec(button_colors(ButtonKind::ACTION).bottom);
     colors[ImGuiCol_ModalWindowDimBg] = ImVec4(0.08f, 0.05f, 0.03f, 0.55f);

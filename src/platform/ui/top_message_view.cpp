@@ -25,7 +25,7 @@ void draw_top_message(const zoo::TopMessage& message, float top, float scale) {
     if (!message.is_visible()) return;
     const engine::Color tint = message.tint();
     const float alpha = static_cast<float>(tint.a) / 255.0f;
-    const float size = theme::HEADING_SIZE * scale;
+    const float size = theme::kHeadingSize * scale;
     const float display_width = ImGui::GetIO().DisplaySize.x;
     const std::string text = hud::fit_text(message.text(), size, display_width - 4.0f * kPaddingX * scale);
     const ImVec2 extent = hud::text_size(size, text);
@@ -37,8 +37,8 @@ void draw_top_message(const zoo::TopMessage& message, float top, float scale) {
     const float rounding = height * 0.5f;
     list.AddRectFilled({pill.Min.x, pill.Min.y + 3.0f * scale}, {pill.Max.x, pill.Max.y + 4.0f * scale},
                        faded(theme::color::SHADOW, alpha), rounding);
-    list.AddRectFilled(pill.Min, pill.Max, faded(theme::color::CARD, alpha), rounding);
-    list.AddRect(pill.Min, pill.Max, faded(theme::color::GOLD, alpha), rounding, 0, 2.5f * scale);
+    list.AddRectFilled(pill.Min, pill.Max, faded(theme::color::kCard, alpha), rounding);
+    list.AddRect(pill.Min, pill.Max, faded(theme::color::kGold, alpha), rounding, 0, 2.5f * scale);
     list.AddText(ImGui::GetFont(), size, {pill.Min.x + kPaddingX * scale, pill.Min.y + kPaddingY * scale},
                  IM_COL32(tint.r, tint.g, tint.b, tint.a), text.c_str());
 }

@@ -12,7 +12,7 @@ namespace zoo {
 // -1 <= y <= 0.
 //
 // A swimming figure floats with its back and head above this line; the sheet clips it there.
-inline constexpr double WATER_LINE = -0.12;
+inline constexpr double kWaterLine = -0.12;
 
 // Sheets with separate gender rows draw the look's male feature on grown males (and, for species whose
 // males are larger, draw females smaller); other sheets draw one figure for both.

@@ -16,7 +16,7 @@ struct AnimalPose {
 };
 
 // Standing 0-1, walking 2-3, eating 4-5, resting 6-7, swimming 8-9, dead 10.
-inline constexpr int ANIMAL_SHEET_COLUMNS = 11;
+inline constexpr int kAnimalSheetColumns = 11;
 
 constexpr AnimalPose pose_of_column(int column, AnimalFacing facing) {
     return {static_cast<AnimalAction>(column / 2), column % 2, facing};

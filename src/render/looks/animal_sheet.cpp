@@ -53,8 +53,8 @@ void draw_ripples(engine::ImagePainter& painter, double frame_width, double wate
 }  // namespace
 
 int animal_frame_size(const AnimalLook& look, bool cub) {
-    const double scale = cub ? CUB_FRAME_SCALE : 1.0;
-    return std::max(kMinimumFrame, round_up_to_eight(FRAME_PIXELS_PER_SIZE * look.size * scale));
+    const double scale = cub ? kCubFrameScale : 1.0;
+    return std::max(kMinimumFrame, round_up_to_eight(kFramePixelsPerSize * look.size * scale));
 }
 
 int animal_sheet_rows(int variations, bool albino, bool separate_genders) {
@@ -65,12 +65,12 @@ int animal_sheet_rows(int variations, bool albino, bool separate_genders) {
 engine::Image make_animal_sheet(const AnimalLook& look, int variations, bool albino, bool separate_genders,
                                 bool cub) {
     const int size = animal_frame_size(look, cub);
-    engine::Image sheet(size * ANIMAL_SHEET_COLUMNS,
+    engine::Image sheet(size * kAnimalSheetColumns,
                         size * animal_sheet_rows(variations, albino, separate_genders));
     int row = 0;
     for (const AnimalStyle& style : row_pairs(look, variations, albino, separate_genders, cub)) {
         for (const AnimalFacing facing : {AnimalFacing::AWAY, AnimalFacing::TOWARDS}) {
-            for (int column = 0; column < ANIMAL_SHEET_COLUMNS; ++column)
+            for (int column = 0; column < kAnimalSheetColumns; ++column)
                 draw_animal_frame(sheet, {column * size, row * size, size, size}, look, style,
                                   pose_of_column(column, facing));
             ++row;
@@ -89,7 +89,7 @@ void draw_animal_frame(engine::Image& target, const engine::PixelRect& frame, co
     painter.set_transform(engine::Affine::translation({frame.w / 2.0, ground}) *
                           engine::Affine::scaling(unit));
     const bool swimming = pose.action == AnimalAction::SWIMMING;
-    const double water_y = ground + WATER_LINE * unit;
+    const double water_y = ground + kWaterLine * unit;
     if (swimming) painter.set_clip({0, 0, frame.w, static_cast<int>(std::round(water_y))});
     draw_animal_figure(painter, look, style, pose);
     add_outline(layer, style.palette.outline);

@@ -9,9 +9,9 @@
 namespace zoo {
 
 // Frame height in pixels for a look of size 1.0 (a red deer at the default zoom).
-inline constexpr int FRAME_PIXELS_PER_SIZE = 48;
+inline constexpr int kFramePixelsPerSize = 48;
 // Cubs are drawn in frames this much smaller than their parents'.
-inline constexpr double CUB_FRAME_SCALE = 0.62;
+inline constexpr double kCubFrameScale = 0.62;
 
 // The side of the square frames of an animal's sheet: the size scaled, rounded up to a multiple of
 // eight pixels, at least 16.

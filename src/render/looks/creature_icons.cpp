@@ -16,7 +16,7 @@ engine::Image make_icon(const AnimalLook& look, int size) {
 }
 
 engine::Image make_icon(const TreeLook& look, int size) {
-    return fitted_icon(size, darken(look.crown_color, 0.6), {{0.0, 0.0}, {TREE_FRAME, TREE_FRAME}},
+    return fitted_icon(size, darken(look.crown_color, 0.6), {{0.0, 0.0}, {kTreeFrame, kTreeFrame}},
                        [&](engine::ImagePainter& painter) { draw_tree(painter, look, 0); });
 }
 

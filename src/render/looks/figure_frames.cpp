@@ -32,7 +32,7 @@ engine::Affine lying_dead(double back) {
 }
 
 engine::Affine afloat(double back, double bob) {
-    return engine::Affine::translation({0.0, WATER_LINE - kAboveWater - back + bob});
+    return engine::Affine::translation({0.0, kWaterLine - kAboveWater - back + bob});
 }
 
 engine::Affine three_quarter_view(bool towards, double front_foot_x, double hind_foot_x) {

@@ -126,7 +126,7 @@ void FigurePen::eye(Vec2 at, double size, bool closed) {
         ellipse(at, {radius * 1.6, radius * 1.6}, lighten(palette_.primary, 0.35));
     ellipse(at, {radius, radius * 1.1}, palette_.eye);
     if (radius > pixel() * 1.4)
-        ellipse(at + Vec2{-radius * 0.35, -radius * 0.4}, {radius * 0.35, radius * 0.35}, engine::WHITE);
+        ellipse(at + Vec2{-radius * 0.35, -radius * 0.4}, {radius * 0.35, radius * 0.35}, engine::kWhite);
 }
 
 double FigurePen::step(double edge, double value) const {

@@ -24,7 +24,7 @@ enum class Coat {
 };
 
 // A coat line below every figure (the ground is at 0): the coat does without that change.
-inline constexpr double NO_CHANGE = 1.0;
+inline constexpr double kNoChange = 1.0;
 
 // Where the coat's colours change, in figure units; the figure sets them as it draws.
 struct CoatLines {

@@ -49,7 +49,7 @@ DrawingBounds covered(const engine::Image& image, const Affine& to_pixels, Drawi
 engine::Image draw_icon(int size, std::optional<engine::Color> outline, const IconDrawing& draw) {
     engine::Image image(size, size);
     engine::ImagePainter painter(image);
-    painter.set_transform(Affine::scaling(size / ICON_UNITS));
+    painter.set_transform(Affine::scaling(size / kIconUnits));
     draw(painter);
     if (outline) engine::add_outline(image, *outline);
     return image;

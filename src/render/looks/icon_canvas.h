@@ -11,7 +11,7 @@
 namespace zoo {
 
 // Icons are drawn in a space of 100 x 100 units mapped onto their square.
-inline constexpr double ICON_UNITS = 100.0;
+inline constexpr double kIconUnits = 100.0;
 
 using IconDrawing = std::function<void(engine::ImagePainter&)>;
 

@@ -99,7 +99,7 @@ class Kangaroo {
           pen_(painter, style.palette, look.pattern) {
         hip_ = {0.05, -stance_.hip_height};
         pen_.lines.back = -stance_.hip_height - 0.36;
-        pen_.lines.belly = NO_CHANGE;
+        pen_.lines.belly = kNoChange;
         pen_.lines.knee = -0.04;
         pen_.lines.scale = 0.15;
     }

@@ -89,9 +89,9 @@ Color mix(Color from, Color to, double t) {
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), from.a};
 }
 
-Color lighten(Color color, double amount) { return mix(color, engine::WHITE, amount); }
+Color lighten(Color color, double amount) { return mix(color, engine::kWhite, amount); }
 
-Color darken(Color color, double amount) { return mix(color, engine::BLACK, amount); }
+Color darken(Color color, double amount) { return mix(color, engine::kBlack, amount); }
 
 Color shift_hsl(Color color, double degrees, double lightness) {
     Hsl hsl = to_hsl(color);

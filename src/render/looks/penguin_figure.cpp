@@ -106,7 +106,7 @@ void draw_penguin(engine::ImagePainter& painter, const AnimalLook& look, const A
     if (style.cub) plan = {0.15, 0.46, 0.12};
     FigurePen pen(painter, style.palette, look.pattern);
     pen.lines.back = -plan.height;
-    pen.lines.belly = NO_CHANGE;
+    pen.lines.belly = kNoChange;
     pen.lines.scale = plan.width;
     const FigureFooting footing{-plan.width * 2.0 - 0.01, -plan.width, plan.width, false};
     LocalFrame placed(painter, figure_placement(pose, footing));

@@ -66,7 +66,7 @@ class Reptile {
         belly_ = lying ? 0.005 : plan.belly;
         pen_.lines.back = -belly_ - plan.depth;
         pen_.lines.belly = -belly_ - plan.depth * 0.3;
-        pen_.lines.knee = NO_CHANGE;
+        pen_.lines.knee = kNoChange;
         pen_.lines.scale = plan.depth * 1.4;
         pen_.lines.jaw = plan.head_depth * 0.1;
     }
@@ -209,7 +209,7 @@ class Reptile {
         for (int i = 0; i < 5; ++i) {
             const Vec2 at = lerp(from, to, 0.15 + 0.17 * i) + Vec2{0.0, depth * 0.25};
             pen_.fill(std::vector<Vec2>{at + Vec2{-0.006, 0.0}, at + Vec2{0.0, 0.012}, at + Vec2{0.006, 0.0}},
-                      engine::WHITE);
+                      engine::kWhite);
         }
     }
 

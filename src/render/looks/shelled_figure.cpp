@@ -51,8 +51,8 @@ class Shelled {
         const bool tucked = pose.action == AnimalAction::RESTING && !plan.flippers;
         centre_ = plan.centre + Vec2{0.0, tucked ? 0.045 : 0.0};
         pen_.lines.back = centre_.y - plan.radii.y;
-        pen_.lines.belly = NO_CHANGE;
-        pen_.lines.knee = NO_CHANGE;
+        pen_.lines.belly = kNoChange;
+        pen_.lines.knee = kNoChange;
         pen_.lines.scale = plan.radii.y * 1.2;
     }
 

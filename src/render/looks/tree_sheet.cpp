@@ -15,7 +15,7 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr Vec2 kBase{TREE_BASE_X, TREE_BASE_Y};
+constexpr Vec2 kBase{kTreeBaseX, kTreeBaseY};
 
 // A small seeded generator: the same look and variant draw the same tree.
 class Jitter {
@@ -459,7 +459,7 @@ void draw_broad(TreeBrush& brush) {
 void draw_tree(engine::ImagePainter& painter, const TreeLook& look, int variant) {
     const engine::Affine saved = painter.transform();
     if (variant % 2 == 1)
-        painter.set_transform(saved * engine::Affine{-1.0, 0.0, 0.0, 1.0, 2.0 * TREE_BASE_X, 0.0});
+        painter.set_transform(saved * engine::Affine{-1.0, 0.0, 0.0, 1.0, 2.0 * kTreeBaseX, 0.0});
     TreeBrush brush(painter, look, variant);
     switch (look.crown) {
         case TreeCrown::ROUND:
@@ -518,14 +518,14 @@ engine::Image make_tree_sheet(std::span<const TreePlacement> trees) {
         columns = std::max(columns, tree.column + 1);
         rows = std::max(rows, tree.row + 1);
     }
-    engine::Image sheet(columns * TREE_FRAME, rows * TREE_FRAME);
+    engine::Image sheet(columns * kTreeFrame, rows * kTreeFrame);
     engine::ImagePainter painter(sheet);
     for (const TreePlacement& tree : trees) {
-        engine::Image frame(TREE_FRAME, TREE_FRAME);
+        engine::Image frame(kTreeFrame, kTreeFrame);
         engine::ImagePainter frame_painter(frame);
         draw_tree(frame_painter, tree.look, tree.row);
         engine::add_outline(frame, darken(tree.look.crown_color, 0.6));
-        painter.draw_image(frame, tree.column * TREE_FRAME, tree.row * TREE_FRAME);
+        painter.draw_image(frame, tree.column * kTreeFrame, tree.row * kTreeFrame);
     }
     return sheet;
 }

@@ -10,9 +10,9 @@ namespace zoo {
 
 // Tree frames are 128 x 128 pixels; the game draws a frame's top-left corner at (-64, -122) from
 // the tree's position, so the foot of the trunk sits at (64, 122) in its frame.
-inline constexpr int TREE_FRAME = 128;
-inline constexpr double TREE_BASE_X = 64.0;
-inline constexpr double TREE_BASE_Y = 122.0;
+inline constexpr int kTreeFrame = 128;
+inline constexpr double kTreeBaseX = 64.0;
+inline constexpr double kTreeBaseY = 122.0;
 
 // One tree of a sheet: its look in the frame at `column`, `row`.
 struct TreePlacement {
@@ -26,7 +26,7 @@ struct TreePlacement {
 engine::Image make_tree_sheet(std::span<const TreePlacement> trees);
 
 // Draws a tree with `painter`, whose transform maps frame pixels (foot of the trunk at
-// (TREE_BASE_X, TREE_BASE_Y)) to the target; `variant` picks small differences of shape and colour.
+// (kTreeBaseX, kTreeBaseY)) to the target; `variant` picks small differences of shape and colour.
 void draw_tree(engine::ImagePainter& painter, const TreeLook& look, int variant);
 
 }  // namespace zoo

@@ -21,6 +21,6 @@ void build_menu_element::press(bool double_tap) {
     panel_tint_ = color_refs().positive_green;
 }
 
-void build_menu_element::deselect() { panel_tint_ = engine::WHITE; }
+void build_menu_element::deselect() { panel_tint_ = engine::kWhite; }
 
 }  // namespace zoo

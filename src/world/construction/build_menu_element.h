@@ -41,7 +41,7 @@ class build_menu_element : public engine::Object {
     const ContentRecord* resource_;
     std::string name_;
     std::optional<std::string> product_type_;
-    engine::Color panel_tint_ = engine::WHITE;
+    engine::Color panel_tint_ = engine::kWhite;
 };
 
 }  // namespace zoo

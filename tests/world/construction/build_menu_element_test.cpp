@@ -37,10 +37,10 @@ TEST_F(BuildMenuElementTest, APressRaisesTheSelectionBeforeTheTint) {
     EXPECT_EQ(log.count("DOUBLE TAP"), 0);
     card.press(true);
     EXPECT_EQ(log.count("DOUBLE TAP"), 1);
-    EXPECT_EQ(tint_when_raised, (std::vector{engine::WHITE, color_refs().positive_green}));
+    EXPECT_EQ(tint_when_raised, (std::vector{engine::kWhite, color_refs().positive_green}));
     EXPECT_EQ(card.panel_tint(), color_refs().positive_green);
     card.deselect();
-    EXPECT_EQ(card.panel_tint(), engine::WHITE);
+    EXPECT_EQ(card.panel_tint(), engine::kWhite);
 }
 
 TEST_F(BuildMenuElementTest, ACardWithoutARecordIgnoresTouches) {
@@ -50,7 +50,7 @@ TEST_F(BuildMenuElementTest, ACardWithoutARecordIgnoresTouches) {
     card.press();
     EXPECT_FALSE(card.takes_input());
     EXPECT_EQ(raised, 0);
-    EXPECT_EQ(card.panel_tint(), engine::WHITE);
+    EXPECT_EQ(card.panel_tint(), engine::kWhite);
     EXPECT_EQ(card.name(), "");
 }
 

@@ -311,7 +311,7 @@ TEST_F(ConstructionMenuTest, SelectingPlaysTheSwapAndMovesTheTint) {
     EXPECT_EQ(first.panel_tint(), color_refs().positive_green);
     second.press();
     EXPECT_EQ(menu.selected_element(), &second);
-    EXPECT_EQ(first.panel_tint(), engine::WHITE);
+    EXPECT_EQ(first.panel_tint(), engine::kWhite);
     EXPECT_EQ(second.panel_tint(), color_refs().positive_green);
     EXPECT_EQ(menu.element_name(), second.name());
 }

@@ -53,7 +53,7 @@ void draw_picture(ImDrawList& list, const zoo::build_menu_element& card, RecordI
     SDL_Texture* texture =
         card.resource() ? icons.get(*card.resource(), static_cast<int>(std::lround(side))) : nullptr;
     if (!texture) {
-        draw_icon(list, HudIcon::HAMMER, centre, side * 0.5f, color::CARD_EDGE, color::CARD);
+        draw_icon(list, HudIcon::HAMMER, centre, side * 0.5f, color::kCardEdge, color::kCard);
         return;
     }
     const ImVec2 half{side * 0.5f, side * 0.5f};
@@ -74,28 +74,28 @@ void draw_build_menu_element(zoo::build_menu_element& card, const ImRect& rect, 
                          ImGui::ButtonBehavior(rect, id, &hovered, &held, ImGuiButtonFlags_PressedOnClick);
 
     ImDrawList& list = *ImGui::GetWindowDrawList();
-    const bool selected = card.panel_tint() != engine::WHITE;
+    const bool selected = card.panel_tint() != engine::kWhite;
     const float rounding = kRounding * scale;
     list.AddRectFilled({rect.Min.x, rect.Min.y + 4.0f * scale}, {rect.Max.x, rect.Max.y + 4.0f * scale},
                        color::SHADOW, rounding);
-    list.AddRectFilled(rect.Min, rect.Max, tinted(color::CARD, card.panel_tint()), rounding);
+    list.AddRectFilled(rect.Min, rect.Max, tinted(color::kCard, card.panel_tint()), rounding);
     if (hovered && !selected) list.AddRectFilled(rect.Min, rect.Max, kHoverGlow, rounding);
-    list.AddRect(rect.Min, rect.Max, selected ? color::GOLD : color::CARD_EDGE, rounding, 0,
+    list.AddRect(rect.Min, rect.Max, selected ? color::kGold : color::kCardEdge, rounding, 0,
                  (selected ? 3.5f : 2.0f) * scale);
 
     const float inset = kInset * scale;
     const float side = std::min(rect.GetWidth() * kIconShare, rect.GetHeight() * 0.56f);
     draw_picture(list, card, icons, {rect.GetCenter().x, rect.Min.y + inset + side * 0.5f}, side);
 
-    const float caption = theme::CAPTION_SIZE * scale;
+    const float caption = theme::kCaptionSize * scale;
     const float text_width = rect.GetWidth() - 2.0f * inset;
     const float name_top = rect.Min.y + 2.0f * inset + side;
     const int name_lines = card.product_type() ? 1 : 2;
     const float name_bottom = draw_centred_lines(list, card.name(), caption, rect.GetCenter().x, name_top,
-                                                 text_width, name_lines, color::TEXT_DARK);
+                                                 text_width, name_lines, color::kTextDark);
     if (card.product_type()) {
         draw_centred_lines(list, *card.product_type(), caption, rect.GetCenter().x, name_bottom, text_width,
-                           1, color::GOLD_DARK);
+                           1, color::kGoldDark);
     }
     if (pressed) card.press(ImGui::IsMouseDoubleClicked(0));
 }

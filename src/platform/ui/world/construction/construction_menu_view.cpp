@@ -27,21 +27,21 @@ namespace size {
 constexpr float MARGIN = 12.0f;  // between the panel and the screen's edges
 constexpr float PAD = 14.0f;
 constexpr float GAP = 10.0f;
-constexpr float HEADER = 52.0f;
+constexpr float kHeader = 52.0f;
 constexpr float CLOSE = 46.0f;
-constexpr float TITLE_ICON = 30.0f;
-constexpr float TAB_WIDTH = 100.0f;
-constexpr float TAB_HEIGHT = 80.0f;
-constexpr float OPTION_WIDTH = 84.0f;
-constexpr float LIST_PAD = 10.0f;
+constexpr float kTitleIcon = 30.0f;
+constexpr float kTabWidth = 100.0f;
+constexpr float kTabHeight = 80.0f;
+constexpr float kOptionWidth = 84.0f;
+constexpr float kListPad = 10.0f;
 constexpr float CARD_WIDTH = 124.0f;
 constexpr float CARD_HEIGHT = 150.0f;
-constexpr float SCROLLBAR = 18.0f;         // the theme's scroll bar
-constexpr float INFO_WIDTH = 290.0f;       // landscape: beside the cards
-constexpr float INFO_MIN_HEIGHT = 250.0f;  // landscape
-constexpr float INFO_HEIGHT = 170.0f;      // portrait: under the cards
-constexpr float INFO_ICON = 64.0f;
-constexpr float CONFIRM_HEIGHT = 56.0f;
+constexpr float kScrollbar = 18.0f;       // the theme's scroll bar
+constexpr float kInfoWidth = 290.0f;      // landscape: beside the cards
+constexpr float kInfoMinHeight = 250.0f;  // landscape
+constexpr float kInfoHeight = 170.0f;     // portrait: under the cards
+constexpr float kInfoIcon = 64.0f;
+constexpr float kConfirmHeight = 56.0f;
 constexpr float ROUNDING = 12.0f;
 }  // namespace size
 
@@ -145,7 +145,7 @@ void draw_picture(const MenuFrame& frame, ImDrawList& list, const zoo::ContentRe
                   float side, HudIcon fallback) {
     SDL_Texture* texture = record ? frame.icons.get(*record, static_cast<int>(std::lround(side))) : nullptr;
     if (!texture) {
-        draw_icon(list, fallback, centre, side * 0.6f, color::TEXT_DIM, color::PANEL_INNER);
+        draw_icon(list, fallback, centre, side * 0.6f, color::kTextDim, color::kPanelInner);
         return;
     }
     const ImVec2 half{side * 0.5f, side * 0.5f};
@@ -176,13 +176,13 @@ bool has_category_row(const zoo::ConstructionMenu& menu) { return !menu.category
 ImRect panel_rect(const MenuFrame& frame) {
     const float margin = frame.px(size::MARGIN);
     const ImVec2 room{frame.display.x - 2.0f * margin, frame.display.y - 2.0f * margin};
-    float needed_height = 2.0f * size::PAD + size::HEADER + size::GAP;
-    if (has_category_row(frame.menu)) needed_height += size::TAB_HEIGHT + size::GAP;
-    const float list_height = size::CARD_HEIGHT + 2.0f * size::LIST_PAD;
-    needed_height += frame.portrait ? list_height + size::GAP + size::INFO_HEIGHT
-                                    : std::max(list_height, size::INFO_MIN_HEIGHT);
+    float needed_height = 2.0f * size::PAD + size::kHeader + size::GAP;
+    if (has_category_row(frame.menu)) needed_height += size::kTabHeight + size::GAP;
+    const float list_height = size::CARD_HEIGHT + 2.0f * size::kListPad;
+    needed_height += frame.portrait ? list_height + size::GAP + size::kInfoHeight
+                                    : std::max(list_height, size::kInfoMinHeight);
     const float needed_width = 2.0f * size::PAD + 3.0f * size::CARD_WIDTH + 3.0f * size::GAP +
-                               2.0f * size::LIST_PAD + size::SCROLLBAR + size::INFO_WIDTH + 1.0f;
+                               2.0f * size::kListPad + size::kScrollbar + size::kInfoWidth + 1.0f;
     const engine::Vec2 minimum = frame.menu.minimum_size();
     const float width =
         frame.portrait ? room.x : std::max(static_cast<float>(minimum.x), frame.px(needed_width));
@@ -194,15 +194,15 @@ ImRect panel_rect(const MenuFrame& frame) {
 
 void draw_header(const MenuFrame& frame, ImDrawList& list, const ImRect& rect) {
     const float centre_y = rect.GetCenter().y;
-    const float icon = frame.px(size::TITLE_ICON);
+    const float icon = frame.px(size::kTitleIcon);
     draw_icon(list, menu_icon(frame.menu.menu_type()), {rect.Min.x + icon * 0.5f + frame.px(4.0f), centre_y},
-              icon, color::GOLD, color::PANEL);
+              icon, color::kGold, color::kPanel);
     const float close = frame.px(size::CLOSE);
-    const float heading = frame.px(theme::FIGURE_SIZE);
+    const float heading = frame.px(theme::kFigureSize);
     const float title_left = rect.Min.x + icon + frame.px(16.0f);
     const float title_room = rect.Max.x - close - frame.px(size::GAP) - title_left;
     const std::string title = hud::fit_text(frame.menu.title(), heading, title_room);
-    hud::draw_text(list, {title_left, centre_y - heading * 0.55f}, heading, color::TEXT, title, frame.scale);
+    hud::draw_text(list, {title_left, centre_y - heading * 0.55f}, heading, color::kText, title, frame.scale);
     frame.place("Title",
                 ImRect(title_left, rect.Min.y, title_left + hud::text_size(heading, title).x, rect.Max.y));
 
@@ -224,12 +224,12 @@ void draw_category_tab(const MenuFrame& frame, ImDrawList& list, CATEGORIES cate
 
     const bool current = frame.menu.current_category() == category;
     const float rounding = frame.px(size::ROUNDING);
-    list.AddRectFilled(rect.Min, rect.Max, current ? color::PANEL_EDGE : color::PANEL_INNER, rounding);
+    list.AddRectFilled(rect.Min, rect.Max, current ? color::kPanelEdge : color::kPanelInner, rounding);
     if (hovered && !current) list.AddRectFilled(rect.Min, rect.Max, kHoverGlow, rounding);
-    list.AddRect(rect.Min, rect.Max, current ? color::GOLD : color::PANEL_EDGE, rounding, 0,
+    list.AddRect(rect.Min, rect.Max, current ? color::kGold : color::kPanelEdge, rounding, 0,
                  frame.px(current ? 3.0f : 1.5f));
 
-    const float caption = frame.px(theme::CAPTION_SIZE);
+    const float caption = frame.px(theme::kCaptionSize);
     const float inset = frame.px(6.0f);
     const float side = std::min(rect.GetWidth() * 0.6f, rect.GetHeight() - caption - 3.0f * inset);
     draw_picture(frame, list, category_picture(category),
@@ -239,7 +239,7 @@ void draw_category_tab(const MenuFrame& frame, ImDrawList& list, CATEGORIES cate
                       rect.GetWidth() - 2.0f * inset);
     const float text_width = hud::text_size(caption, text).x;
     hud::draw_text(list, {rect.GetCenter().x - text_width * 0.5f, rect.Max.y - inset - caption}, caption,
-                   current ? color::TEXT : color::TEXT_DIM, text, frame.scale);
+                   current ? color::kText : color::kTextDim, text, frame.scale);
     if (pressed) frame.menu.change_category(category);
 }
 
@@ -256,24 +256,24 @@ void draw_enclosure_options(const MenuFrame& frame, const ImRect& rect) {
                                    {"FeedButton", HudIcon::LEAF, "UI_CONST_FEED", TOOLS::TOGGLE_FEED}};
     float x = rect.Min.x;
     for (const Option& option : kOptions) {
-        const ImRect place(x, rect.Min.y, x + frame.px(size::OPTION_WIDTH), rect.Max.y);
+        const ImRect place(x, rect.Min.y, x + frame.px(size::kOptionWidth), rect.Max.y);
         frame.place(option.name, place);
         const hud::ButtonLook look{
             .icon = option.icon, .kind = ButtonKind::BUILD, .caption = zoo::tr(option.caption_key)};
         if (hud::button(option.name, place, look, hud::Trigger::CLICK, frame.scale).acted)
             frame.menu.apply_tool(option.tool);
-        x += frame.px(size::OPTION_WIDTH + size::GAP);
+        x += frame.px(size::kOptionWidth + size::GAP);
     }
 }
 
 void draw_category_row(const MenuFrame& frame, ImDrawList& list, const ImRect& row) {
     const float gap = frame.px(size::GAP);
     const bool options = frame.menu.is_enclosure_options_shown();
-    const float options_width = options ? 2.0f * frame.px(size::OPTION_WIDTH) + gap : 0.0f;
+    const float options_width = options ? 2.0f * frame.px(size::kOptionWidth) + gap : 0.0f;
     const float tabs_room = row.GetWidth() - (options ? options_width + 2.0f * gap : 0.0f);
     const auto categories = frame.menu.category_buttons();
     const float count = static_cast<float>(categories.size());
-    const float tab_width = std::min(frame.px(size::TAB_WIDTH), (tabs_room - (count - 1.0f) * gap) / count);
+    const float tab_width = std::min(frame.px(size::kTabWidth), (tabs_room - (count - 1.0f) * gap) / count);
 
     float x = row.Min.x;
     for (const CATEGORIES category : categories) {
@@ -285,27 +285,27 @@ void draw_category_row(const MenuFrame& frame, ImDrawList& list, const ImRect& r
     const ImRect options_rect(row.Max.x - options_width, row.Min.y, row.Max.x, row.Max.y);
     const float divider = options_rect.Min.x - gap;
     list.AddLine({divider, row.Min.y + frame.px(8.0f)}, {divider, row.Max.y - frame.px(8.0f)},
-                 color::PANEL_EDGE, frame.px(2.0f));
+                 color::kPanelEdge, frame.px(2.0f));
     draw_enclosure_options(frame, options_rect);
 }
 
 // The selected record's picture, name and info lines; a hint while nothing is selected.
 void draw_info_text(const MenuFrame& frame, ImDrawList& list, const ImRect& area) {
-    const float body = frame.px(theme::BODY_SIZE);
+    const float body = frame.px(theme::kBodySize);
     if (!frame.menu.is_info_shown()) {
-        draw_wrapped_centred(list, area, body, color::TEXT_DIM, zoo::tr("UI_CONST_PICK_A_CARD"));
+        draw_wrapped_centred(list, area, body, color::kTextDim, zoo::tr("UI_CONST_PICK_A_CARD"));
         return;
     }
     list.PushClipRect(area.Min, area.Max, true);
     const float gap = frame.px(size::GAP);
-    const float icon = frame.px(size::INFO_ICON);
+    const float icon = frame.px(size::kInfoIcon);
     const zoo::build_menu_element* card = frame.menu.selected_element();
     draw_picture(frame, list, card ? card->resource() : nullptr,
                  {area.Min.x + icon * 0.5f, area.Min.y + icon * 0.5f}, icon,
                  menu_icon(frame.menu.menu_type()));
-    const float heading = frame.px(theme::HEADING_SIZE);
+    const float heading = frame.px(theme::kHeadingSize);
     const float name_left = area.Min.x + icon + gap;
-    const float name_height = draw_wrapped(list, {name_left, area.Min.y}, heading, color::TEXT,
+    const float name_height = draw_wrapped(list, {name_left, area.Min.y}, heading, color::kText,
                                            frame.menu.element_name(), area.Max.x - name_left);
     frame.place("ElementName", ImRect(name_left, area.Min.y, area.Max.x, area.Min.y + name_height));
 
@@ -315,18 +315,18 @@ void draw_info_text(const MenuFrame& frame, ImDrawList& list, const ImRect& area
                              : area.Min.y + std::max(icon, name_height) + gap;
     for (const std::string& line : frame.menu.info_lines()) {
         if (line.empty()) continue;
-        y += draw_wrapped(list, {lines_left, y}, body, color::TEXT_DIM, line, area.Max.x - lines_left) +
+        y += draw_wrapped(list, {lines_left, y}, body, color::kTextDim, line, area.Max.x - lines_left) +
              frame.px(4.0f);
     }
     list.PopClipRect();
 }
 
 void draw_info(const MenuFrame& frame, ImDrawList& list, const ImRect& rect) {
-    list.AddRectFilled(rect.Min, rect.Max, color::PANEL_INNER, frame.px(size::ROUNDING));
+    list.AddRectFilled(rect.Min, rect.Max, color::kPanelInner, frame.px(size::ROUNDING));
     if (frame.menu.is_info_shown()) frame.place("InfoContainer", rect);
     const float pad = frame.px(size::PAD);
     const ImRect inner(rect.Min.x + pad, rect.Min.y + pad, rect.Max.x - pad, rect.Max.y - pad);
-    const float confirm_height = frame.px(size::CONFIRM_HEIGHT);
+    const float confirm_height = frame.px(size::kConfirmHeight);
     const std::string& caption = zoo::tr("UI_CONST_CONFIRM");
 
     ImRect confirm;
@@ -373,21 +373,21 @@ void ConstructionMenuView::draw(zoo::ConstructionMenu& menu, float scale) {
         const float pad = frame.px(size::PAD);
         const float gap = frame.px(size::GAP);
         const ImRect inner(panel.Min.x + pad, panel.Min.y + pad, panel.Max.x - pad, panel.Max.y - pad);
-        draw_header(frame, list, ImRect(inner.Min, {inner.Max.x, inner.Min.y + frame.px(size::HEADER)}));
+        draw_header(frame, list, ImRect(inner.Min, {inner.Max.x, inner.Min.y + frame.px(size::kHeader)}));
 
-        float top = inner.Min.y + frame.px(size::HEADER) + gap;
+        float top = inner.Min.y + frame.px(size::kHeader) + gap;
         if (has_category_row(menu)) {
             draw_category_row(frame, list,
-                              ImRect(inner.Min.x, top, inner.Max.x, top + frame.px(size::TAB_HEIGHT)));
-            top += frame.px(size::TAB_HEIGHT) + gap;
+                              ImRect(inner.Min.x, top, inner.Max.x, top + frame.px(size::kTabHeight)));
+            top += frame.px(size::kTabHeight) + gap;
         }
         const ImRect body(inner.Min.x, top, inner.Max.x, inner.Max.y);
         if (frame.portrait) {
-            const float info_top = body.Max.y - frame.px(size::INFO_HEIGHT);
+            const float info_top = body.Max.y - frame.px(size::kInfoHeight);
             draw_info(frame, list, ImRect(body.Min.x, info_top, body.Max.x, body.Max.y));
             draw_element_list(menu, ImRect(body.Min, {body.Max.x, info_top - gap}), scale);
         } else {
-            const float info_left = body.Max.x - frame.px(size::INFO_WIDTH);
+            const float info_left = body.Max.x - frame.px(size::kInfoWidth);
             draw_info(frame, list, ImRect(info_left, body.Min.y, body.Max.x, body.Max.y));
             draw_element_list(menu, ImRect(body.Min, {info_left - gap, body.Max.y}), scale);
         }
@@ -418,10 +418,10 @@ void ConstructionMenuView::draw_element_list(zoo::ConstructionMenu& menu, const 
     if (cards.empty()) {
         const float pad = size::PAD * 2.0f * scale;
         const ImRect message(rect.Min.x + pad, rect.Min.y, rect.Max.x - pad, rect.Max.y);
-        draw_wrapped_centred(*ImGui::GetWindowDrawList(), message, theme::BODY_SIZE * scale, color::TEXT_DIM,
+        draw_wrapped_centred(*ImGui::GetWindowDrawList(), message, theme::kBodySize * scale, color::kTextDim,
                              zoo::tr("UI_CONST_EMPTY_CATEGORY"));
     } else {
-        const float pad = size::LIST_PAD * scale;
+        const float pad = size::kListPad * scale;
         const float gap = size::GAP * scale;
         const float width = ImGui::GetContentRegionAvail().x;  // less the scroll bar when it shows
         const int columns =
