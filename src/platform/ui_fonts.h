@@ -4,7 +4,7 @@
 #include <imgui.h>
 
 #include <filesystem>
-#include <vector>
+#include <string>
 
 namespace platform {
 
@@ -32,7 +32,7 @@ class UiFonts {
 
   private:
     SDL_Renderer* renderer_;
-    std::vector<char> font_data_;  // the atlas reads it again on every build
+    std::string font_data_;  // the atlas reads it again on every build
     ImFontAtlas atlas_;
     ImFont* font_ = nullptr;
     SDL_Texture* texture_ = nullptr;

@@ -93,7 +93,7 @@ TEST(UiFonts, MissingFontFileFallsBackToTheBuiltInFont) {
     const engine::LogCapture log;
     UiFonts fonts(target.renderer(), "/nonexistent/font.ttf", 20.0f);
     EXPECT_TRUE(fonts.uses_fallback());
-    EXPECT_EQ(log.count("not found, using the built-in font"), 1);
+    EXPECT_EQ(log.count("cannot be read, using the built-in font"), 1);
     EXPECT_TRUE(fonts.atlas()->IsBuilt());
     EXPECT_EQ(fonts.font().FontSize, 20.0f);
     EXPECT_NE(fonts.texture(), nullptr);
