@@ -46,12 +46,9 @@ std::vector<std::string> ColorRefs::load(const std::filesystem::path& colors_fil
     const std::string file = colors_file.filename().string();
     const std::optional<std::string> text = engine::read_file(colors_file);
     if (!text) return {file + ": cannot read the file"};
-    engine::Json document;
-    try {
-        document = engine::Json::parse(*text);
-    } catch (const engine::Json::parse_error& failure) {
-        return {file + ": not valid JSON: " + failure.what()};
-    }
+    const engine::JsonParse parsed = engine::try_parse_json(*text);
+    if (!parsed.value) return {file + ": " + parsed.problem};
+    const engine::Json& document = *parsed.value;
     if (!document.is_object()) return {file + ": expected an object"};
 
     LoadContext context;

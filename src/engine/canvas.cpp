@@ -56,11 +56,11 @@ bool is_flat(std::span<const Vec2> points, const std::vector<int>& ring, std::si
 }
 
 bool is_ear(std::span<const Vec2> points, const std::vector<int>& ring, std::size_t at) {
-    const auto [a, b, c] = corner(points, ring, at);
-    if (cross(a, b, c) <= 0.0) return false;
+    const Corner c = corner(points, ring, at);
+    if (cross(c.previous, c.at, c.next) <= 0.0) return false;
     return std::none_of(ring.begin(), ring.end(), [&](int i) {
         const Vec2 p = points[i];
-        return p != a && p != b && p != c && in_triangle(p, a, b, c);
+        return p != c.previous && p != c.at && p != c.next && in_triangle(p, c.previous, c.at, c.next);
     });
 }
 

@@ -38,13 +38,85 @@ std::string number_to_text(double value) {
     return std::string(buffer, result.ptr);
 }
 
+constexpr std::size_t kPreviewLength = 60;
+// The JSON library's messages quote the token they stopped at, which may be a whole file.
+constexpr std::size_t kLongestReason = 200;
+
+bool is_continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// At most the first `longest` bytes of `text`, a cut marked with "..." and never inside a UTF-8 character.
+std::string cut(std::string text, std::size_t longest) {
+    if (text.size() <= longest) return text;
+    while (longest > 0 && is_continuation_byte(text[longest])) --longest;
+    text.resize(longest);
+    return text + "...";
+}
+
+// `text` as a JSON string. Only its first `longest` characters are sure to be shown as they are: a few
+// bytes more are kept so that a character cut in two falls past them.
+std::string quoted_start(std::string_view text, std::size_t longest) {
+    const Json start(std::string(text.substr(0, longest + 4)));
+    return start.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Writes a value's compact JSON text, stopping once it holds more than `longest` characters. Each level
+// of nesting writes a bracket first, so the walk goes no deeper than the text it writes.
+class PreviewWriter {
+  public:
+    explicit PreviewWriter(std::size_t longest) : longest_(longest) {}
+
+    void write(const Json& value) {
+        if (full()) return;
+        if (value.is_object()) {
+            write_members(value);
+        } else if (value.is_array()) {
+            write_items(value);
+        } else if (value.is_string()) {
+            text_ += quoted_start(value.get_ref<const std::string&>(), longest_);
+        } else {
+            text_ += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
+    }
+
+    std::string text() && { return cut(std::move(text_), longest_); }
+
+  private:
+    bool full() const { return text_.size() > longest_; }
+
+    void write_members(const Json& object) {
+        text_ += '{';
+        for (auto member = object.begin(); member != object.end() && !full(); ++member) {
+            if (member != object.begin()) text_ += ',';
+            text_ += quoted_start(member.key(), longest_);
+            text_ += ':';
+            write(member.value());
+        }
+        text_ += '}';
+    }
+
+    void write_items(const Json& list) {
+        text_ += '[';
+        for (auto item = list.begin(); item != list.end() && !full(); ++item) {
+            if (item != list.begin()) text_ += ',';
+            write(*item);
+        }
+        text_ += ']';
+    }
+
+    std::size_t longest_;
+    std::string text_;
+};
+
 }  // namespace
 
 std::string json_preview(const Json& value) {
-    constexpr std::size_t kLongest = 60;
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
-    return text;
+    PreviewWriter writer(kPreviewLength);
+    writer.write(value);
+    return std::move(writer).text();
+}
+
+std::string text_preview(std::string_view text) {
+    return cut(quoted_start(text, kPreviewLength), kPreviewLength);
 }
 
 int json_nesting_depth(std::string_view text) {
@@ -74,17 +146,20 @@ int json_nesting_depth(std::string_view text) {
     return deepest;
 }
 
-std::optional<Json> parse_json(std::string_view text, std::string_view context) {
-    if (json_nesting_depth(text) > kMaxJsonDepth) {
-        log_line(std::string(context) + ": not read, nested deeper than " + std::to_string(kMaxJsonDepth));
-        return std::nullopt;
-    }
+JsonParse try_parse_json(std::string_view text) {
+    if (json_nesting_depth(text) > kMaxJsonDepth)
+        return {std::nullopt, "not read, nested deeper than " + std::to_string(kMaxJsonDepth)};
     try {
-        return Json::parse(text);
+        return {Json::parse(text), {}};
     } catch (const Json::exception& failure) {
-        log_line(std::string(context) + ": not valid JSON: " + failure.what());
-        return std::nullopt;
+        return {std::nullopt, "not valid JSON: " + cut(failure.what(), kLongestReason)};
     }
+}
+
+std::optional<Json> parse_json(std::string_view text, std::string_view context) {
+    JsonParse parsed = try_parse_json(text);
+    if (!parsed.value) log_line(std::string(context) + ": " + parsed.problem);
+    return std::move(parsed.value);
 }
 
 std::optional<long long> to_integer(const Json& value) {
@@ -141,7 +216,7 @@ std::vector<NumberedItem> numbered_items(const Json& object, std::string_view co
         if (const std::optional<long long> number = key_to_integer(key)) {
             items.push_back({*number, &value});
         } else {
-            log_line(std::string(context) + ": ignoring key \"" + key + "\", not a number");
+            log_line(std::string(context) + ": ignoring key " + text_preview(key) + ", not a number");
         }
     }
     std::ranges::sort(items, {}, &NumberedItem::key);

@@ -21,16 +21,27 @@ using Json = nlohmann::ordered_json;
 // they are parsed: the JSON library copies and compares values recursively.
 inline constexpr int kMaxJsonDepth = 64;
 
+// A parsed text, or why it was refused.
+struct JsonParse {
+    std::optional<Json> value;
+    std::string problem;  // "not valid JSON: ..." or "not read, nested deeper than 64"; empty with a value
+};
+
 // Parses a whole text as JSON. Never throws: a text that does not parse, nests deeper than
-// kMaxJsonDepth or holds a number out of range gives nullopt and one log line naming `context`
-// (usually the file) and the reason.
+// kMaxJsonDepth or holds a number out of range gives no value and a short reason.
+JsonParse try_parse_json(std::string_view text);
+
+// try_parse_json with the reason logged as one line naming `context` (usually the file).
 std::optional<Json> parse_json(std::string_view text, std::string_view context);
 
 // The deepest nesting of objects and lists in a JSON text, brackets inside strings not counted.
 int json_nesting_depth(std::string_view text);
 
-// A short picture of a stored value for log lines.
+// A short picture of a stored value for log lines: its compact JSON text, cut after 60 characters.
+// Costs no more than the characters shown, however large the value.
 std::string json_preview(const Json& value);
+// The same for a text from a file (an object key): quoted and escaped like a JSON string.
+std::string text_preview(std::string_view text);
 
 // Checked reads of stored values. None of them throws; nullopt means the value does not fit.
 // Saves give whole numbers back as reals, so an integer may also come as a real with no fraction.

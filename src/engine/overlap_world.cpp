@@ -16,6 +16,8 @@ template <typename... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
+template <typename... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 std::int64_t bucket_key(std::int64_t x, std::int64_t y) {
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(x) << 32) |

@@ -1,27 +1,17 @@
 #include "platform/ui_fonts.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
+#include "engine/file_io.h"
 #include "engine/log.h"
 
 namespace platform {
 
-namespace {
-
-std::vector<char> read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
-
 UiFonts::UiFonts(SDL_Renderer* renderer, const std::filesystem::path& font_file, float pixel_size)
-    : renderer_(renderer), font_data_(read_file(font_file)) {
+    : renderer_(renderer), font_data_(engine::read_file(font_file).value_or("")) {
     if (font_data_.empty())
-        engine::log_line("UI font " + font_file.string() + " not found, using the built-in font");
+        engine::log_line("UI font " + font_file.string() + " cannot be read, using the built-in font");
     build(pixel_size);
 }
 

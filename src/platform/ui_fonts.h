@@ -4,11 +4,11 @@
 #include <imgui.h>
 
 #include <filesystem>
-#include <vector>
+#include <string>
 
 namespace platform {
 
-inline constexpr const char* UI_FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* kUiFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 inline constexpr float kDefaultUiFontSize = 16.0f;
 
 // The one font of the game: baked into an ImGui font atlas whose texture lives on an SDL_Renderer.
@@ -16,7 +16,7 @@ inline constexpr float kDefaultUiFontSize = 16.0f;
 // font file cannot be read.
 class UiFonts {
   public:
-    explicit UiFonts(SDL_Renderer* renderer, const std::filesystem::path& font_file = UI_FONT_FILE,
+    explicit UiFonts(SDL_Renderer* renderer, const std::filesystem::path& font_file = kUiFontFile,
                      float pixel_size = kDefaultUiFontSize);
     ~UiFonts();
     UiFonts(const UiFonts&) = delete;
@@ -32,7 +32,7 @@ class UiFonts {
 
   private:
     SDL_Renderer* renderer_;
-    std::vector<char> font_data_;  // the atlas reads it again on every build
+    std::string font_data_;  // the atlas reads it again on every build
     ImFontAtlas atlas_;
     ImFont* font_ = nullptr;
     SDL_Texture* texture_ = nullptr;

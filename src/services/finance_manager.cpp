@@ -91,14 +91,15 @@ template <typename Type>
 EnumMap<Type, double> sums_from_json(const engine::Json& object, const std::string& context) {
     EnumMap<Type, double> sums;
     if (!object.is_object()) {
-        engine::log_line(context + ": expected an object of sums, found " + object.dump());
+        engine::log_line(context + ": expected an object of sums, found " + engine::json_preview(object));
         return sums;
     }
     for (const auto& [key, value] : object.items()) {
         const std::optional<long long> number = engine::key_to_integer(key);
         const std::optional<double> sum = engine::to_real(value);
         if (!number || *number < 0 || *number >= engine::EnumCount<Type>::value || !sum) {
-            engine::log_line(context + ": skipping the entry \"" + key + "\": " + value.dump());
+            engine::log_line(context + ": skipping the entry " + engine::text_preview(key) + ": " +
+                             engine::json_preview(value));
             continue;
         }
         sums.set(static_cast<Type>(*number), *sum);
@@ -167,7 +168,7 @@ std::vector<Record> list_from_json(const engine::Json& data, const char* key, Re
     if (list == data.end()) return records;
     const std::string context = std::string(kSaveBlock) + " \"" + key + "\"";
     if (!list->is_array()) {
-        engine::log_line(context + ": expected a list, found " + list->dump());
+        engine::log_line(context + ": expected a list, found " + engine::json_preview(*list));
         return records;
     }
     for (const engine::Json& entry : *list) {
@@ -262,7 +263,7 @@ engine::Json FinanceManager::to_dict() const {
 void FinanceManager::load_from_dict(const engine::Json& data) {
     const std::string context(kSaveBlock);
     if (!data.is_object()) {
-        engine::log_line(context + ": expected an object, found " + data.dump());
+        engine::log_line(context + ": expected an object, found " + engine::json_preview(data));
         return;
     }
     store_money(engine::read_or(data, "current_money", kStartingMoney, context));

@@ -68,3 +68,15 @@ TEST(FileIo, EnsureDirCreatesParentsAndReportsAFileInTheWay) {
     EXPECT_FALSE(engine::ensure_dir(folder.path() / "file" / "below"));
     EXPECT_EQ(log.count("cannot create folder"), 2);
 }
+
+TEST(FileIo, ReadRefusesFilesOverTheCapWithALogLine) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "texts.csv";
+    ASSERT_TRUE(write_file_atomic(file, "0123456789"));
+    engine::LogCapture log;
+
+    EXPECT_EQ(read_file(file, 10), "0123456789") << "a file of exactly the cap is read";
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(read_file(file, 9), std::nullopt);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"not reading " + file.string() + ": 10 bytes, more than 9"});
+}

@@ -159,3 +159,74 @@ TEST(Json, VectorsRoundTripThroughText) {
         EXPECT_EQ(engine::vec2_from_text(bad), std::nullopt) << bad;
     }
 }
+
+TEST(Json, ParsingRefusesTextsTheLibraryCannotHoldSafely) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const struct {
+        std::string label;
+        std::string text;
+        std::string problem;  // the start of it; empty when the text parses
+    } cases[] = {
+        {"plain", R"({"a": [1, {"b": "c"}]})", ""},
+        {"nested 64 deep", nested(64), ""},
+        {"nested 65 deep", nested(65), "not read, nested deeper than 64"},
+        {"nested 100 000 deep", nested(100'000), "not read, nested deeper than 64"},
+        {"brackets inside texts", "[\"" + std::string(100, '[') + "\\\"" + std::string(100, '{') + "\"]", ""},
+        {"number out of range", "[1e400]", "not valid JSON: [json.exception.out_of_range.406]"},
+        {"truncated", R"({"a": [1,)", "not valid JSON: [json.exception.parse_error.101]"},
+        {"NUL byte", std::string("[\"a\0b\"]", 7), "not valid JSON: [json.exception.parse_error.101]"},
+        {"two values", "[1] [2]", "not valid JSON: [json.exception.parse_error.101]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const engine::JsonParse parsed = engine::try_parse_json(c.text);
+        EXPECT_EQ(parsed.value.has_value(), c.problem.empty());
+        EXPECT_TRUE(parsed.problem.starts_with(c.problem)) << parsed.problem;
+        EXPECT_EQ(parsed.problem.empty(), c.problem.empty());
+    }
+
+    // The library quotes the text it stopped at, here a megabyte.
+    const std::string unterminated = "[\"" + std::string(1'000'000, 'x');
+    EXPECT_LT(engine::try_parse_json(unterminated).problem.size(), 300u);
+}
+
+TEST(Json, ParseJsonLogsOneLineNamingItsContext) {
+    engine::LogCapture log;
+    EXPECT_EQ(engine::parse_json(R"({"a": 1})", "settings"), (Json{{"a", 1}}));
+    EXPECT_EQ(engine::parse_json("[[[[", "save Lakeside.json"), std::nullopt);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.lines().front().starts_with("save Lakeside.json: not valid JSON: ")) << log.lines().front();
+}
+
+TEST(Json, PreviewsShowTheStartOfAValueAtAnySize) {
+    Json deep = Json::array();
+    Json* innermost = &deep;
+    for (int level = 0; level < 100'000; ++level) innermost = &innermost->emplace_back(Json::array());
+    Json wide = Json::array();
+    for (int i = 0; i < 100'000; ++i) wide.push_back(i);
+    const std::string megabyte(1'000'000, 'x');
+
+    const struct {
+        std::string label;
+        Json value;
+        std::string preview;
+    } cases[] = {
+        {"small object as compact JSON", Json{{"b", {true, nullptr}}, {"a", 1.5}}, R"({"b":[true,null],"a":1.5})"},
+        {"number", 3e9, "3000000000.0"},
+        {"invalid UTF-8 replaced", Json("caf\xC3"), "\"caf\xEF\xBF\xBD\""},
+        {"control characters escaped", Json("two\nlines"), R"("two\nlines")"},
+        {"deep list", std::move(deep), std::string(60, '[') + "..."},
+        {"long list", std::move(wide), "[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,..."},
+        {"long text", megabyte, "\"" + std::string(59, 'x') + "..."},
+        {"long key", Json{{megabyte, 1}}, "{\"" + std::string(58, 'x') + "..."},
+        {"no character cut in two", Json(std::string(58, 'x') + "\xC3\xA9\xC3\xA9"),
+         "\"" + std::string(58, 'x') + "..."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::json_preview(c.value), c.preview) << c.label;
+    }
+
+    EXPECT_EQ(engine::text_preview("name"), "\"name\"");
+    EXPECT_EQ(engine::text_preview("a\"b\nc"), R"("a\"b\nc")") << "a key cannot forge a log line";
+    EXPECT_EQ(engine::text_preview(megabyte), "\"" + std::string(59, 'x') + "...");
+}

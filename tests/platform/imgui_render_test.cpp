@@ -14,9 +14,9 @@
 namespace platform {
 namespace {
 
-constexpr engine::Color BACKGROUND = engine::kBlack;
-constexpr int WIDTH = 200;
-constexpr int HEIGHT = 120;
+constexpr engine::Color kBackground = engine::kBlack;
+constexpr int kWidth = 200;
+constexpr int kHeight = 120;
 
 class ImguiRender : public ::testing::Test {
   protected:
@@ -25,9 +25,9 @@ class ImguiRender : public ::testing::Test {
     // Renders one ImGui frame built by `build` over a cleared screen.
     engine::Image frame(const std::function<void()>& build) {
         ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = {static_cast<float>(WIDTH), static_cast<float>(HEIGHT)};
+        io.DisplaySize = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
         io.DeltaTime = 1.0f / 60.0f;
-        target.canvas().clear(BACKGROUND);
+        target.canvas().clear(kBackground);
         ImGui::NewFrame();
         build();
         ImGui::Render();
@@ -35,7 +35,7 @@ class ImguiRender : public ::testing::Test {
         return target.read_pixels();
     }
 
-    OffscreenTarget target{WIDTH, HEIGHT};
+    OffscreenTarget target{kWidth, kHeight};
     std::unique_ptr<ImGuiContext, decltype(&ImGui::DestroyContext)> context{
         ImGui::CreateContext(target.fonts().atlas()), &ImGui::DestroyContext};
     ImguiRenderer renderer{target.renderer()};
@@ -46,20 +46,20 @@ TEST_F(ImguiRender, ShapesShowInTheirColoursWithinTheirClipRectangles) {
         ImDrawList* list = ImGui::GetForegroundDrawList();
         list->AddRectFilled({10, 10}, {50, 40}, IM_COL32(255, 0, 0, 255));
         list->PushClipRect({100, 10}, {120, 30});
-        list->AddRectFilled({60, 0}, {WIDTH, HEIGHT}, IM_COL32(0, 255, 0, 255));
+        list->AddRectFilled({60, 0}, {kWidth, kHeight}, IM_COL32(0, 255, 0, 255));
         list->PopClipRect();
     });
     EXPECT_EQ(image.pixel(30, 25), (engine::Color{255, 0, 0, 255}));
     EXPECT_EQ(image.pixel(110, 20), (engine::Color{0, 255, 0, 255}));
-    EXPECT_EQ(image.pixel(90, 20), BACKGROUND);
-    EXPECT_EQ(image.pixel(110, 50), BACKGROUND);
+    EXPECT_EQ(image.pixel(90, 20), kBackground);
+    EXPECT_EQ(image.pixel(110, 50), kBackground);
 }
 
 TEST_F(ImguiRender, WindowTextComesFromTheFontAtlas) {
     const auto window_with = [](const char* text) {
         return [text] {
             ImGui::SetNextWindowPos({0, 0});
-            ImGui::SetNextWindowSize({WIDTH, HEIGHT});
+            ImGui::SetNextWindowSize({kWidth, kHeight});
             ImGui::Begin("text", nullptr, ImGuiWindowFlags_NoDecoration);
             ImGui::TextUnformatted(text);
             ImGui::End();
@@ -68,11 +68,11 @@ TEST_F(ImguiRender, WindowTextComesFromTheFontAtlas) {
     const engine::Image empty = frame(window_with(""));
     const engine::Image text = frame(window_with("FPS: 60"));
     int differing = 0;
-    for (int y = 0; y < HEIGHT; ++y) {
-        for (int x = 0; x < WIDTH; ++x) differing += empty.pixel(x, y) != text.pixel(x, y) ? 1 : 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) differing += empty.pixel(x, y) != text.pixel(x, y) ? 1 : 0;
     }
     EXPECT_GT(differing, 20);
-    EXPECT_NE(empty.pixel(WIDTH / 2, HEIGHT / 2), BACKGROUND);  // the window's own background
+    EXPECT_NE(empty.pixel(kWidth / 2, kHeight / 2), kBackground);  // the window's own background
 }
 
 TEST_F(ImguiRender, CanvasClipIsBackAfterTheUi) {
@@ -80,11 +80,11 @@ TEST_F(ImguiRender, CanvasClipIsBackAfterTheUi) {
     frame([] {
         ImGui::GetForegroundDrawList()->AddRectFilled({50, 50}, {60, 60}, IM_COL32(255, 0, 0, 255));
     });
-    const std::vector<engine::Vec2> screen = {{0, 0}, {WIDTH, 0}, {WIDTH, HEIGHT}, {0, HEIGHT}};
+    const std::vector<engine::Vec2> screen = {{0, 0}, {kWidth, 0}, {kWidth, kHeight}, {0, kHeight}};
     target.canvas().fill_polygon(screen, engine::kWhite);
     const engine::Image image = target.read_pixels();
     EXPECT_EQ(image.pixel(5, 5), engine::kWhite);
-    EXPECT_EQ(image.pixel(30, 30), BACKGROUND);
+    EXPECT_EQ(image.pixel(30, 30), kBackground);
     target.canvas().pop_clip();
 }
 
@@ -93,14 +93,14 @@ TEST(UiFonts, MissingFontFileFallsBackToTheBuiltInFont) {
     const engine::LogCapture log;
     UiFonts fonts(target.renderer(), "/nonexistent/font.ttf", 20.0f);
     EXPECT_TRUE(fonts.uses_fallback());
-    EXPECT_EQ(log.count("not found, using the built-in font"), 1);
+    EXPECT_EQ(log.count("cannot be read, using the built-in font"), 1);
     EXPECT_TRUE(fonts.atlas()->IsBuilt());
     EXPECT_EQ(fonts.font().FontSize, 20.0f);
     EXPECT_NE(fonts.texture(), nullptr);
 }
 
 TEST(UiFonts, DejaVuSansIsTheUiFontAndRebuildsAtAnotherSize) {
-    if (!std::filesystem::exists(UI_FONT_FILE)) GTEST_SKIP() << UI_FONT_FILE << " is not installed";
+    if (!std::filesystem::exists(kUiFontFile)) GTEST_SKIP() << kUiFontFile << " is not installed";
     OffscreenTarget target(8, 8);
     UiFonts fonts(target.renderer());
     EXPECT_FALSE(fonts.uses_fallback());

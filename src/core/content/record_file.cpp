@@ -26,13 +26,12 @@ std::optional<engine::Json> read_record_objects(const std::filesystem::path& fol
         context.error(file + ": cannot read the file");
         return std::nullopt;
     }
-    engine::Json document;
-    try {
-        document = engine::Json::parse(*text);
-    } catch (const engine::Json::parse_error& failure) {
-        context.error(file + ": not valid JSON: " + failure.what());
+    engine::JsonParse parsed = engine::try_parse_json(*text);
+    if (!parsed.value) {
+        context.error(file + ": " + parsed.problem);
         return std::nullopt;
     }
+    engine::Json& document = *parsed.value;
     const auto records = document.is_object() ? document.find("records") : document.end();
     if (!document.is_object() || records == document.end() || !records->is_array()) {
         context.error(file + ": expected an object with a list \"records\"");

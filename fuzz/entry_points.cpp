@@ -1,0 +1,53 @@
+#include "fuzz/entry_points.h"
+
+#include "scene/services.h"
+#include "engine/file_io.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace zoo::fuzz {
+
+namespace {
+
+constexpr std::string_view kSaveName = "fuzzed_zoo.json";
+constexpr std::string_view kTranslationFile = "texts.csv";
+constexpr std::string_view kSampleKey = "GAME_SAVED";  // a key of the seed tables
+
+// Plain writes: syncing each input to disk would slow the fuzzer down a hundredfold.
+bool write_input(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+void load_save(std::string_view bytes) {
+    const std::filesystem::path folder = user_folders().data_root() / SaveManager::kSaveFolder;
+    if (!engine::ensure_dir(folder) || !write_input(folder / kSaveName, bytes)) return;
+    save_manager().set_save_file(kSaveName);
+    save_manager().load_game();
+    signal_bus().exiting_game_scene.emit();
+}
+
+void load_settings(std::string_view bytes) {
+    const std::filesystem::path folder = user_folders().data_root();
+    if (!engine::ensure_dir(folder) || !write_input(folder / GlobalConfigManager::kConfigFile, bytes)) return;
+    global_config_manager().load_config();
+}
+
+void load_translations(std::string_view bytes, const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / kTranslationFile;
+    if (!write_input(file, bytes)) return;
+    engine::Translator translator;
+    translator.load(file);
+    const std::vector<std::string> locales = translator.loaded_locales();
+    for (const std::string& locale : locales) {
+        translator.set_locale(locale);
+        translator.tr(kSampleKey);
+    }
+}
+
+}  // namespace zoo::fuzz
