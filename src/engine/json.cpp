@@ -1,5 +1,6 @@
 #include "engine/json.h"
 
+#include "engine/json_document_builder.h"
 #include "engine/log.h"
 
 #include <algorithm>
@@ -79,12 +80,10 @@ std::optional<Json> parse_json(std::string_view text, std::string_view context) 
         log_line(std::string(context) + ": not read, nested deeper than " + std::to_string(kMaxJsonDepth));
         return std::nullopt;
     }
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& failure) {
-        log_line(std::string(context) + ": not valid JSON: " + failure.what());
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<Json> document = detail::parse_ordered_document(text, error);
+    if (!document) log_line(std::string(context) + ": not valid JSON: " + error);
+    return document;
 }
 
 std::optional<long long> to_integer(const Json& value) {
