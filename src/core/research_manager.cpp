@@ -42,13 +42,13 @@ void restore_ids(ResearchManager::UnlockMap<Key, Record>& map, const OrderedReco
                  const engine::Json& ids, std::string_view save_key) {
     const std::string context = std::string(kSaveBlock) + " \"" + std::string(save_key) + "\"";
     if (!ids.is_array()) {
-        engine::log_line(context + ": expected a list of ids, found " + ids.dump());
+        engine::log_line(context + ": expected a list of ids, found " + engine::json_preview(ids));
         return;
     }
     for (const engine::Json& value : ids) {
         const std::optional<Key> id = engine::json_as<Key>(value);
         if (!id) {
-            engine::log_line(context + ": skipping " + value.dump() + ", not a record id");
+            engine::log_line(context + ": skipping " + engine::json_preview(value) + ", not a record id");
             continue;
         }
         if (const Record* record = catalogue.find(*id, context)) map.set(*id, record);
@@ -241,7 +241,8 @@ engine::Json ResearchManager::to_dict() const {
 
 void ResearchManager::load_data(const engine::Json& data) {
     if (!data.is_object()) {
-        engine::log_line(std::string(kSaveBlock) + ": expected an object, found " + data.dump());
+        engine::log_line(std::string(kSaveBlock) + ": expected an object, found " +
+                         engine::json_preview(data));
         return;
     }
     for_each_map(*this, [&data](std::string_view key, auto& map, const auto& catalogue) {

@@ -22,10 +22,7 @@ int saved_month(const engine::Json& data) {
 }
 
 int saved_year(const engine::Json& data) {
-    const int year = engine::read_or(data, kYearKey, 0, kContext);
-    if (year >= 0) return year;
-    engine::log_line(std::string(kContext) + ": year " + std::to_string(year) + " is negative, using 0");
-    return 0;
+    return engine::read_in_range(data, kYearKey, 0, 0, TimeManager::kMaxSavedYear, kContext);
 }
 
 // The saved month's remainder; a save without one starts a full month. A remainder of 0 or less is kept:
