@@ -30,7 +30,7 @@ class GameSceneFixture : public GameFixture {
         return enter_game_scene();
     }
 
-    // The main menu's setup of a new zoo.
+    // The main menu's setup of a new zoo; the game scene names its save file.
     static void choose_new_zoo(const NewZooChoices& choices = {}) {
         GameManager& game = game_manager();
         game.is_load_game = false;
@@ -38,7 +38,6 @@ class GameSceneFixture : public GameFixture {
         game.starting_expedition = &content_manager().expeditions.at(choices.region);
         game.is_sandbox = choices.infinite_money;
         game.is_all_unlocked = choices.everything_unlocked;
-        save_manager().set_save_file(std::string(kZooName) + ".json");
         zoo_manager().zoo_name = kZooName;
     }
 
@@ -52,9 +51,10 @@ class GameSceneFixture : public GameFixture {
     // Through the cover's wait and fade: the game runs afterwards.
     void finish_start_up() { play(kStartUpSeconds); }
 
-    // Leaves to the main menu and destroys the game scene.
+    // Leaves to the main menu, once the final save has finished, and destroys the game scene.
     void leave_game_scene() {
         main_->on_back_to_menu();
+        finish_saving();
         main_.reset();
     }
 
