@@ -21,7 +21,7 @@ Main::Main()
     save_manager().attach_world({.path_manager = &path_manager});
 }
 
-Main::~Main() { save_manager().detach_world(); }
+Main::~Main() { save_manager().detach_world({.path_manager = &path_manager}); }
 
 void Main::start_up() {
     if (has_started_) return;

@@ -26,6 +26,7 @@ std::string errno_text() { return std::strerror(errno); }
 class FileDescriptor {
   public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
@@ -96,17 +97,20 @@ void sync_folder(const std::filesystem::path& folder) {
     if (fd.valid()) ::fsync(fd.get());
 }
 
-bool write_synced(const std::filesystem::path& temporary, std::string_view text, std::string& error) {
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!fd.valid()) {
-        error = "cannot create " + temporary.string() + ": " + errno_text();
-        return false;
+constexpr int kTemporaryNameAttempts = 16;
+
+// A new temporary file beside `path`. A name already taken (left by an ended process that had this id) is
+// someone else's file: it is skipped, never opened or removed.
+FileDescriptor create_temporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    for (int attempt = 1;; ++attempt) {
+        temporary = temporary_path_for(path);
+        FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.valid() || errno != EEXIST || attempt == kTemporaryNameAttempts) return fd;
     }
-    if (!write_all(fd.get(), text) || ::fsync(fd.get()) != 0 || !fd.close()) {
-        error = "cannot write " + temporary.string() + ": " + errno_text();
-        return false;
-    }
-    return true;
+}
+
+bool write_synced(FileDescriptor fd, std::string_view text) {
+    return write_all(fd.get(), text) && ::fsync(fd.get()) == 0 && fd.close();
 }
 
 }  // namespace
@@ -121,11 +125,15 @@ bool ensure_dir(const std::filesystem::path& path) {
 }
 
 bool write_file_atomic(const std::filesystem::path& path, std::string_view text) {
-    const std::filesystem::path temporary = temporary_path_for(path);
-    std::string error;
-    if (!write_synced(temporary, text, error)) {
+    std::filesystem::path temporary;
+    FileDescriptor fd = create_temporary(path, temporary);
+    if (!fd.valid()) {
+        log_line("cannot create " + temporary.string() + ": " + errno_text());
+        return false;
+    }
+    if (!write_synced(std::move(fd), text)) {
+        log_line("cannot write " + temporary.string() + ": " + errno_text());
         ::unlink(temporary.c_str());
-        log_line(error);
         return false;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {

@@ -39,9 +39,11 @@ class SaveManager {
     const std::filesystem::path& current_save_path() const { return files_.main; }
     const std::filesystem::path& backup_save_path() const { return files_.backup; }
 
-    // The game scene's world, while it exists.
+    // The game scene's world, while it exists. A scene that goes takes only its own world away.
     void attach_world(const SaveWorld& world) { world_ = world; }
-    void detach_world() { world_ = {}; }
+    void detach_world(const SaveWorld& world) {
+        if (world_ == world) world_ = {};
+    }
 
     // The save of the bus's `save_game`, the autosave and the "save_game" key. Dropped while the game is
     // not running, while a save is under way, and while the zoo's files are kept from being overwritten.

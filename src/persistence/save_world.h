@@ -10,6 +10,7 @@ struct SaveWorld {
     PathManager* path_manager = nullptr;
 
     bool exists() const { return path_manager != nullptr; }
+    bool operator==(const SaveWorld&) const = default;
 };
 
 }  // namespace zoo

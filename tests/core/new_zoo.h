@@ -14,6 +14,7 @@ struct NewZooChoices {
     IdRefs::EXPEDITIONS region = IdRefs::EXPEDITIONS::SAVANNA;
     bool infinite_money = false;
     bool everything_unlocked = false;
+    std::string zoo_name = "Savanna Gardens";
 };
 
 // A game fixture that enters the game scene the way the main menu does.
@@ -38,7 +39,7 @@ class GameSceneFixture : public GameFixture {
         game.starting_expedition = &content_manager().expeditions.at(choices.region);
         game.is_sandbox = choices.infinite_money;
         game.is_all_unlocked = choices.everything_unlocked;
-        zoo_manager().zoo_name = kZooName;
+        zoo_manager().zoo_name = choices.zoo_name;
     }
 
     // The main menu's choice of the saved zoo.

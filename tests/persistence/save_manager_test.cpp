@@ -216,7 +216,8 @@ TEST_F(SaveManagerTest, ASaveWithoutAWorldOrAFileEndsEarlyWithoutAMessage) {
         const char* name;
         std::function<void()> take_away;
     };
-    for (const Case& c : {Case{"no game scene", [] { save_manager().detach_world(); }},
+    for (const Case& c : {Case{"no game scene",
+                               [this] { save_manager().detach_world({.path_manager = path_manager.get()}); }},
                           Case{"a file name that would leave the folder",
                                [] { save_manager().set_save_file("../escape.json"); }}}) {
         SCOPED_TRACE(c.name);
