@@ -1,7 +1,11 @@
 #include "fuzz/entry_points.h"
 
-#include "scene/services.h"
 #include "engine/file_io.h"
+#include "persistence/save_files.h"
+#include "scene/services.h"
+#include "world/paths/path_manager.h"
+#include "world/paths/peep_navigation.h"
+#include "world/terrain/terrain_manager.h"
 
 #include <fstream>
 #include <string>
@@ -25,11 +29,18 @@ bool write_input(const std::filesystem::path& file, std::string_view bytes) {
 }  // namespace
 
 void load_save(std::string_view bytes) {
-    const std::filesystem::path folder = user_folders().data_root() / SaveManager::kSaveFolder;
+    const std::filesystem::path folder = user_folders().data_root() / kSaveFolder;
     if (!engine::ensure_dir(folder) || !write_input(folder / kSaveName, bytes)) return;
+    // The world managers of a game scene, made fresh for each input as the scene makes them.
+    TerrainManager terrain_manager;
+    PathManager path_manager;
+    PeepNavigation peep_navigation;
+    const SaveWorld world{.path_manager = &path_manager};
+    save_manager().attach_world(world);
     save_manager().set_save_file(kSaveName);
     save_manager().load_game();
     signal_bus().exiting_game_scene.emit();
+    save_manager().detach_world(world);
 }
 
 void load_settings(std::string_view bytes) {

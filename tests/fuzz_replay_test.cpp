@@ -29,8 +29,8 @@ const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
         {"save_loader",
          [](std::string_view bytes, const fs::path&) { fuzz::load_save(bytes); },
-         {"loading game", "LOAD PHASE - ZOO MANAGER", "LOAD PHASE - SAVE FILE DATA", "LOAD PHASE - RESEARCH",
-          "LOAD PHASE - UPDATING NAVIGATION", "LOAD FINISHED"}},
+         {"loading game", "LOAD PHASE - TILEMAPS", "LOAD PHASE - ZOO MANAGER", "LOAD PHASE - SAVE FILE DATA",
+          "LOAD PHASE - RESEARCH", "LOAD PHASE - UPDATING NAVIGATION", "LOAD FINISHED"}},
         {"settings_reader", [](std::string_view bytes, const fs::path&) { fuzz::load_settings(bytes); }, {}},
         {"translation_reader",
          [](std::string_view bytes, const fs::path& user_root) { fuzz::load_translations(bytes, user_root); },

@@ -3,11 +3,13 @@
 #include "engine/log.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -24,6 +26,7 @@ std::string errno_text() { return std::strerror(errno); }
 class FileDescriptor {
   public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
@@ -49,13 +52,39 @@ bool write_all(int fd, std::string_view text) {
     return true;
 }
 
-// A name no other writer uses at the same time: hidden, next to the target, unique per process and call.
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// A name no other writer uses at the same time: hidden, next to the target, unique per process and call:
+// ".<name>.<pid>.<n>.tmp".
 std::filesystem::path temporary_path_for(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
     const std::string name = "." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
-                             std::to_string(counter.fetch_add(1)) + ".tmp";
+                             std::to_string(counter.fetch_add(1)) + std::string(kTemporarySuffix);
     return path.parent_path() / name;
 }
+
+std::optional<long long> whole_number(std::string_view digits) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+// The process that made a file named as temporary_path_for names them; none for any other file.
+std::optional<pid_t> temporary_file_writer(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(kTemporarySuffix)) return std::nullopt;
+    name.remove_suffix(kTemporarySuffix.size());
+    const std::size_t counter_dot = name.rfind('.');
+    if (counter_dot == std::string_view::npos || counter_dot == 0) return std::nullopt;
+    const std::size_t pid_dot = name.rfind('.', counter_dot - 1);
+    if (pid_dot == std::string_view::npos || pid_dot == 0) return std::nullopt;
+    const std::optional<long long> pid = whole_number(name.substr(pid_dot + 1, counter_dot - pid_dot - 1));
+    if (!whole_number(name.substr(counter_dot + 1)) || !pid || *pid <= 0 || *pid > INT32_MAX)
+        return std::nullopt;
+    return static_cast<pid_t>(*pid);
+}
+
+bool is_process_running(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 std::filesystem::path folder_of(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -68,17 +97,20 @@ void sync_folder(const std::filesystem::path& folder) {
     if (fd.valid()) ::fsync(fd.get());
 }
 
-bool write_synced(const std::filesystem::path& temporary, std::string_view text, std::string& error) {
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!fd.valid()) {
-        error = "cannot create " + temporary.string() + ": " + errno_text();
-        return false;
+constexpr int kTemporaryNameAttempts = 16;
+
+// A new temporary file beside `path`. A name already taken (left by an ended process that had this id) is
+// someone else's file: it is skipped, never opened or removed.
+FileDescriptor create_temporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    for (int attempt = 1;; ++attempt) {
+        temporary = temporary_path_for(path);
+        FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.valid() || errno != EEXIST || attempt == kTemporaryNameAttempts) return fd;
     }
-    if (!write_all(fd.get(), text) || ::fsync(fd.get()) != 0 || !fd.close()) {
-        error = "cannot write " + temporary.string() + ": " + errno_text();
-        return false;
-    }
-    return true;
+}
+
+bool write_synced(FileDescriptor fd, std::string_view text) {
+    return write_all(fd.get(), text) && ::fsync(fd.get()) == 0 && fd.close();
 }
 
 }  // namespace
@@ -93,11 +125,15 @@ bool ensure_dir(const std::filesystem::path& path) {
 }
 
 bool write_file_atomic(const std::filesystem::path& path, std::string_view text) {
-    const std::filesystem::path temporary = temporary_path_for(path);
-    std::string error;
-    if (!write_synced(temporary, text, error)) {
+    std::filesystem::path temporary;
+    FileDescriptor fd = create_temporary(path, temporary);
+    if (!fd.valid()) {
+        log_line("cannot create " + temporary.string() + ": " + errno_text());
+        return false;
+    }
+    if (!write_synced(std::move(fd), text)) {
+        log_line("cannot write " + temporary.string() + ": " + errno_text());
         ::unlink(temporary.c_str());
-        log_line(error);
         return false;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -107,6 +143,22 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view text)
     }
     sync_folder(folder_of(path));
     return true;
+}
+
+int remove_stale_temporary_files(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) return 0;
+    int removed = 0;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::optional<pid_t> writer = temporary_file_writer(entry.path().filename().string());
+        if (!writer || is_process_running(*writer) || !entry.is_regular_file(error)) continue;
+        if (std::filesystem::remove(entry.path(), error)) {
+            log_line("removed " + entry.path().string() + ", left by an interrupted write");
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t max_bytes) {
@@ -128,7 +180,8 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::siz
         if (count < 0) return std::nullopt;
         if (count == 0) return contents;
         if (contents.size() + static_cast<std::size_t>(count) > max_bytes) {
-            log_line("not reading " + path.string() + ": it grew past " + std::to_string(max_bytes) + " bytes");
+            log_line("not reading " + path.string() + ": it grew past " + std::to_string(max_bytes) +
+                     " bytes");
             return std::nullopt;
         }
         contents.append(buffer, static_cast<std::size_t>(count));

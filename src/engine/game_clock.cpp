@@ -162,6 +162,7 @@ void GameClock::step() {
     steady_timeline_.advance(step_units_);
     advance_tweens(game_delta);
     if (!paused) stepped.emit(seconds_from_units(game_delta));
+    take_posted_calls();
     run_deferred_calls();
     run_deferred_frees();
     stepping_ = false;
@@ -185,6 +186,11 @@ double GameClock::now() const { return seconds_from_units(game_timeline_.now());
 double GameClock::step_delta() const { return seconds_from_units(step_units_); }
 
 void GameClock::defer(std::function<void()> call) { deferred_calls_.push_back(std::move(call)); }
+
+void GameClock::post(std::function<void()> call) {
+    const std::lock_guard lock(posted_mutex_);
+    posted_calls_.push_back(std::move(call));
+}
 
 void GameClock::defer_free(std::unique_ptr<Object> object) {
     if (object) deferred_frees_.push_back(std::move(object));
@@ -223,6 +229,15 @@ void GameClock::advance_tweens(ClockUnits game_delta) {
     std::erase(tweens_, nullptr);
     for (std::size_t i = 0; i < tweens_.size(); ++i) tweens_[i]->slot_ = i;
     tweens_removed_ = false;
+}
+
+void GameClock::take_posted_calls() {
+    std::vector<std::function<void()>> posted;
+    {
+        const std::lock_guard lock(posted_mutex_);
+        posted.swap(posted_calls_);
+    }
+    for (std::function<void()>& call : posted) deferred_calls_.push_back(std::move(call));
 }
 
 void GameClock::run_deferred_calls() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/object.h"
@@ -56,7 +57,8 @@ class Timeline {
 //   1. timers fire (those that pause with the game first), in order of deadline;
 //   2. running tweens advance, in the order they were played;
 //   3. `stepped` is emitted with the game seconds of the step;
-//   4. deferred calls run first in, first out (a call deferred by one of them runs in the same drain);
+//   4. calls posted from other threads join the deferred calls, which run first in, first out (a call
+//      deferred by one of them runs in the same drain);
 //   5. deferred frees are destroyed, in the order they were queued.
 // A timer or tween started during a step first advances in the next step.
 //
@@ -93,6 +95,9 @@ class GameClock {
     Signal<double> stepped;  // the game's update, argument: game seconds of this step
 
     void defer(std::function<void()> call);  // runs at the end of the current (or next) step
+    // From any thread (a worker's way back to the game): the call joins the deferred calls of the current
+    // or next step and runs on the thread that steps the clock.
+    void post(std::function<void()> call);
     void defer_free(
         std::unique_ptr<Object> object);  // destroyed at the end of the step, after deferred calls
     // Calls `call` after this much game time unless `owner` is gone by then. Waits pause with the game.
@@ -107,6 +112,7 @@ class GameClock {
     void add(Tween& tween);
     void remove(Tween& tween);
     void advance_tweens(ClockUnits game_delta);
+    void take_posted_calls();
     void run_deferred_calls();
     void run_deferred_frees();
     void finish_wait(Wait& wait);
@@ -123,6 +129,8 @@ class GameClock {
     bool tweens_removed_ = false;
 
     std::vector<std::function<void()>> deferred_calls_;
+    std::mutex posted_mutex_;
+    std::vector<std::function<void()>> posted_calls_;  // guarded by posted_mutex_
     std::vector<std::unique_ptr<Object>> deferred_frees_;
     std::list<Wait> waits_;
 };

@@ -1,5 +1,6 @@
 #include "engine/json.h"
 
+#include "engine/json_document_builder.h"
 #include "engine/log.h"
 
 #include <algorithm>
@@ -149,11 +150,10 @@ int json_nesting_depth(std::string_view text) {
 JsonParse try_parse_json(std::string_view text) {
     if (json_nesting_depth(text) > kMaxJsonDepth)
         return {std::nullopt, "not read, nested deeper than " + std::to_string(kMaxJsonDepth)};
-    try {
-        return {Json::parse(text), {}};
-    } catch (const Json::exception& failure) {
-        return {std::nullopt, "not valid JSON: " + cut(failure.what(), kLongestReason)};
-    }
+    std::string error;
+    std::optional<Json> document = detail::parse_ordered_document(text, error);
+    if (!document) return {std::nullopt, "not valid JSON: " + cut(std::move(error), kLongestReason)};
+    return {std::move(document), {}};
 }
 
 std::optional<Json> parse_json(std::string_view text, std::string_view context) {

@@ -117,4 +117,16 @@ T read_or(const Json& object, std::string_view key, T fallback, std::string_view
     return fallback;
 }
 
+// As read_or, and a value outside [lowest, highest] also gives `fallback` with a log line.
+template <typename T>
+T read_in_range(const Json& object, std::string_view key, T fallback, T lowest, T highest,
+                std::string_view context) {
+    const Json* field = detail::find_field(object, key, context);
+    if (!field) return fallback;
+    const std::optional<T> value = json_as<T>(*field);
+    if (value && *value >= lowest && *value <= highest) return *value;
+    detail::log_invalid_field(*field, key, context);
+    return fallback;
+}
+
 }  // namespace engine

@@ -34,7 +34,10 @@ Main::Main()
     load_screen_fade_.animate([this](double alpha) { load_screen_alpha_ = alpha; }, 1.0, 0.0,
                               kLoadScreenFadeSeconds, engine::Ease::LINEAR);
     load_screen_faded_ = load_screen_fade_.finished.connect([this] { start_game(); });
+    save_manager().attach_world({.path_manager = &path_manager});
 }
+
+Main::~Main() { save_manager().detach_world({.path_manager = &path_manager}); }
 
 void Main::start_up() {
     if (has_started_) return;
@@ -77,6 +80,7 @@ void Main::on_focus_entered() const { save_manager().on_game_started(); }
 void Main::on_back_to_menu() {
     leaving_ = save_manager().finished_saving_game.connect([this] { finish_leaving(); });
     signal_bus().save_game.emit();
+    if (!save_manager().is_saving_game()) finish_leaving();
 }
 
 // The choices of the new-zoo setup become the zoo's: from here on only the registry's flags count.
@@ -89,6 +93,7 @@ void Main::start_new_game() {
         engine::log_line("MAIN - no starting region chosen, the zoo keeps its default region");
     }
     zoo.zoo_world_position = game.zoo_world_position;
+    save_manager().set_new_zoo_save_file(zoo.zoo_name);
     generate_new_game_start(content_manager().expeditions.at(zoo.starting_zoo_expedition));
     if (game.is_sandbox) zoo.is_sandbox = true;
     if (game.is_all_unlocked) zoo.is_everything_unlocked = true;

@@ -24,7 +24,11 @@ class Main : public GameSceneCounts {
     static constexpr double kLoadScreenWaitSeconds = 1.0;
     static constexpr double kLoadScreenFadeSeconds = 1.0;
 
+    // Hands the world to the save service, which reads and rebuilds it through the scene's managers.
     Main();
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
+    ~Main() override;
 
     // The world managers, in order of creation.
     TerrainManager terrain_manager;
@@ -51,7 +55,8 @@ class Main : public GameSceneCounts {
     void on_application_resumed() const;
     void on_focus_entered() const;
 
-    // Leaves to the main menu: a final save, then `exiting_game_scene`, then `left_game`.
+    // Leaves to the main menu: a final save (or the one under way) has finished, then `exiting_game_scene`,
+    // then `left_game`. A save request that is dropped does not hold the player back.
     void on_back_to_menu();
     engine::Signal<> left_game;  // the main menu may take over
 

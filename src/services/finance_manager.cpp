@@ -73,6 +73,13 @@ MonthRecord record_for(int month) {
 
 double rounded_to_tenth(double value) { return std::floor(value * 10.0 + 0.5) / 10.0; }
 
+// An amount the account can take: a number within the money limit either way.
+bool is_bookable(double amount, std::string_view what) {
+    if (std::isfinite(amount) && std::abs(amount) <= FinanceManager::kMoneyLimit) return true;
+    engine::log_line(std::string(what) + ": refusing the amount " + std::to_string(amount));
+    return false;
+}
+
 template <typename Type>
 void book(EnumMap<Type, double>& sums, Type type, double amount) {
     const double* sum = sums.find(type);
@@ -97,7 +104,8 @@ EnumMap<Type, double> sums_from_json(const engine::Json& object, const std::stri
     for (const auto& [key, value] : object.items()) {
         const std::optional<long long> number = engine::key_to_integer(key);
         const std::optional<double> sum = engine::to_real(value);
-        if (!number || *number < 0 || *number >= engine::EnumCount<Type>::value || !sum) {
+        if (!number || *number < 0 || *number >= engine::EnumCount<Type>::value || !sum ||
+            std::abs(*sum) > FinanceManager::kMoneyLimit) {
             engine::log_line(context + ": skipping the entry " + engine::text_preview(key) + ": " +
                              engine::json_preview(value));
             continue;
@@ -107,14 +115,21 @@ EnumMap<Type, double> sums_from_json(const engine::Json& object, const std::stri
     return sums;
 }
 
-// A required field, or nothing with a log line.
+// A required field within [lowest, highest], or nothing with a log line.
 template <typename T>
-std::optional<T> required_field(const engine::Json& object, const char* key, const std::string& context) {
+std::optional<T> required_field(const engine::Json& object, const char* key, const std::string& context,
+                                T lowest, T highest) {
     if (object.is_object() && object.contains(key)) {
-        if (std::optional<T> value = engine::json_as<T>(object[key])) return value;
+        const std::optional<T> value = engine::json_as<T>(object[key]);
+        if (value && *value >= lowest && *value <= highest) return value;
     }
     engine::log_line(context + ": the field \"" + key + "\" is missing or invalid");
     return std::nullopt;
+}
+
+std::optional<double> required_amount(const engine::Json& object, const char* key,
+                                      const std::string& context) {
+    return required_field(object, key, context, 0.0, FinanceManager::kMoneyLimit);
 }
 
 engine::Json month_to_json(const MonthRecord& record) {
@@ -124,8 +139,8 @@ engine::Json month_to_json(const MonthRecord& record) {
 }
 
 std::optional<MonthRecord> month_from_json(const engine::Json& entry, const std::string& context) {
-    const std::optional<int> month = required_field<int>(entry, "month", context);
-    if (!month || *month < 1 || *month > TimeManager::kMonthsPerYear) {
+    const std::optional<int> month = required_field(entry, "month", context, 1, TimeManager::kMonthsPerYear);
+    if (!month) {
         engine::log_line(context + ": skipping a month record without a month from 1 to 12");
         return std::nullopt;
     }
@@ -148,11 +163,12 @@ engine::Json loan_to_json(const LoanRecord& loan) {
 }
 
 std::optional<LoanRecord> loan_from_json(const engine::Json& entry, const std::string& context) {
-    const auto amount = required_field<double>(entry, "amount", context);
-    const auto due = required_field<double>(entry, "due", context);
-    const auto remaining_due = required_field<double>(entry, "remaining_due", context);
-    const auto monthly_payment = required_field<double>(entry, "monthly_payment", context);
-    const auto months_left = required_field<int>(entry, "months_left", context);
+    const auto amount = required_amount(entry, "amount", context);
+    const auto due = required_amount(entry, "due", context);
+    const auto remaining_due = required_field(entry, "remaining_due", context, -FinanceManager::kMoneyLimit,
+                                              FinanceManager::kMoneyLimit);
+    const auto monthly_payment = required_amount(entry, "monthly_payment", context);
+    const auto months_left = required_field(entry, "months_left", context, 1, FinanceManager::kLoanMonths);
     if (!amount || !due || !remaining_due || !monthly_payment || !months_left) {
         engine::log_line(context + ": skipping the loan");
         return std::nullopt;
@@ -195,14 +211,14 @@ std::string_view FinanceManager::remove_text(PAYMENT_REMOVE_TYPES type) {
 }
 
 void FinanceManager::add_money(double amount, PAYMENT_ADD_TYPES type) {
-    if (amount == 0.0) return;
+    if (amount == 0.0 || !is_bookable(amount, "add_money")) return;
     store_money(current_money_ + amount);
     book(current_month_stats_.income, type, amount);
     current_month_changed.emit();
 }
 
 void FinanceManager::remove_money(double amount, PAYMENT_REMOVE_TYPES type) {
-    if (!game_manager().game_running || amount == 0.0) return;
+    if (!game_manager().game_running || amount == 0.0 || !is_bookable(amount, "remove_money")) return;
     store_money(current_money_ - amount);
     book(current_month_stats_.expenditures, type, amount);
     current_month_changed.emit();
@@ -227,8 +243,8 @@ int FinanceManager::get_grant_value() const {
 }
 
 void FinanceManager::create_loan(double amount) {
-    if (!(amount > 0.0)) {
-        engine::log_line("create_loan: ignoring a loan that lends nothing");
+    if (!(amount > 0.0) || amount > kMoneyLimit) {
+        engine::log_line("create_loan: ignoring a loan of " + std::to_string(amount));
         return;
     }
     const LoanRecord loan{.amount = amount,
@@ -266,7 +282,8 @@ void FinanceManager::load_from_dict(const engine::Json& data) {
         engine::log_line(context + ": expected an object, found " + engine::json_preview(data));
         return;
     }
-    store_money(engine::read_or(data, "current_money", kStartingMoney, context));
+    store_money(
+        engine::read_in_range(data, "current_money", kStartingMoney, -kMoneyLimit, kMoneyLimit, context));
     monthly_stats_ = list_from_json<MonthRecord>(data, "monthly_stats", month_from_json);
     current_loans_ = list_from_json<LoanRecord>(data, "current_loans", loan_from_json);
 
@@ -292,7 +309,7 @@ void FinanceManager::reset() {
 }
 
 void FinanceManager::store_money(double value) {
-    current_money_ = rounded_to_tenth(value);
+    current_money_ = std::clamp(rounded_to_tenth(value), -kMoneyLimit, kMoneyLimit);
     signal_bus().money_changed.emit(current_money());
 }
 

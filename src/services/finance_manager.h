@@ -36,6 +36,9 @@ class FinanceManager {
     static constexpr int kLoanMonths = 24;
     static constexpr double kLoanDueFactor = 1.2;
     static constexpr double kLoanMonthlyPaymentFactor = 0.05;
+    // No balance, payment or saved sum goes beyond this either way: far past the infinite-money mark, and
+    // small enough that a tenth of a unit stays exact.
+    static constexpr double kMoneyLimit = 1e12;
 
     FinanceManager();
 
@@ -49,10 +52,12 @@ class FinanceManager {
     static std::string_view add_text(IdRefs::PAYMENT_ADD_TYPES type);
     static std::string_view remove_text(IdRefs::PAYMENT_REMOVE_TYPES type);
 
-    // Books income, whether or not the game runs. An amount of 0 books nothing.
+    // Books income, whether or not the game runs. An amount of 0 books nothing; one that is not a number
+    // or beyond kMoneyLimit is refused with a log line.
     void add_money(double amount, IdRefs::PAYMENT_ADD_TYPES type);
     // Books an expenditure; does nothing while the game is not running, so what a start-up or a load
-    // builds costs nothing. The balance may go below 0: callers ask `is_amount_available` first.
+    // builds costs nothing. The balance may go below 0: callers ask `is_amount_available` first. Amounts
+    // are refused as by add_money.
     void remove_money(double amount, IdRefs::PAYMENT_REMOVE_TYPES type);
     bool is_amount_available(double amount) const;
 
@@ -71,7 +76,8 @@ class FinanceManager {
     // The "financeData" save block.
     engine::Json to_dict() const;
     // Restores the block. A block without its running month record gets an empty one, which takes the
-    // clock's month when the loader calls `on_time_data_loaded`.
+    // clock's month when the loader calls `on_time_data_loaded`. Amounts beyond kMoneyLimit and loans
+    // with months left outside 1 to kLoanMonths are logged and replaced or skipped.
     void load_from_dict(const engine::Json& data);
     // The loader calls this once "timeData" is restored.
     void on_time_data_loaded();
@@ -82,7 +88,7 @@ class FinanceManager {
     engine::Signal<> current_month_changed;  // after every booking
 
   private:
-    // Stores the balance rounded to 0.1 and raises `money_changed`.
+    // Stores the balance rounded to 0.1, within kMoneyLimit, and raises `money_changed`.
     void store_money(double value);
     // Closes the running month; runs at every month pass.
     void close_month();

@@ -26,10 +26,7 @@ int saved_month(const engine::Json& data) {
 }
 
 int saved_year(const engine::Json& data) {
-    const int year = engine::read_or(data, kYearKey, 0, kContext);
-    if (year >= 0) return year;
-    engine::log_line(std::string(kContext) + ": year " + std::to_string(year) + " is negative, using 0");
-    return 0;
+    return engine::read_in_range(data, kYearKey, 0, 0, TimeManager::kMaxSavedYear, kContext);
 }
 
 // The saved month's remainder; a save without one starts a full month. A remainder of 0 or less is kept:
@@ -49,7 +46,8 @@ double saved_time_left(const engine::Json& data) {
 TimeManager::TimeManager()
     : month_timer_(game_clock(), default_month_time, [this] { on_month_timer_timeout(); }),
       game_saved_(
-          signal_bus().game_saved.connect([this] { last_save_unix_time_ = system_clock().unix_seconds(); })) {}
+          signal_bus().game_saved.connect([this] { last_save_unix_time_ = system_clock().unix_seconds(); })) {
+}
 
 void TimeManager::start_timer() { month_timer_.start(default_month_time); }
 

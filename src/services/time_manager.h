@@ -17,6 +17,7 @@ class TimeManager {
   public:
     static constexpr int default_month_time = 120;  // seconds of play
     static constexpr int kMonthsPerYear = 12;
+    static constexpr int kMaxSavedYear = 9999;  // a saved year beyond it is not read
 
     TimeManager();
     TimeManager(const TimeManager&) = delete;
@@ -48,7 +49,8 @@ class TimeManager {
 
     // The "timeData" save block.
     engine::Json to_dict() const;
-    // Restores the calendar and starts the saved month's remainder; bad values are logged and replaced.
+    // Restores the calendar and starts the saved month's remainder; bad values (a year outside 0 to
+    // kMaxSavedYear, a month below 1, a remainder that is not a number) are logged and replaced.
     void load_from_dict(const engine::Json& data);
 
     // Back to the state of a fresh game: the clock stopped, month 1 of year 0. Runs on `exiting_game_scene`.

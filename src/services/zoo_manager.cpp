@@ -46,13 +46,14 @@ T read_optional(const engine::Json& data, std::string_view key, T fallback) {
     return engine::read_or<T>(data, key, std::move(fallback), kSaveContext);
 }
 
-// An id counter: a whole number from 0.
+// An id counter: a whole number from 0 to kMaxIdCounter.
 int read_counter(const engine::Json& data, std::string_view key, int fallback) {
-    const int counter = engine::read_or<int>(data, key, fallback, kSaveContext);
-    if (counter >= 0) return counter;
-    engine::log_line(std::string(kSaveContext) + ": " + std::string(key) + " is negative, using " +
-                     std::to_string(fallback));
-    return fallback;
+    return engine::read_in_range(data, key, fallback, 0, ZooManager::kMaxIdCounter, kSaveContext);
+}
+
+bool is_world_position(engine::Vec2 position) {
+    return std::abs(position.x) <= ZooManager::kWorldPositionLimit &&
+           std::abs(position.y) <= ZooManager::kWorldPositionLimit;
 }
 
 template <typename Map>
@@ -127,8 +128,8 @@ void ZooManager::grant_reward(QUEST_REWARDS reward, int amount) {
 }
 
 void ZooManager::update_entrance_price(double value) {
-    if (std::isnan(value)) return;
-    state_.entrance_price = std::max(value, 0.0);
+    if (!std::isfinite(value)) return;
+    state_.entrance_price = std::clamp(value, 0.0, kMaxEntrancePrice);
 }
 
 void ZooManager::calculate_entrance_perceived_value() {
@@ -244,7 +245,7 @@ void ZooManager::load_from_dict(const engine::Json& data) {
     const engine::Json& block = data.is_object() ? data : kEmptyBlock;
     zoo_name = read_optional<std::string>(block, "zoo_name", std::string(kDefaultZooName));
     load_counters(block);
-    update_entrance_price(read_optional(block, "entrance_price", kInitialEntrancePrice));
+    load_entrance_price(read_optional(block, "entrance_price", kInitialEntrancePrice));
     zoo_entrance_open = read_optional(block, "zoo_entrance_open", true);
     set_zoo_level(read_optional(block, "zoo_level", ZOO_LEVELS::VACANT_LOT));
     starting_zoo_expedition =
@@ -254,11 +255,21 @@ void ZooManager::load_from_dict(const engine::Json& data) {
     const std::optional<std::string> position =
         has_key(block, "zoo_world_position") ? engine::json_as<std::string>(block["zoo_world_position"])
                                              : std::nullopt;
-    zoo_world_position = position ? Helpers::parse_vector2(*position) : generate_zoo_world_position();
-    if (!position && has_key(block, "zoo_world_position")) {
+    const std::optional<engine::Vec2> saved_position =
+        position ? std::optional(Helpers::parse_vector2(*position)) : std::nullopt;
+    zoo_world_position = saved_position && is_world_position(*saved_position) ? *saved_position
+                                                                              : generate_zoo_world_position();
+    if (has_key(block, "zoo_world_position") && zoo_world_position != saved_position) {
         engine::log_line(std::string(kSaveContext) +
-                         ": zoo_world_position is not a text, using the region's place");
+                         ": zoo_world_position is not a position on the map, using the region's place");
     }
+}
+
+void ZooManager::load_entrance_price(double price) {
+    update_entrance_price(price);
+    if (state_.entrance_price == price) return;
+    engine::log_line(std::string(kSaveContext) + ": entrance_price " + std::to_string(price) +
+                     " is out of range, using " + std::to_string(state_.entrance_price));
 }
 
 void ZooManager::load_counters(const engine::Json& data) {

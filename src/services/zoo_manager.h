@@ -108,6 +108,10 @@ class ZooManager : public ZooFields {
     static constexpr double kInitialPerceivedValue = 10.0;
     static constexpr double kMinPerceivedValue = 5.0;
     static constexpr double kMaxPerceivedValue = 100.0;
+    static constexpr double kMaxEntrancePrice = 1e6;
+    // Bounds of what a save may hold: an id counter, and either coordinate of the world-map position.
+    static constexpr int kMaxIdCounter = 1'000'000'000;
+    static constexpr double kWorldPositionLimit = 1e6;
 
     ZooManager();
     ZooManager(const ZooManager&) = delete;
@@ -129,7 +133,7 @@ class ZooManager : public ZooFields {
     // The gate.
     void toggle_zoo_entrance_open() { zoo_entrance_open = !zoo_entrance_open; }
     double entrance_price() const { return state_.entrance_price; }
-    // The price never goes below 0; a value that is not a number is ignored.
+    // The price stays within 0 to kMaxEntrancePrice; a value that is not a finite number is ignored.
     void update_entrance_price(double value);
     double entrance_perceived_value() const { return state_.entrance_perceived_value; }
     // From the score's zoo rating and star score, clamped to 5..100.
@@ -203,7 +207,8 @@ class ZooManager : public ZooFields {
     // The "zoo_manager_data" save block.
     engine::Json to_dict() const;
     // Restores the block after the world's objects are rebuilt, so that the saved counters replace the
-    // ids handed out meanwhile. Bad values are logged and replaced.
+    // ids handed out meanwhile. Bad values (of the wrong type, or beyond the bounds above) are logged and
+    // replaced.
     void load_from_dict(const engine::Json& data);
 
     // Back to the state of a fresh game; runs on `exiting_game_scene`.
@@ -237,6 +242,8 @@ class ZooManager : public ZooFields {
 
     void on_pass_month();
     void grant_reward(IdRefs::QUEST_REWARDS reward, int amount);
+    // The saved price, kept within 0 to kMaxEntrancePrice with a log line.
+    void load_entrance_price(double price);
     // Reads the four required counters; one that is missing or bad keeps clear of the ids in use.
     void load_counters(const engine::Json& data);
     int largest_enclosure_id() const;

@@ -1,6 +1,7 @@
 #include "world/tilemap_data.h"
 
 #include <array>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +23,11 @@ using IdRefs::DIRECTIONS;
 constexpr std::string_view kPathLayerKey = "PathLayer";
 constexpr int kFirstSavedPathRow = 1;
 constexpr int kLastSavedPathRow = 4;
-
-struct SavedCell {
-    Cell cell;
-    Tile tile;
-};
+// How far from the map's centre a saved cell may lie: well past the square and the road to the gate.
+constexpr int kSavedCellReach = 100;
+// Atlas columns and rows, and tile sources: 0 to 255; an edge tile facing a cell without ground has row -1.
+constexpr int kLowestAtlasNumber = -1;
+constexpr int kMaxAtlasNumber = 255;
 
 // A saved layer's key and the layer, writable or not as `Layers` is.
 template <typename Layers>
@@ -35,11 +36,12 @@ struct SavedLayer {
     decltype(&std::declval<Layers&>().path) layer;
 };
 
-// Every saved layer but the path layer, in the order they are restored.
+// Every saved layer, in the file's order.
 template <typename Layers>
-std::array<SavedLayer<Layers>, 12> plain_layers(Layers& layers) {
+std::array<SavedLayer<Layers>, 13> saved_layers(Layers& layers) {
     return {{{"WaterCoverageLayer", &layers.water_coverage},
              {"TerrainLayer", &layers.terrain.main},
+             {kPathLayerKey, &layers.path},
              {"EnclosureLayer", &layers.enclosure},
              {"TerrainWangE", &layers.terrain.edge(DIRECTIONS::E)},
              {"TerrainWangS", &layers.terrain.edge(DIRECTIONS::S)},
@@ -52,45 +54,73 @@ std::array<SavedLayer<Layers>, 12> plain_layers(Layers& layers) {
              {"DecorationWangN", &layers.decoration.edge(DIRECTIONS::N)}}};
 }
 
-Json layer_to_json(const TileLayer& layer) {
-    Json cells = Json::object();
-    for (const Cell cell : layer.get_used_cells()) {
-        const Tile tile = *layer.get_cell(cell);
-        cells[TileMapRef::cell_text(cell)] = {{"atlas_x", tile.atlas.x},
-                                              {"atlas_y", tile.atlas.y},
-                                              {"source", tile.source},
-                                              {"x", cell.x},
-                                              {"y", cell.y}};
-    }
-    return cells;
+std::vector<SavedTile> layer_tiles(const TileLayer& layer) {
+    std::vector<SavedTile> tiles;
+    const std::vector<Cell> cells = layer.get_used_cells();
+    tiles.reserve(cells.size());
+    for (const Cell cell : cells) tiles.push_back({cell, *layer.get_cell(cell)});
+    return tiles;
 }
 
-std::optional<SavedCell> read_cell(const Json& record) {
-    const auto number = [&record](std::string_view key) -> std::optional<int> {
+void append_number(std::string& text, int number) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(digits, end);
+}
+
+void append_field(std::string& text, std::string_view key, int number) {
+    text += '"';
+    text += key;
+    text += "\":";
+    append_number(text, number);
+}
+
+// "(x, y)":{"atlas_x":..,"atlas_y":..,"source":..,"x":..,"y":..}
+void append_tile(std::string& text, const SavedTile& saved) {
+    text += '"';
+    text += TileMapRef::cell_text(saved.cell);
+    text += "\":{";
+    append_field(text, "atlas_x", saved.tile.atlas.x);
+    text += ',';
+    append_field(text, "atlas_y", saved.tile.atlas.y);
+    text += ',';
+    append_field(text, "source", saved.tile.source);
+    text += ',';
+    append_field(text, "x", saved.cell.x);
+    text += ',';
+    append_field(text, "y", saved.cell.y);
+    text += '}';
+}
+
+std::optional<SavedTile> read_cell(const Json& record) {
+    const auto number = [&record](std::string_view key, int lowest, int highest) -> std::optional<int> {
         const auto found = record.find(key);
         if (found == record.end()) return std::nullopt;
-        return engine::json_as<int>(*found);
+        const std::optional<int> value = engine::json_as<int>(*found);
+        if (!value || *value < lowest || *value > highest) return std::nullopt;
+        return value;
     };
     if (!record.is_object()) return std::nullopt;
-    const std::optional<int> x = number("x");
-    const std::optional<int> y = number("y");
-    const std::optional<int> atlas_x = number("atlas_x");
-    const std::optional<int> atlas_y = number("atlas_y");
-    const std::optional<int> source = number("source");
+    const std::optional<int> x = number("x", -kSavedCellReach, kSavedCellReach);
+    const std::optional<int> y = number("y", -kSavedCellReach, kSavedCellReach);
+    const std::optional<int> atlas_x = number("atlas_x", kLowestAtlasNumber, kMaxAtlasNumber);
+    const std::optional<int> atlas_y = number("atlas_y", kLowestAtlasNumber, kMaxAtlasNumber);
+    const std::optional<int> source = number("source", 0, kMaxAtlasNumber);
     if (!x || !y || !atlas_x || !atlas_y || !source) return std::nullopt;
-    return SavedCell{{*x, *y}, {*source, {*atlas_x, *atlas_y}}};
+    return SavedTile{{*x, *y}, {*source, {*atlas_x, *atlas_y}}};
 }
 
-// The layer's cells as saved; records that do not read as whole numbers are left out with a log line.
-std::vector<SavedCell> read_layer(const Json& entry, std::string_view key) {
-    std::vector<SavedCell> cells;
+// The layer's cells as saved; records that do not read as whole numbers in their ranges are left out
+// with a log line.
+std::vector<SavedTile> read_layer(const Json& entry, std::string_view key) {
+    std::vector<SavedTile> cells;
     if (!entry.is_object()) {
         engine::log_line("tilemapData: " + std::string(key) + " is not an object; it is not restored");
         return cells;
     }
     int unreadable = 0;
     for (const auto& [cell_key, record] : entry.items()) {
-        if (std::optional<SavedCell> cell = read_cell(record)) {
+        if (std::optional<SavedTile> cell = read_cell(record)) {
             cells.push_back(*cell);
         } else {
             ++unreadable;
@@ -98,7 +128,7 @@ std::vector<SavedCell> read_layer(const Json& entry, std::string_view key) {
     }
     if (unreadable > 0) {
         engine::log_line("tilemapData: " + std::to_string(unreadable) + " cells of " + std::string(key) +
-                         " are not whole-number records; they are left out");
+                         " are not records of whole numbers in range; they are left out");
     }
     return cells;
 }
@@ -115,7 +145,7 @@ void load_paths(const Json* entry, PathManager& path_manager) {
         engine::log_line("tilemapData: no PathLayer; the zoo is loaded without paths");
     } else {
         std::array<std::vector<Cell>, kLastSavedPathRow + 1> rows;
-        for (const SavedCell& saved : read_layer(*entry, kPathLayerKey)) {
+        for (const SavedTile& saved : read_layer(*entry, kPathLayerKey)) {
             const int row = saved.tile.atlas.y;
             if (row >= kFirstSavedPathRow && row <= kLastSavedPathRow) rows[row].push_back(saved.cell);
         }
@@ -128,19 +158,37 @@ void load_paths(const Json* entry, PathManager& path_manager) {
 
 }  // namespace
 
-Json save_tilemap_data(const WorldLayers& layers) {
-    Json block = Json::object();
-    for (const auto& saved : plain_layers(layers)) block[saved.key] = layer_to_json(*saved.layer);
-    block[kPathLayerKey] = layer_to_json(layers.path);
-    return block;
+TilemapSnapshot snapshot_tilemap(const WorldLayers& layers) {
+    TilemapSnapshot snapshot;
+    for (const auto& saved : saved_layers(layers))
+        snapshot.layers.push_back({saved.key, layer_tiles(*saved.layer)});
+    return snapshot;
 }
 
+void append_tilemap_text(const TilemapSnapshot& snapshot, std::string& text) {
+    text += '{';
+    for (std::size_t index = 0; index < snapshot.layers.size(); ++index) {
+        const TilemapSnapshot::Layer& layer = snapshot.layers[index];
+        if (index > 0) text += ',';
+        text += '"';
+        text += layer.key;
+        text += "\":{";
+        for (std::size_t tile = 0; tile < layer.tiles.size(); ++tile) {
+            if (tile > 0) text += ',';
+            append_tile(text, layer.tiles[tile]);
+        }
+        text += '}';
+    }
+    text += '}';
+}
+
+// The plain layers first, then the paths, which their manager lays again.
 void load_tilemap_data(const Json& block, WorldLayers& layers, PathManager& path_manager) {
     if (!block.is_object()) engine::log_line("tilemapData is not an object; the layers are not restored");
-    for (const auto& saved : plain_layers(layers)) {
-        const Json* entry = find_layer(block, saved.key);
+    for (const auto& saved : saved_layers(layers)) {
+        const Json* entry = saved.key == kPathLayerKey ? nullptr : find_layer(block, saved.key);
         if (!entry) continue;
-        for (const SavedCell& cell : read_layer(*entry, saved.key))
+        for (const SavedTile& cell : read_layer(*entry, saved.key))
             saved.layer->set_cell(cell.cell, cell.tile);
     }
     load_paths(find_layer(block, kPathLayerKey), path_manager);

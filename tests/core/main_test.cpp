@@ -238,10 +238,12 @@ TEST_F(MainTest, PausingSavesNothingAndResumingRestartsTheAutosave) {
     main().on_application_paused();
     main().on_application_resumed();
     play(20.0);
+    finish_saving();
     EXPECT_EQ(saves, 0) << "the autosave countdown started again from its full length";
     EXPECT_EQ(focus_lost, 1);
     EXPECT_EQ(focus_entered, 1);
     play(SaveManager::kAutosaveSeconds);
+    finish_saving();
     EXPECT_EQ(saves, 1);
 }
 
@@ -256,6 +258,8 @@ TEST_F(MainTest, LeavingSavesThenExitsTheGameScene) {
     const engine::Connection left = main().left_game.connect([&] { order.push_back("left game"); });
 
     main().on_back_to_menu();
+    EXPECT_TRUE(order.empty()) << "the save runs on its worker thread";
+    finish_saving();
     EXPECT_EQ(order, (std::vector<std::string>{"finished saving", "exiting game scene", "left game"}));
     EXPECT_TRUE(std::filesystem::exists(save_manager().current_save_path()));
     EXPECT_FALSE(game_manager().game_running);

@@ -17,6 +17,7 @@ struct NewZooChoices {
     IdRefs::EXPEDITIONS region = IdRefs::EXPEDITIONS::SAVANNA;
     bool infinite_money = false;
     bool everything_unlocked = false;
+    std::string zoo_name = "Savanna Gardens";
 };
 
 // A game fixture that enters the game scene the way the main menu does.
@@ -33,7 +34,7 @@ class GameSceneFixture : public GameFixture {
         return enter_game_scene();
     }
 
-    // The main menu's setup of a new zoo.
+    // The main menu's setup of a new zoo; the game scene names its save file.
     static void choose_new_zoo(const NewZooChoices& choices = {}) {
         GameManager& game = game_manager();
         game.is_load_game = false;
@@ -41,8 +42,7 @@ class GameSceneFixture : public GameFixture {
         game.starting_expedition = &content_manager().expeditions.at(choices.region);
         game.is_sandbox = choices.infinite_money;
         game.is_all_unlocked = choices.everything_unlocked;
-        save_manager().set_save_file(std::string(kZooName) + ".json");
-        zoo_manager().zoo_name = kZooName;
+        zoo_manager().zoo_name = choices.zoo_name;
     }
 
     // The main menu's choice of the saved zoo.
@@ -55,9 +55,10 @@ class GameSceneFixture : public GameFixture {
     // Through the cover's wait and fade: the game runs afterwards.
     void finish_start_up() { play(kStartUpSeconds); }
 
-    // Leaves to the main menu and destroys the game scene.
+    // Leaves to the main menu, once the final save has finished, and destroys the game scene.
     void leave_game_scene() {
         main_->on_back_to_menu();
+        finish_saving();
         main_.reset();
     }
 

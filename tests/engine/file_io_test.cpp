@@ -4,7 +4,10 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +23,14 @@ std::vector<std::string> names_in(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     return names;
+}
+
+// The id of a process that has ended (and was reaped).
+pid_t ended_process() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
 }
 
 }  // namespace
@@ -78,5 +89,33 @@ TEST(FileIo, ReadRefusesFilesOverTheCapWithALogLine) {
     EXPECT_EQ(read_file(file, 10), "0123456789") << "a file of exactly the cap is read";
     EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(read_file(file, 9), std::nullopt);
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"not reading " + file.string() + ": 10 bytes, more than 9"});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"not reading " + file.string() + ": 10 bytes, more than 9"});
+}
+
+TEST(FileIo, OnlyTheTemporaryFilesOfEndedWritersAreRemoved) {
+    TempFolder folder;
+    const std::string dead = std::to_string(ended_process());
+    const std::string alive = std::to_string(getpid());
+    const std::vector<std::string> stale = {".Zoo.json." + dead + ".0.tmp",
+                                            ".My.Zoo 2.json." + dead + ".17.tmp"};
+    std::vector<std::string> kept = {".Zoo.json." + alive + ".3.tmp",  // a write of this process
+                                     "Zoo.json",
+                                     ".Zoo.json.tmp",
+                                     ".Zoo.json.x" + dead + ".0.tmp",
+                                     "Zoo.json." + dead + ".0.tmp",
+                                     ".Zoo.json." + dead + ".0.tmp.json"};
+    for (const auto& name : stale) ASSERT_TRUE(write_file_atomic(folder.path() / name, "x"));
+    for (const auto& name : kept) ASSERT_TRUE(write_file_atomic(folder.path() / name, "x"));
+    fs::create_directory(folder.path() / (".Old.json." + dead + ".1.tmp"));
+    kept.push_back(".Old.json." + dead + ".1.tmp");  // not a file
+
+    engine::LogCapture log;
+    EXPECT_EQ(engine::remove_stale_temporary_files(folder.path()), 2);
+    std::vector<std::string> left = names_in(folder.path());
+    std::ranges::sort(left);
+    std::ranges::sort(kept);
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(log.count("interrupted write"), 2);
+    EXPECT_EQ(engine::remove_stale_temporary_files(folder.path() / "missing"), 0);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/timer.h"
@@ -73,6 +74,33 @@ TEST(GameClock, DeferredCallsQueuedBetweenStepsRunInOrderAtTheEndOfTheNextStep) 
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
     clock.step();
     EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST(GameClock, CallsPostedFromAnotherThreadRunOnTheSteppingThreadInPostOrder) {
+    GameClock clock;
+    std::vector<int> calls;
+    std::vector<std::thread::id> threads;
+    std::thread worker([&] {
+        for (int i = 1; i <= 3; ++i) {
+            clock.post([&, i] {
+                calls.push_back(i);
+                threads.push_back(std::this_thread::get_id());
+            });
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(calls.empty()) << "nothing runs before a step";
+
+    clock.step();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(threads, std::vector<std::thread::id>(3, std::this_thread::get_id()));
+    clock.step();
+    EXPECT_EQ(calls.size(), 3u);
+
+    clock.set_paused(true);
+    clock.post([&] { calls.push_back(4); });
+    clock.step();
+    EXPECT_EQ(calls.back(), 4) << "a paused game still takes its workers' calls";
 }
 
 TEST(GameClock, AdvanceRunsWholeStepsAndCapsCatchUp) {

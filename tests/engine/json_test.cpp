@@ -146,6 +146,57 @@ TEST(Json, ReadOrFallsBackAndNamesTheField) {
                            }));
 }
 
+TEST(Json, ReadInRangeTakesTheBoundsAndFallsBackOutsideThem) {
+    const Json loan = Json::parse(R"({"months": 24.0, "low": 1, "negative": -2147483648, "huge": 1e300,
+                                      "money": 1e308, "text": "12"})");
+    struct Case {
+        const char* key;
+        long long expected;
+        bool logged;
+    };
+    for (const Case& c : {Case{"months", 24, false}, Case{"low", 1, false}, Case{"negative", 7, true},
+                          Case{"huge", 7, true}, Case{"text", 7, true}, Case{"absent", 7, true}}) {
+        SCOPED_TRACE(c.key);
+        engine::LogCapture log;
+        EXPECT_EQ(engine::read_in_range(loan, c.key, 7LL, 1LL, 24LL, "loan"), c.expected);
+        EXPECT_EQ(log.count(std::string("\"") + c.key + "\""), c.logged ? 1 : 0);
+    }
+    engine::LogCapture log;
+    EXPECT_EQ(engine::read_in_range(loan, "money", 10.0, -1e12, 1e12, "account"), 10.0);
+    EXPECT_EQ(engine::read_in_range(loan, "months", 0, 0, 100, "loan"), 24);
+    EXPECT_EQ(log.count("account: field \"money\""), 1);
+}
+
+TEST(Json, ParseJsonReadsWhatTheLibraryReadsKeepingKeyOrder) {
+    std::string big = "{";
+    for (int i = 40; i > 0; --i) big += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ",";
+    big += "\"k7\": \"again\"}";
+    for (const std::string& text :
+         {std::string(
+              R"({"b": 1, "a": [1, 2.5, -3, 18446744073709551615, true, null, "x", {"c": {}}], "e": []})"),
+          std::string(R"({"z": 1, "y": 2, "z": 3})"), big, std::string("[]"), std::string("\"text\""),
+          std::string("12")}) {
+        SCOPED_TRACE(text);
+        const std::optional<Json> parsed = engine::parse_json(text, "test");
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(*parsed, Json::parse(text));
+        EXPECT_EQ(parsed->dump(), Json::parse(text).dump()) << "the same keys in the same order";
+    }
+    EXPECT_EQ(engine::parse_json(big, "test")->size(), 40u);
+    EXPECT_EQ((*engine::parse_json(big, "test"))["k7"], "again") << "a repeated key's later value counts";
+}
+
+TEST(Json, ParseJsonRefusesBadTextWithALogLine) {
+    for (const char* text : {"", "{", "{\"a\": 1,}", "[1, 2] x", "1e999", "{\"a\": nan}"}) {
+        engine::LogCapture log;
+        EXPECT_EQ(engine::parse_json(text, "save.json"), std::nullopt) << text;
+        EXPECT_EQ(log.count("save.json: not valid JSON"), 1) << text;
+    }
+    engine::LogCapture log;
+    EXPECT_EQ(engine::parse_json(std::string(65, '[') + std::string(65, ']'), "deep.json"), std::nullopt);
+    EXPECT_EQ(log.count("deep.json: not read, nested deeper than 64"), 1);
+}
+
 TEST(Json, VectorsRoundTripThroughText) {
     for (const engine::Vec2 v : {engine::Vec2{12.5, -3}, engine::Vec2{0.1, 1e-7},
                                  engine::Vec2{-0.0, 123456789.125}, engine::Vec2{1.0 / 3.0, -2.0 / 3.0}}) {
@@ -195,7 +246,8 @@ TEST(Json, ParseJsonLogsOneLineNamingItsContext) {
     EXPECT_EQ(engine::parse_json(R"({"a": 1})", "settings"), (Json{{"a", 1}}));
     EXPECT_EQ(engine::parse_json("[[[[", "save Lakeside.json"), std::nullopt);
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_TRUE(log.lines().front().starts_with("save Lakeside.json: not valid JSON: ")) << log.lines().front();
+    EXPECT_TRUE(log.lines().front().starts_with("save Lakeside.json: not valid JSON: "))
+        << log.lines().front();
 }
 
 TEST(Json, PreviewsShowTheStartOfAValueAtAnySize) {
@@ -211,7 +263,8 @@ TEST(Json, PreviewsShowTheStartOfAValueAtAnySize) {
         Json value;
         std::string preview;
     } cases[] = {
-        {"small object as compact JSON", Json{{"b", {true, nullptr}}, {"a", 1.5}}, R"({"b":[true,null],"a":1.5})"},
+        {"small object as compact JSON", Json{{"b", {true, nullptr}}, {"a", 1.5}},
+         R"({"b":[true,null],"a":1.5})"},
         {"number", 3e9, "3000000000.0"},
         {"invalid UTF-8 replaced", Json("caf\xC3"), "\"caf\xEF\xBF\xBD\""},
         {"control characters escaped", Json("two\nlines"), R"("two\nlines")"},

@@ -24,6 +24,15 @@ class GameFixture : public ::testing::Test {
     // Plays this many seconds of game time through the game clock.
     void play(double game_seconds) { services_.game_clock.run_for(game_seconds); }
 
+    // Runs the saves under way to their end: waits for the save's threads, then lets the main thread take
+    // what they report, step by step, until nothing is left to report.
+    void finish_saving() {
+        while (services_.save_manager.is_busy()) {
+            services_.save_manager.wait_for_threads();
+            services_.game_clock.step();
+        }
+    }
+
   private:
     Services::Options make_options(const TempFolder& folder) {
         auto clock = std::make_unique<engine::FakeSystemClock>(kUnixTime);

@@ -16,6 +16,13 @@ using engine::Json;
 using testing::rect_cells;
 using TILES = TileMapRef::TILES;
 
+// The block as the save writes it and a load reads it back.
+Json saved_block(const WorldLayers& layers) {
+    std::string text;
+    append_tilemap_text(snapshot_tilemap(layers), text);
+    return *engine::parse_json(text, "tilemapData");
+}
+
 std::vector<std::pair<Cell, Tile>> tiles_of(const TileLayer& layer) {
     std::vector<std::pair<Cell, Tile>> tiles;
     for (const Cell cell : layer.get_used_cells()) tiles.emplace_back(cell, *layer.get_cell(cell));
@@ -35,7 +42,6 @@ class TilemapDataTest : public testing::WorldFixture {
         peep_navigation = std::make_unique<PeepNavigation>();
         load_tilemap_data(block, tile_map_ref().layers(), *path_manager);
     }
-    static Json through_text(const Json& block) { return Json::parse(block.dump()); }
 };
 
 TEST_F(TilemapDataTest, TheLayersComeBackThroughJsonText) {
@@ -49,15 +55,20 @@ TEST_F(TilemapDataTest, TheLayersComeBackThroughJsonText) {
     layers.water_coverage.set_cell({-20, -20}, {0, {0, 0}});
     layers.enclosure.set_cell({-21, -20}, {2, {3, 1}});
     const WorldLayers saved = layers;
-    const Json block = save_tilemap_data(layers);
-    ASSERT_EQ(block.size(), 13u);
+    const Json block = saved_block(layers);
+    std::vector<std::string> keys;
+    for (const auto& [key, layer] : block.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "WaterCoverageLayer", "TerrainLayer", "PathLayer", "EnclosureLayer", "TerrainWangE",
+                        "TerrainWangS", "TerrainWangW", "TerrainWangN", "DecorationLayer", "DecorationWangE",
+                        "DecorationWangS", "DecorationWangW", "DecorationWangN"}));
     EXPECT_EQ(block["PathLayer"]["(0, 30)"],
               (Json{{"atlas_x", 3}, {"atlas_y", 1}, {"source", 0}, {"x", 0}, {"y", 30}}));
 
     game_manager().game_running = false;
     int built = 0;
     engine::Connection counting = signal_bus().path_built.connect([&] { ++built; });
-    load_into_new_scene(through_text(block));
+    load_into_new_scene(block);
 
     EXPECT_EQ(tiles_of(layers.terrain.main), tiles_of(saved.terrain.main));
     EXPECT_EQ(tiles_of(layers.decoration.main), tiles_of(saved.decoration.main));
@@ -81,7 +92,7 @@ TEST_F(TilemapDataTest, TheLayersComeBackThroughJsonText) {
 
 TEST_F(TilemapDataTest, BulldozedStartingPathsStayGoneAfterALoad) {
     bulldoze({{0, 40}, {0, 44}});
-    const Json block = through_text(save_tilemap_data(tile_map_ref().layers()));
+    const Json block = saved_block(tile_map_ref().layers());
     game_manager().game_running = false;
     load_into_new_scene(block);
 
@@ -94,7 +105,7 @@ TEST_F(TilemapDataTest, BulldozedStartingPathsStayGoneAfterALoad) {
 }
 
 TEST_F(TilemapDataTest, ASaveWithoutPathLayerLoadsWithNoPaths) {
-    Json block = save_tilemap_data(tile_map_ref().layers());
+    Json block = saved_block(tile_map_ref().layers());
     block.erase("PathLayer");
     game_manager().game_running = false;
     int navigation_changes = 0;
@@ -118,7 +129,11 @@ TEST_F(TilemapDataTest, UnreadableCellsAreLeftOutWithALogLine) {
           {"(9, 9)", {{"atlas_x", 1}, {"atlas_y", 1}, {"source", 0}, {"x", 90}, {"y", 1}}}}},
         {"TerrainLayer",
          {{"(0, 0)", {{"atlas_x", 2}, {"atlas_y", 5}, {"source", 0}, {"x", 0}, {"y", 0}}},
-          {"(1, 0)", "grass"}}},
+          {"(1, 0)", "grass"},
+          {"far", {{"atlas_x", 2}, {"atlas_y", 5}, {"source", 0}, {"x", 2147483647}, {"y", 0}}},
+          {"(2, 0)", {{"atlas_x", 256}, {"atlas_y", 5}, {"source", 0}, {"x", 2}, {"y", 0}}},
+          {"(3, 0)", {{"atlas_x", 2}, {"atlas_y", -2}, {"source", 0}, {"x", 3}, {"y", 0}}},
+          {"(4, 0)", {{"atlas_x", 2}, {"atlas_y", 5}, {"source", -1}, {"x", 4}, {"y", 0}}}}},
         {"EnclosureLayer", "nothing"},
     };
     game_manager().game_running = false;
@@ -129,6 +144,10 @@ TEST_F(TilemapDataTest, UnreadableCellsAreLeftOutWithALogLine) {
     EXPECT_EQ(tile_map_ref().get_path_atlas({1, 1}), (Cell{1, 2}));
     EXPECT_EQ(tile_map_ref().layers().terrain.main.get_cell_atlas_coords({0, 0}), (Cell{2, 5}));
     EXPECT_EQ(tile_map_ref().layers().terrain.main.get_cell_row({1, 0}), 0);  // as the new scene laid it
+    EXPECT_NE(tile_map_ref().layers().terrain.main.get_cell_atlas_coords({2, 0}).x, 256);
+    EXPECT_NE(tile_map_ref().layers().terrain.main.get_cell_atlas_coords({3, 0}).y, -2);
+    EXPECT_NE(tile_map_ref().layers().terrain.main.get_cell(Cell{4, 0}).value_or(Tile{}).source, -1);
+    EXPECT_FALSE(tile_map_ref().layers().terrain.main.has_cell({2147483647, 0}));
     EXPECT_EQ(log.count("PathLayer"), 1);
     EXPECT_EQ(log.count("TerrainLayer"), 1);
     EXPECT_EQ(log.count("EnclosureLayer"), 1);

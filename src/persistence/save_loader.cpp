@@ -1,0 +1,93 @@
+#include "persistence/save_loader.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/signal_bus.h"
+#include "engine/log.h"
+#include "persistence/save_format.h"
+#include "services/finance_manager.h"
+#include "services/research_manager.h"
+#include "services/time_manager.h"
+#include "services/zoo_manager.h"
+#include "world/tile_map_ref.h"
+#include "world/tilemap_data.h"
+
+namespace zoo {
+
+namespace {
+
+constexpr std::string_view kTilemapKey = "tilemapData";
+
+// One block's place in the load: its key, the phase's log line (empty for none), how it is restored, and
+// what stands in for it when the file lacks it (null for nothing).
+struct LoadStep {
+    std::string_view key;
+    std::string_view phase;
+    void (*load)(const engine::Json& block);
+    void (*when_missing)() = nullptr;
+};
+
+void load_save_file_data(const engine::Json& block) {
+    if (!block.contains("unixTime")) return;
+    const double stamp =
+        engine::read_in_range(block, "unixTime", -1.0, 0.0, kLatestSaveStamp, "saveFileData");
+    if (stamp >= 0.0) time_manager().set_last_save_unix_time(static_cast<std::int64_t>(stamp));
+}
+
+// Later blocks rely on earlier ones: the registry's level and region before the unlocks, the clock last
+// so that its month runs from the load.
+constexpr std::array kLoadSteps = {
+    LoadStep{"zoo_manager_data", "LOAD PHASE - ZOO MANAGER",
+             [](const engine::Json& block) { zoo_manager().load_from_dict(block); }},
+    LoadStep{"saveFileData", "LOAD PHASE - SAVE FILE DATA", load_save_file_data},
+    LoadStep{"researchData", "LOAD PHASE - RESEARCH",
+             [](const engine::Json& block) { research_manager().load_data(block); }},
+    LoadStep{"financeData", "", [](const engine::Json& block) { finance_manager().load_from_dict(block); }},
+    LoadStep{"timeData", "", [](const engine::Json& block) { time_manager().load_from_dict(block); },
+             [] { time_manager().start_timer(); }},
+};
+
+bool is_object_block(const engine::Json& data, std::string_view key, bool required) {
+    const auto block = data.find(key);
+    if (block == data.end()) {
+        if (required) engine::log_line("the save has no " + std::string(key));
+        return !required;
+    }
+    if (block->is_object()) return true;
+    engine::log_line("the save's " + std::string(key) + " is not an object: " + engine::json_preview(*block));
+    return false;
+}
+
+}  // namespace
+
+bool is_loadable_save(const engine::Json& data) {
+    if (!data.is_object()) {
+        engine::log_line("the save is not an object: " + engine::json_preview(data));
+        return false;
+    }
+    bool loadable = is_object_block(data, kTilemapKey, true);
+    for (const LoadStep& step : kLoadSteps) loadable = is_object_block(data, step.key, false) && loadable;
+    return loadable;
+}
+
+void load_save_document(const engine::Json& data, const SaveWorld& world) {
+    engine::log_line("LOAD PHASE - TILEMAPS");
+    load_tilemap_data(data.at(kTilemapKey), tile_map_ref().layers(), *world.path_manager);
+    for (const LoadStep& step : kLoadSteps) {
+        const auto block = data.find(step.key);
+        if (block == data.end()) {
+            if (step.when_missing) step.when_missing();
+            continue;
+        }
+        if (!step.phase.empty()) engine::log_line(step.phase);
+        step.load(*block);
+    }
+    finance_manager().on_time_data_loaded();
+    engine::log_line("LOAD PHASE - UPDATING NAVIGATION");
+    signal_bus().peep_navigation_changed.emit();
+    engine::log_line("LOAD FINISHED");
+}
+
+}  // namespace zoo

@@ -1,0 +1,74 @@
+#include "persistence/save_snapshot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "core/engine_services.h"
+#include "engine/log.h"
+#include "engine/system_clock.h"
+#include "persistence/save_format.h"
+#include "services/finance_manager.h"
+#include "services/research_manager.h"
+#include "services/time_manager.h"
+#include "services/zoo_manager.h"
+
+namespace zoo {
+
+namespace {
+
+// "2027-01-01T09:05:00": the local date and time, zero-padded.
+std::string datetime_text(const engine::DateTime& time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month, time.day,
+                  time.hour, time.minute, time.second);
+    return text;
+}
+
+engine::Json save_file_data(std::int64_t unix_time) {
+    return {{"datetime", datetime_text(system_clock().local_now())},
+            {"unixTime", static_cast<double>(unix_time)}};
+}
+
+bool is_finite(engine::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+}  // namespace
+
+SaveSnapshot take_save_snapshot(const WorldLayers& layers) {
+    SaveSnapshot snapshot;
+    snapshot.tilemap = snapshot_tilemap(layers);
+    snapshot.unix_time = system_clock().unix_seconds();
+    snapshot.blocks.push_back({"zoo_manager_data", zoo_manager().to_dict()});
+    snapshot.blocks.push_back({"financeData", finance_manager().to_dict()});
+    snapshot.blocks.push_back({"timeData", time_manager().to_dict()});
+    snapshot.blocks.push_back({"researchData", research_manager().to_dict()});
+    snapshot.blocks.push_back({"saveFileData", save_file_data(snapshot.unix_time)});
+    for (const SavedBlock& block : snapshot.blocks) {
+        for (std::string& field : non_finite_fields(block.data, block.key))
+            snapshot.non_finite_fields.push_back(std::move(field));
+    }
+    // The zoo's map position goes out as text, where a number check does not see it.
+    if (!is_finite(zoo_manager().zoo_world_position))
+        snapshot.non_finite_fields.emplace_back("zoo_manager_data/zoo_world_position");
+    return snapshot;
+}
+
+std::optional<std::string> save_text(const SaveSnapshot& snapshot) {
+    if (!snapshot.non_finite_fields.empty()) {
+        for (const std::string& field : snapshot.non_finite_fields)
+            engine::log_line("save refused: " + field + " is not a finite number");
+        return std::nullopt;
+    }
+    std::string text = "{\"tilemapData\":";
+    append_tilemap_text(snapshot.tilemap, text);
+    for (const SavedBlock& block : snapshot.blocks) {
+        text += ",\"";
+        text += block.key;
+        text += "\":";
+        text += json_text(block.data);
+    }
+    text += '}';
+    return text;
+}
+
+}  // namespace zoo

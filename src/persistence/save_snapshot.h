@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/json.h"
+#include "world/tilemap_data.h"
+
+namespace zoo {
+
+// One block of the file that its owner gives as plain JSON values.
+struct SavedBlock {
+    std::string_view key;
+    engine::Json data;
+};
+
+// Everything one save writes, copied on the main thread into plain values, so that play goes on while a
+// worker turns it into text and writes it; nothing later done in the game reaches it.
+struct SaveSnapshot {
+    TilemapSnapshot tilemap;
+    std::vector<SavedBlock> blocks;  // the blocks after "tilemapData", in the file's order
+    std::int64_t unix_time = 0;      // the stamp of "saveFileData": the validation looks for it
+    // Fields holding a number that is not finite: a bug somewhere, so the save is refused.
+    std::vector<std::string> non_finite_fields;
+};
+
+// The main thread's part of a save: the world's tile layers and the blocks of the services that save.
+// A later block is one more entry here (and one load step).
+SaveSnapshot take_save_snapshot(const WorldLayers& layers);
+
+// The file's text, one JSON object; none, with a log line per field, when the snapshot holds a number
+// that is not finite. Safe on any thread.
+std::optional<std::string> save_text(const SaveSnapshot& snapshot);
+
+}  // namespace zoo

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace zoo {
+
+class PathManager;
+
+// The game scene's world managers that a save reads and a load rebuilds; the tile layers themselves are
+// TileMapRef's. The game scene hands them over while it exists. A later block's manager joins here.
+struct SaveWorld {
+    PathManager* path_manager = nullptr;
+
+    bool exists() const { return path_manager != nullptr; }
+    bool operator==(const SaveWorld&) const = default;
+};
+
+}  // namespace zoo
