@@ -43,8 +43,7 @@ SaveManager::SaveManager()
       game_started_(signal_bus().game_started.connect([this] {
           on_game_started();
           tell_if_files_are_kept();
-      })),
-      exiting_game_scene_(signal_bus().exiting_game_scene.connect([this] { on_stop_game(); })) {}
+      })) {}
 
 SaveManager::~SaveManager() { wait_for_threads(); }
 

@@ -99,7 +99,6 @@ class SaveManager {
     engine::Connection save_requested_;
     engine::Connection save_key_;
     engine::Connection game_started_;
-    engine::Connection exiting_game_scene_;
 };
 
 // The program's one SaveManager, owned by the services owner.

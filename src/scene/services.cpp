@@ -60,6 +60,7 @@ Services& Services::current() {
 }
 
 void Services::reset_per_game_state() {
+    save_manager.on_stop_game();
     time_manager.reset();
     game_manager.on_stop_game();
     data_manager.reset();

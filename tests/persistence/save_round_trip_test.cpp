@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/content_manager.h"
+#include "persistence/save_manager.h"
+#include "scene/main.h"
+#include "scene/services.h"
+#include "services/finance_manager.h"
+#include "services/game_manager.h"
+#include "services/research_manager.h"
+#include "services/time_manager.h"
+#include "services/zoo_manager.h"
+#include "support/temp_folder.h"
+#include "world/tile_map_ref.h"
+#include "world/tilemap_data.h"
+
+namespace zoo {
+namespace {
+
+constexpr std::uint64_t kSeed = 7;
+constexpr std::int64_t kUnixTime = 1798675200;  // 2026-12-31 00:00 UTC
+constexpr engine::Cell kRouteStart{2, 44};
+constexpr engine::Cell kRouteEnd{17, 30};
+
+// One run of the program: its own services and game scene, on a user folder that outlives it.
+class GameRun {
+  public:
+    explicit GameRun(const std::filesystem::path& user_root) : services_(options(user_root)) {}
+    ~GameRun() {
+        main_.reset();
+        finish_saving();
+    }
+
+    // The scene's start-up, which loads a saved zoo at once; the cover's wait and fade are still to come.
+    Main& enter_game_scene() {
+        main_ = std::make_unique<Main>();
+        main_->start_up();
+        return *main_;
+    }
+    void finish_cover() {
+        play(Main::kLoadScreenWaitSeconds + Main::kLoadScreenFadeSeconds +
+             2 * engine::GameClock::kStepSeconds);
+    }
+    void play(double seconds) { services_.game_clock.run_for(seconds); }
+    void finish_saving() {
+        while (services_.save_manager.is_busy()) {
+            services_.save_manager.wait_for_threads();
+            services_.game_clock.step();
+        }
+    }
+
+  private:
+    static Services::Options options(const std::filesystem::path& user_root) {
+        Services::Options options;
+        options.seed = kSeed;
+        options.user_folders = engine::UserFolders::rooted_at(user_root);
+        options.system_clock = std::make_unique<engine::FakeSystemClock>(kUnixTime);
+        return options;
+    }
+
+    Services services_;
+    std::unique_ptr<Main> main_;
+};
+
+// What a player would see come back. The services' blocks are taken as the load leaves them, before the
+// game starts again (its start renews the animal store, which has no block yet, and runs the month clock).
+struct ServiceState {
+    engine::Json zoo, finance, time, research;
+};
+ServiceState services_state() {
+    return {zoo_manager().to_dict(), finance_manager().to_dict(), time_manager().to_dict(),
+            research_manager().to_dict()};
+}
+
+// The world's layers as the file holds them, and a route across the laid paths.
+struct WorldState {
+    std::string tilemap;
+    std::optional<std::vector<engine::Cell>> route;
+    int path_count = 0;
+};
+WorldState world_state(Main& main) {
+    WorldState state;
+    append_tilemap_text(snapshot_tilemap(tile_map_ref().layers()), state.tilemap);
+    state.route = main.peep_navigation.navigation().find_path(kRouteStart, kRouteEnd);
+    state.path_count = main.path_manager.get_path_tile_count();
+    return state;
+}
+
+// Thirty path cells in an L from the new-game road's side, so that the route turns.
+std::vector<engine::Cell> thirty_path_cells() {
+    std::vector<engine::Cell> cells;
+    for (int y = kRouteStart.y; y > kRouteEnd.y; --y) cells.push_back({kRouteStart.x, y});
+    for (int x = kRouteStart.x; x <= kRouteEnd.x; ++x) cells.push_back({x, kRouteEnd.y});
+    return cells;
+}
+
+// A patch of sand inside the L.
+std::vector<engine::Cell> painted_cells() {
+    std::vector<engine::Cell> cells;
+    for (int x = 5; x <= 9; ++x) {
+        for (int y = 34; y <= 38; ++y) cells.push_back({x, y});
+    }
+    return cells;
+}
+
+void finish_path_work(GameRun& run, const Main& main) {
+    for (int step = 0; step < 3600 && main.path_manager.work_in_progress() > 0; ++step)
+        run.play(engine::GameClock::kStepSeconds);
+}
+
+TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
+    TempFolder user_root;
+    ServiceState saved_services;
+    WorldState saved_world;
+    std::string file_name;
+    {
+        GameRun run(user_root.path());
+        game_manager().is_new_game = true;
+        game_manager().starting_expedition = &content_manager().expeditions.at(IdRefs::EXPEDITIONS::SAVANNA);
+        zoo_manager().zoo_name = "Round Trip";
+        Main& main = run.enter_game_scene();
+        run.finish_cover();
+
+        const std::vector<engine::Cell> path = thirty_path_cells();
+        ASSERT_EQ(path.size(), 30u);
+        main.path_manager.build_path(path, 1);
+        finish_path_work(run, main);
+        main.terrain_manager.build_terrain(painted_cells(),
+                                           content_manager().terrains.at(IdRefs::TERRAIN_TYPES::SAND));
+        finance_manager().create_loan(5000.0);
+        run.play(3 * TimeManager::default_month_time + 10.0);
+        ASSERT_EQ(time_manager().current_month, 4);
+
+        run.finish_saving();  // the autosave of the fifth minute may still be writing: it would drop ours
+        saved_services = services_state();
+        saved_world = world_state(main);
+        ASSERT_TRUE(saved_world.route.has_value());
+        save_manager().thread_save_game();
+        run.finish_saving();
+        file_name = save_manager().current_save_path().filename().string();
+    }
+
+    GameRun run(user_root.path());
+    game_manager().is_load_game = true;
+    save_manager().set_save_file(file_name);
+    Main& main = run.enter_game_scene();
+    const ServiceState loaded = services_state();
+    EXPECT_EQ(loaded.zoo, saved_services.zoo);
+    EXPECT_EQ(loaded.finance, saved_services.finance) << "money, the months' sums and the loan";
+    EXPECT_EQ(loaded.finance["current_loans"].size(), 1u);
+    EXPECT_EQ(loaded.time, saved_services.time);
+    EXPECT_EQ(loaded.research, saved_services.research) << "unlocks";
+
+    run.finish_cover();
+    const WorldState world = world_state(main);
+    EXPECT_EQ(world.tilemap, saved_world.tilemap) << "paths and painted ground";
+    EXPECT_EQ(world.path_count, saved_world.path_count);
+    EXPECT_EQ(world.route, saved_world.route);
+}
+
+}  // namespace
+}  // namespace zoo
