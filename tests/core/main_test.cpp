@@ -190,7 +190,7 @@ TEST_F(MainLoadTest, LoadedRoadRestoresTheSaveThenRunsTheCommonTail) {
     EXPECT_TRUE(main().is_ui_visible());
     EXPECT_EQ(zoo_manager().starting_zoo_expedition, EXPEDITIONS::CONGO);
     EXPECT_NEAR(time_manager().get_timer_time_left(),
-                TimeManager::default_month_time - 30.0 - kStartUpSeconds, 0.1);
+                TimeManager::default_month_time - 30.0 - testing::kStartUpSeconds, 0.1);
     finish_start_up();
 
     EXPECT_TRUE(recorder.came_in_order(with_common_tail({"loading game", "LOAD FINISHED"})))

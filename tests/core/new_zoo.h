@@ -24,9 +24,6 @@ struct NewZooChoices {
 class GameSceneFixture : public GameFixture {
   protected:
     static constexpr const char* kZooName = "Savanna Gardens";
-    // The cover's wait and fade, and the step in which the fade begins.
-    static constexpr double kStartUpSeconds =
-        Main::kLoadScreenWaitSeconds + Main::kLoadScreenFadeSeconds + 2 * engine::GameClock::kStepSeconds;
 
     // The main menu's setup of a new zoo, then the game scene's creation.
     Main& enter_new_zoo(const NewZooChoices& choices = {}) {

@@ -67,7 +67,7 @@ TEST_F(ScenarioTest, SixMonthsWithALoanThenASecondZooStartsFresh) {
     const engine::Json fresh_start = game_state();
 
     finance_manager().create_loan(kLoan);
-    play(kMonthsPlayed * TimeManager::default_month_time - kStartUpSeconds);
+    play(kMonthsPlayed * TimeManager::default_month_time - testing::kStartUpSeconds);
 
     EXPECT_EQ(time_manager().current_month, 1 + kMonthsPlayed);
     EXPECT_DOUBLE_EQ(finance_manager().current_money(),

@@ -15,6 +15,7 @@
 #include "services/research_manager.h"
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
+#include "support/headless_run.h"
 #include "support/temp_folder.h"
 #include "world/tile_map_ref.h"
 #include "world/tilemap_data.h"
@@ -22,50 +23,10 @@
 namespace zoo {
 namespace {
 
-constexpr std::uint64_t kSeed = 7;
-constexpr std::int64_t kUnixTime = 1798675200;  // 2026-12-31 00:00 UTC
 constexpr engine::Cell kRouteStart{2, 44};
 constexpr engine::Cell kRouteEnd{17, 30};
 
-// One run of the program: its own services and game scene, on a user folder that outlives it.
-class GameRun {
-  public:
-    explicit GameRun(const std::filesystem::path& user_root) : services_(options(user_root)) {}
-    ~GameRun() {
-        main_.reset();
-        finish_saving();
-    }
-
-    // The scene's start-up, which loads a saved zoo at once; the cover's wait and fade are still to come.
-    Main& enter_game_scene() {
-        main_ = std::make_unique<Main>();
-        main_->start_up();
-        return *main_;
-    }
-    void finish_cover() {
-        play(Main::kLoadScreenWaitSeconds + Main::kLoadScreenFadeSeconds +
-             2 * engine::GameClock::kStepSeconds);
-    }
-    void play(double seconds) { services_.game_clock.run_for(seconds); }
-    void finish_saving() {
-        while (services_.save_manager.is_busy()) {
-            services_.save_manager.wait_for_threads();
-            services_.game_clock.step();
-        }
-    }
-
-  private:
-    static Services::Options options(const std::filesystem::path& user_root) {
-        Services::Options options;
-        options.seed = kSeed;
-        options.user_folders = engine::UserFolders::rooted_at(user_root);
-        options.system_clock = std::make_unique<engine::FakeSystemClock>(kUnixTime);
-        return options;
-    }
-
-    Services services_;
-    std::unique_ptr<Main> main_;
-};
+using testing::HeadlessRun;
 
 // What a player would see come back. The services' blocks are taken as the load leaves them, before the
 // game starts again (its start renews the animal store, which has no block yet, and runs the month clock).
@@ -108,7 +69,7 @@ std::vector<engine::Cell> painted_cells() {
     return cells;
 }
 
-void finish_path_work(GameRun& run, const Main& main) {
+void finish_path_work(HeadlessRun& run, const Main& main) {
     for (int step = 0; step < 3600 && main.path_manager.work_in_progress() > 0; ++step)
         run.play(engine::GameClock::kStepSeconds);
 }
@@ -119,7 +80,7 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
     WorldState saved_world;
     std::string file_name;
     {
-        GameRun run(user_root.path());
+        HeadlessRun run(user_root.path());
         game_manager().is_new_game = true;
         game_manager().starting_expedition = &content_manager().expeditions.at(IdRefs::EXPEDITIONS::SAVANNA);
         zoo_manager().zoo_name = "Round Trip";
@@ -145,7 +106,7 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
         file_name = save_manager().current_save_path().filename().string();
     }
 
-    GameRun run(user_root.path());
+    HeadlessRun run(user_root.path());
     game_manager().is_load_game = true;
     save_manager().set_save_file(file_name);
     Main& main = run.enter_game_scene();
