@@ -115,6 +115,7 @@ TEST_P(SaveKill, AKilledSaveLeavesTheMainFileOrItsBackupToLoad) {
     std::mt19937 random(kSeed + GetParam());
     std::uniform_int_distribution<int> wait(0, kLongestWaitMicroseconds);
     const int kills = kill_count();
+    const engine::LogCapture quiet;  // a load's phases, a thousand times over
     int from_main = 0;
     int from_backup = 0;
     int unreadable = 0;
