@@ -6,6 +6,8 @@
 #include "core/engine_services.h"
 #include "core/signal_bus.h"
 #include "engine/game_clock.h"
+#include "engine/json.h"
+#include "engine/log.h"
 #include "services/display_manager.h"
 #include "services/game_manager.h"
 
@@ -28,13 +30,14 @@ PopupManager::PopupManager(const DisplayManager& display, PopupTemplates templat
         [this](IdRefs::SCREEN_ORIENTATIONS orientation) { apply_size(orientation); }));
 }
 
+// Every opening makes its screen first: a request that opens nothing leaves the open screen (and with it
+// the hidden in-game screen) as it was, so the player is never left without either.
 void PopupManager::open_popup(engine::Object* element) {
     if (game_manager().is_screen_busy) return;
-    destroy_opened_popup();
-    if (!element) return;
     engine::Object* shown = nullptr;
-    std::unique_ptr<PopupScreen> screen = make_detail_popup(*element, shown);
+    std::unique_ptr<PopupScreen> screen = element ? make_detail_popup(*element, shown) : nullptr;
     if (!screen) return;
+    destroy_opened_popup();
     audio_manager().ui_clicked();
     screen->apply_responsiveness(display_.current_orientation());
     add(std::move(screen), POPUP_TYPES::POPUP);
@@ -54,10 +57,10 @@ std::unique_ptr<PopupScreen> PopupManager::make_detail_popup(engine::Object& ele
 
 void PopupManager::open_box(IdRefs::UI_BOXES box) {
     if (game_manager().is_screen_busy) return;
-    destroy_opened_popup();
     const auto* make = templates_.boxes.find(box);
-    if (!make || !*make) return;
-    std::unique_ptr<PopupScreen> screen = (*make)();
+    std::unique_ptr<PopupScreen> screen = make && *make ? (*make)() : nullptr;
+    if (!screen) return;
+    destroy_opened_popup();
     screen->apply_responsiveness(display_.current_orientation());
     add(std::move(screen), POPUP_TYPES::BOX);
     audio_manager().ui_clicked();
@@ -68,19 +71,25 @@ void PopupManager::open_box(IdRefs::UI_BOXES box) {
 void PopupManager::open_popup_with_data(const std::string& type, const PopupData& data) {
     audio_manager().ui_clicked();
     if (game_manager().is_screen_busy) return;
-    destroy_opened_popup();
     const auto make = templates_.data_popups.find(type);
-    if (make == templates_.data_popups.end() || !make->second) return;
-    add(make->second(data), POPUP_TYPES::DATA_POPUP);
+    std::unique_ptr<PopupScreen> screen =
+        make != templates_.data_popups.end() && make->second ? make->second(data) : nullptr;
+    if (!screen) {
+        engine::log_line("no screen named " + engine::text_preview(type) + "; the open screen stays");
+        return;
+    }
+    destroy_opened_popup();
+    add(std::move(screen), POPUP_TYPES::DATA_POPUP);
     remember({PreviousPopupData::DataPopup{type, data}});
 }
 
 void PopupManager::open_construction_menu(IdRefs::CONSTRUCTION_MENUS menu) {
     audio_manager().ui_clicked();
     if (game_manager().is_screen_busy) return;
+    std::unique_ptr<PopupScreen> screen =
+        templates_.construction_menu ? templates_.construction_menu(menu) : nullptr;
+    if (!screen) return;
     destroy_opened_popup();
-    if (!templates_.construction_menu) return;
-    std::unique_ptr<PopupScreen> screen = templates_.construction_menu(menu);
     screen->apply_responsiveness(display_.current_orientation());
     add(std::move(screen), POPUP_TYPES::CONSTRUCTION);
     remember({PreviousPopupData::Construction{menu}});

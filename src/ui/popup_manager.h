@@ -42,10 +42,10 @@ struct PreviousPopupData {
 
 // Opens the game's screens on the bus's requests, one at a time: the detail screen of a tapped world
 // object (chosen by its class), the boxes, the data screens by name and the construction menus. A new
-// request replaces the open screen; every request is dropped while the screen is busy (a speech or an
-// expedition holds it). It remembers the first screen of a chain for go-back and passes orientation
-// flips on to the open screen. The in-game screen hides on `ui_visibility` (false), which is raised only
-// when a detail screen or a box has actually opened.
+// request replaces the open screen, and one that opens nothing leaves it as it was; every request is dropped
+// while the screen is busy (a speech or an expedition holds it). It remembers the first screen of a chain for
+// go-back and passes orientation flips on to the open screen. The in-game screen hides on `ui_visibility`
+// (false), which is raised only when a detail screen or a box has actually opened.
 class PopupManager : public engine::Object {
   public:
     PopupManager(const DisplayManager& display, PopupTemplates templates);

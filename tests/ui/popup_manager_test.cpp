@@ -1,5 +1,6 @@
 #include "ui/popup_manager.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,15 +240,35 @@ TEST_F(PopupManagerTest, TheInGameScreenIsToldOnlyWhenADetailScreenOrABoxOpens) 
     EXPECT_EQ(events, (std::vector<std::string>{"hidden", "hidden", "shown"}));
 }
 
-TEST_F(PopupManagerTest, MarketingClosesTheOpenScreenSilentlyAndOpensNothing) {
-    tap(animal);
-    listen_until_quiet();
-    events.clear();
-    signal_bus().open_box.emit(IdRefs::UI_BOXES::MARKETING);
-    EXPECT_EQ(opened_name(), "nothing");
-    EXPECT_FALSE(sounded(SoundEffect::UI_CLICKED));
-    EXPECT_TRUE(events.empty());
-    EXPECT_EQ(remembered_element(), &animal);
+// A request that opens nothing leaves the open screen, the hidden in-game screen and the go-back memory as
+// they were: the player is never left with neither a screen nor the in-game screen.
+TEST_F(PopupManagerTest, ARequestThatOpensNothingKeepsTheOpenScreen) {
+    Stranger stranger;
+    struct Case {
+        const char* request;
+        std::function<void()> send;
+    };
+    const std::vector<Case> requests = {
+        {"marketing", [] { signal_bus().open_box.emit(IdRefs::UI_BOXES::MARKETING); }},
+        {"a box not built yet", [] { signal_bus().open_box.emit(IdRefs::UI_BOXES::QUEST); }},
+        {"an unlisted class", [&] { tap(stranger); }},
+        {"no object", [] { signal_bus().open_popup.emit(std::nullopt, nullptr); }},
+        {"an unknown data screen", [] { signal_bus().open_popup_with_data.emit("Nowhere", PopupData{}); }},
+    };
+    for (const Case& c : requests) {
+        SCOPED_TRACE(c.request);
+        signal_bus().open_box.emit(IdRefs::UI_BOXES::LEDGER);
+        const engine::Handle<PopupScreen> ledger = manager.opened_popup();
+        events.clear();
+        c.send();
+        play(engine::GameClock::kStepSeconds);
+        EXPECT_TRUE(ledger);
+        EXPECT_EQ(opened_name(), "LEDGER");
+        EXPECT_TRUE(events.empty()) << "the in-game screen stays hidden behind the open box";
+        ASSERT_TRUE(manager.previous_popup_data());
+        EXPECT_EQ(manager.previous_popup_data()->type(), POPUP_TYPES::BOX);
+        close();
+    }
 }
 
 TEST_F(PopupManagerTest, WhileTheScreenIsBusyNothingOpensAndOnlyDataScreensAndMenusClick) {
