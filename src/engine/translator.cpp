@@ -196,8 +196,10 @@ bool Translator::set_locale(std::string_view locale) {
         log_line("unknown locale: " + std::string(locale));
         return false;
     }
+    const bool changed = column != locale_column_;
     locale_ = locale;
     locale_column_ = column;
+    if (changed) locale_changed.emit();
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/signal.h"
+
 namespace engine {
 
 // The game's texts by key, in the locale the player chose.
@@ -26,7 +28,10 @@ class Translator {
     bool load(const std::filesystem::path& path);
 
     // Switches to one of loaded_locales(); an unknown locale is logged and leaves the current one.
+    // `locale_changed` follows a switch to another locale: whatever keeps translated texts looks them up
+    // again.
     bool set_locale(std::string_view locale);
+    Signal<> locale_changed;
     const std::string& locale() const { return locale_; }
     // The locale columns of the table, in file order.
     const std::vector<std::string>& loaded_locales() const { return locales_; }

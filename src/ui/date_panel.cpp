@@ -4,6 +4,7 @@
 
 #include "core/engine_services.h"
 #include "engine/game_clock.h"
+#include "engine/translator.h"
 #include "services/time_manager.h"
 
 namespace zoo {
@@ -22,6 +23,9 @@ DatePanel::DatePanel() : first_label_(game_clock(), kFirstLabelSeconds, [this] {
     first_label_.set_pauses_with_game(false);
     first_label_.start();
     month_passed_ = time_manager().on_pass_month.connect([this] { update_label(); });
+    locale_changed_ = translator().locale_changed.connect([this] {
+        if (!time_label_.empty()) update_label();
+    });
 }
 
 void DatePanel::update_label() {

@@ -20,7 +20,7 @@ struct MonthProgressBar {
 std::string_view short_month_key(int month);
 
 // The date panel: "JAN, YEAR 0" over the month bar. The label is set a quarter of a second after the
-// panel is made and again at every month's pass.
+// panel is made, again at every month's pass, and when the locale changes.
 class DatePanel {
   public:
     static constexpr double kFirstLabelSeconds = 0.25;
@@ -35,6 +35,7 @@ class DatePanel {
     std::string time_label_;
     engine::Timer first_label_;
     engine::Connection month_passed_;
+    engine::Connection locale_changed_;
 };
 
 }  // namespace zoo

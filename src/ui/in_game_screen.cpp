@@ -9,6 +9,7 @@
 #include "core/engine_services.h"
 #include "core/signal_bus.h"
 #include "engine/game_clock.h"
+#include "engine/translator.h"
 #include "peeps/score_manager.h"
 #include "progression/quests/quest_manager.h"
 #include "services/display_manager.h"
@@ -99,11 +100,12 @@ void InGameScreen::connect_events() {
     add(score_manager().star_score_updated.connect([this](double score) { on_star_score_update(score); }));
     add(zoo_manager().peep_count_updated.connect(
         [this](int count) { peep_count_text_ = std::to_string(count); }));
-    add(time_manager().on_pass_month.connect([this] { on_month_pass(); }));
+    add(time_manager().on_pass_month.connect([this] { update_date_texts(); }));
+    add(translator().locale_changed.connect([this] { update_date_texts(); }));
 }
 
 void InGameScreen::finish_creation() {
-    on_month_pass();
+    update_date_texts();
     on_money_changed(finance_manager().current_money());
     apply_responsiveness(display_.current_orientation());
     toggle_quest_icon();
@@ -372,7 +374,7 @@ void InGameScreen::on_money_changed(double amount) {
     money_text_ = whole_money_text(amount);
 }
 
-void InGameScreen::on_month_pass() {
+void InGameScreen::update_date_texts() {
     const TimeManager& time = time_manager();
     date_month_key_ = "MONTH_" + std::to_string(time.current_month);
     date_year_text_ = tr("YEAR") + " " + std::to_string(time.current_year);

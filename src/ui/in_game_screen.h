@@ -113,7 +113,8 @@ class InGameScreen : public engine::Object {
 
     // Displays
     void on_money_changed(double amount);
-    void on_month_pass();
+    // The date in the current locale: at creation, at every month's pass and when the locale changes.
+    void update_date_texts();
     void on_star_score_update(double star_score);
     void toggle_quest_icon();
 

@@ -71,6 +71,18 @@ TEST_F(InGameScreenDisplays, DatePanelLabelsTheMonthAQuarterSecondAfterItIsMade)
     EXPECT_EQ(panel.time_label(), tr("FEB") + ", " + tr("YEAR") + " 0");
 }
 
+// The screen is made before the settings set the language: what it keeps follows a later switch.
+TEST_F(InGameScreenDisplays, KeptTextsFollowALocaleSwitch) {
+    const DatePanel panel;
+    play(DatePanel::kFirstLabelSeconds + 0.02);
+    ASSERT_EQ(translator().locale(), "en");
+    EXPECT_EQ(screen.date_year_text(), "Year 0");
+    EXPECT_EQ(panel.time_label(), "Jan, Year 0");
+    ASSERT_TRUE(translator().set_locale("pt"));
+    EXPECT_EQ(screen.date_year_text(), "Ano 0");
+    EXPECT_EQ(panel.time_label(), "Jan, Ano 0");
+}
+
 TEST_F(InGameScreenDisplays, MonthBarMeasuresAWholeMonthEvenForASavedRemainder) {
     services().time_manager.set_timer_time_left(30.0);  // a loaded game's first month
     EXPECT_EQ(MonthProgressBar::maximum(), TimeManager::default_month_time);
