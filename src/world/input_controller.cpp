@@ -231,8 +231,8 @@ void InputController::developer_keys(const InputEvent& event) {
         TileLayer& grid = tile_map_ref().layers().grid;
         grid.visible = !grid.visible;
     }
-    if (is_pressed(action_of(event, action::kDebugShowOccupiedCells)))
-        tile_map_ref().debug_highlight_occupied();
+    const engine::ActionInput* occupied_cells = action_of(event, action::kDebugShowOccupiedCells);
+    if (is_pressed(occupied_cells) || is_released(occupied_cells)) tile_map_ref().debug_highlight_occupied();
     const engine::ActionInput* free_camera = action_of(event, action::kDebugFreeCamera);
     if (is_pressed(free_camera)) free_camera_mode_ = true;
     if (is_released(free_camera)) free_camera_mode_ = false;

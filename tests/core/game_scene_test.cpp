@@ -78,10 +78,15 @@ TEST_F(GameSceneTest, DeveloperKeysHideTheInterfaceAndShowOccupiedCells) {
     tap_key(Key::NUM_1);
     EXPECT_TRUE(scene_->in_game_screen.is_visible());
 
+    // F10 answers the press and the release alike.
     const TileLayer& highlight = tile_map_ref().highlight_layer(TileMapRef::LAYERS::HIGHLIGHT);
-    tap_key(Key::F10);
-    EXPECT_TRUE(highlight.visible);
-    EXPECT_EQ(highlight.size(), tile_map_ref().get_occupied_cells().size());
+    for (const KeyState state : {KeyState::PRESSED, KeyState::RELEASED}) {
+        route(KeyInput{Key::F10, state});
+        EXPECT_TRUE(highlight.visible);
+        EXPECT_EQ(highlight.size(), tile_map_ref().get_occupied_cells().size());
+        play(TileMapRef::kDebugHighlightSeconds + 0.1);
+        EXPECT_TRUE(highlight.size() == 0 || !highlight.visible) << "gone after its time";
+    }
 }
 
 }  // namespace

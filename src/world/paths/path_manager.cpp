@@ -8,6 +8,7 @@
 #include "core/grid_directions.h"
 #include "core/signal_bus.h"
 #include "engine/game_clock.h"
+#include "services/effects.h"
 #include "services/finance_manager.h"
 #include "services/game_manager.h"
 #include "world/paths/path_shapes.h"
@@ -186,6 +187,7 @@ PathManager::CellOutcome PathManager::lay_cell(PacedWork& work, Cell cell) {
     audio_manager().play_path_release();
     finance_manager().remove_money(kCellCost, IdRefs::PAYMENT_REMOVE_TYPES::CONSTRUCTION);
     signal_bus().money_tooltip.emit(kCellCost, false, TileMapRef::cell_to_position(cell));
+    effects().smoke2(TileMapRef::cell_to_position(cell));
     return CellOutcome::DONE_THEN_WAIT;
 }
 
@@ -195,6 +197,7 @@ PathManager::CellOutcome PathManager::remove_cell(Cell cell) {
     finance_manager().add_money(kCellRefund, IdRefs::PAYMENT_ADD_TYPES::CONSTRUCTION_REFUND);
     tile_map_ref().remove_occupied_tiles({&cell, 1});
     path_layer().erase_cell(cell);
+    effects().smoke(TileMapRef::cell_to_position(cell));
     return CellOutcome::DONE_THEN_WAIT;
 }
 

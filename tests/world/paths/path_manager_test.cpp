@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "services/effects.h"
 #include "world/world_fixture.h"
 
 namespace zoo {
@@ -33,6 +34,15 @@ class PathManagerTest : public testing::WorldFixture {
             events.push_back("updated " + std::to_string(cells.size()));
         }));
         connections.push_back(bus.path_built.connect([this] { events.push_back("built"); }));
+    }
+
+    // Where the effects of this kind still play, oldest first.
+    static std::vector<engine::Vec2> smoke_at(EFFECT_TYPES type) {
+        std::vector<engine::Vec2> positions;
+        for (const OneShotEffect& effect : effects().one_shot_effects()) {
+            if (effect.type == type) positions.push_back(effect.position);
+        }
+        return positions;
     }
 
     std::vector<std::string> events;
@@ -77,6 +87,10 @@ TEST_F(PathManagerTest, LayingChargesTenPerCellAndAnnouncesTheBuildAtItsEnd) {
 
     EXPECT_DOUBLE_EQ(money(), FinanceManager::kStartingMoney - 30.0);
     EXPECT_EQ(tooltips, (std::vector<double>{10.0, 10.0, 10.0}));
+    const std::vector<engine::Vec2> puffs = smoke_at(EFFECT_TYPES::SMOKE2);
+    ASSERT_EQ(puffs.size(), 3u) << "one puff at each paid cell";
+    for (int x = 0; x < 3; ++x)
+        EXPECT_LT(puffs[x].distance_to(TileMapRef::cell_to_position({x, 0})), 1.0) << "drifting up slowly";
     // Each cell's shape as it is laid, then the noted neighbours, then the build's events.
     EXPECT_EQ(events, (std::vector<std::string>{"changed 0,0", "changed 1,0", "changed 2,0", "changed 0,0",
                                                 "changed 1,0", "navigation", "updated 3", "built"}));
@@ -193,6 +207,7 @@ TEST_F(PathManagerTest, RemovalRefundsThreeForEachPathCellOnly) {
     record_events();
     bulldoze(rect_cells({0, 0}, {4, 1}));
     EXPECT_DOUBLE_EQ(money(), before + 18.0);
+    EXPECT_EQ(smoke_at(EFFECT_TYPES::SMOKE).size(), 6u) << "one puff at each removed cell, none elsewhere";
     EXPECT_EQ(std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("erased"); }), 6);
     EXPECT_EQ(events.back(), "navigation");
 }
