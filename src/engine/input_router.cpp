@@ -1,5 +1,6 @@
 #include "engine/input_router.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -7,6 +8,7 @@ namespace engine {
 InputRouter::InputRouter(ActionBindings bindings) : bindings_(std::move(bindings)) {}
 
 void InputRouter::route(const InputEvent& event, UiCapture capture) {
+    track_pointer(event);
     const bool to_map = std::visit([&](const auto& e) { return map_receives(e, capture); }, event);
     deliver(event, to_map);
     if (const auto* key = std::get_if<KeyInput>(&event)) {
@@ -14,6 +16,18 @@ void InputRouter::route(const InputEvent& event, UiCapture capture) {
             deliver(ActionInput{std::string(action), key->state}, to_map);
         }
     }
+}
+
+void InputRouter::track_pointer(const InputEvent& event) {
+    std::visit(
+        [this](const auto& e) {
+            using Event = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<Event, TouchPress> || std::is_same_v<Event, TouchDrag> ||
+                          std::is_same_v<Event, TouchRelease>) {
+                if (e.finger == 0) pointer_ = e.position;
+            }
+        },
+        event);
 }
 
 bool InputRouter::map_receives(const TouchPress& press, UiCapture capture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "engine/input_bindings.h"
@@ -31,6 +32,10 @@ class InputRouter {
 
     void route(const InputEvent& event, UiCapture capture);
 
+    // Where the first finger (or the mouse) was at its last press, drag or release, as the events said:
+    // the pointer that hover checks read, whoever the events went to.
+    std::optional<Vec2> pointer() const { return pointer_; }
+
   private:
     // Whether the map gets the event; presses and releases update who owns their finger or key.
     bool map_receives(const TouchPress& press, UiCapture capture);
@@ -43,7 +48,10 @@ class InputRouter {
     bool map_receives(const ActionInput& action, UiCapture capture) const;
     void deliver(const InputEvent& event, bool to_map);
 
+    void track_pointer(const InputEvent& event);
+
     ActionBindings bindings_;
+    std::optional<Vec2> pointer_;
     std::set<int> map_fingers_;
     std::set<Key> map_keys_;
 };

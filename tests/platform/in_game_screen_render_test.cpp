@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/engine_services.h"
+#include "engine/input_router.h"
 #include "platform/new_zoo_ground.h"
 #include "platform/offscreen.h"
 #include "platform/ui/in_game_screen_view.h"
@@ -311,6 +313,31 @@ TEST_F(InGameScreenRender, AHiddenScreenDrawsNothingAndRegistersNothing) {
     zoo::signal_bus().ui_visibility.emit(false);
     scene.frame();
     EXPECT_FALSE(scene.screen().widget_rects().find("BuildModeButton"));
+}
+
+// A drag's pointer is the game's own: ImGui's mouse stays where it is (as under synthetic input or a remote
+// desktop), and the cancel area still sees the drag arrive and leave.
+TEST_F(InGameScreenRender, TheCancelAreaFollowsTheGamesPointer) {
+    Scene scene(kLayouts[0]);
+    fill_zoo();
+    scene.screen().on_build_mode_button_toggled(true);
+    zoo::signal_bus().tool_selected.emit(TOOLS::PATH, zoo::ToolData{});
+    zoo::signal_bus().highlight_started.emit();
+    scene.settled_frame();
+    const ImVec2 area = scene.centre_of("CancelArea");
+    ASSERT_NE(area.x, UiFrames::kPointerAway.x);
+
+    const auto drag_to = [&](ImVec2 point) {
+        zoo::input_router().route(engine::TouchDrag{0, {point.x, point.y}}, {});
+        scene.frame();  // ImGui's pointer stays away
+    };
+    zoo::input_router().route(engine::TouchPress{0, {640.0, 300.0}}, {});
+    drag_to({640.0f, 300.0f});
+    EXPECT_EQ(scene.screen().cancel_area().label_key(), "UI_CONST_DRAG_TO_CANCEL");
+    drag_to(area);
+    EXPECT_EQ(scene.screen().cancel_area().label_key(), "UI_CONST_CANCEL_AREA");
+    drag_to({640.0f, 300.0f});
+    EXPECT_EQ(scene.screen().cancel_area().label_key(), "UI_CONST_DRAG_TO_CANCEL");
 }
 
 }  // namespace

@@ -209,8 +209,7 @@ void draw_cancel_area(const HudFrame& frame, ImDrawList& list, const ImRect& rec
         text, color::kText, zoo::tr(frame.screen.cancel_area().label_key()), frame.scale);
 
     // A drag that began on the map keeps the pointer from the interface: the area reads it itself.
-    const ImVec2 pointer = ImGui::GetIO().MousePos;
-    const bool inside = rect.Contains(pointer);
+    const bool inside = rect.Contains(frame.pointer);
     if (inside != pointer_inside) {
         pointer_inside = inside;
         frame.screen.on_cancel_entered(inside);

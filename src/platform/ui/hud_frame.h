@@ -33,6 +33,9 @@ struct HudFrame {
     float scale;
     ImVec2 display;
     bool portrait;
+    // The game's own pointer, as the input events placed it: hover checks read it, not ImGui's mouse,
+    // which stays where a press began under synthetic input and remote desktops.
+    ImVec2 pointer;
 
     float px(float reference) const { return reference * scale; }
     bool shown(zoo::ScreenRegion region) const { return screen.is_shown(region); }

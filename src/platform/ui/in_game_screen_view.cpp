@@ -1,7 +1,11 @@
 #include "platform/ui/in_game_screen_view.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <optional>
 
+#include "core/engine_services.h"
+#include "engine/input_router.h"
 #include "platform/ui/bottom_stack.h"
 #include "platform/ui/hud_frame.h"
 #include "ui/in_game_screen.h"
@@ -54,6 +58,12 @@ void draw_bottom_panels(const HudFrame& frame, bool& pointer_in_cancel_area) {
     if (frame.shown(ScreenRegion::ANIMAL_MODE_MARGIN)) draw_animal_panel(frame, stack.rect(animals));
 }
 
+ImVec2 game_pointer() {
+    const std::optional<engine::Vec2> pointer = zoo::input_router().pointer();
+    if (!pointer) return {-FLT_MAX, -FLT_MAX};
+    return {static_cast<float>(pointer->x), static_cast<float>(pointer->y)};
+}
+
 }  // namespace
 
 InGameScreenView::InGameScreenView(zoo::InGameScreen& screen, SDL_Renderer* renderer)
@@ -62,8 +72,12 @@ InGameScreenView::InGameScreenView(zoo::InGameScreen& screen, SDL_Renderer* rend
 InGameScreenView::OverlayPlaces InGameScreenView::draw(float scale,
                                                        zoo::IdRefs::SCREEN_ORIENTATIONS orientation) {
     screen_.widget_rects().clear();
-    const HudFrame frame{screen_, species_icons_, scale, ImGui::GetIO().DisplaySize,
-                         orientation == zoo::IdRefs::SCREEN_ORIENTATIONS::PORTRAIT};
+    const HudFrame frame{screen_,
+                         species_icons_,
+                         scale,
+                         ImGui::GetIO().DisplaySize,
+                         orientation == zoo::IdRefs::SCREEN_ORIENTATIONS::PORTRAIT,
+                         game_pointer()};
     const bool cancel_area_drawn =
         frame.shown(ScreenRegion::CONSTRUCT_UI) && frame.shown(ScreenRegion::CANCEL_AREA);
     if (!cancel_area_drawn && pointer_in_cancel_area_) {
