@@ -23,12 +23,13 @@ void UiFonts::build(float pixel_size) {
     atlas_.Clear();
     ImFontConfig config;
     config.SizePixels = pixel_size;
+    config.GlyphRanges = kUiGlyphRanges;
     if (font_data_.empty()) {
         font_ = atlas_.AddFontDefault(&config);
     } else {
         config.FontDataOwnedByAtlas = false;
         font_ = atlas_.AddFontFromMemoryTTF(font_data_.data(), static_cast<int>(font_data_.size()),
-                                            pixel_size, &config);
+                                            pixel_size, &config, kUiGlyphRanges);
     }
 
     unsigned char* pixels = nullptr;

@@ -11,6 +11,12 @@ namespace platform {
 inline constexpr const char* kUiFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 inline constexpr float kDefaultUiFontSize = 16.0f;
 
+// The characters baked into the atlas, as pairs of first and last code points ending in 0: Latin with
+// its accents (Portuguese, and the other Latin-script languages a translation may bring), the general
+// punctuation ("…", dashes, curly quotes) and the euro sign.
+inline constexpr ImWchar kUiGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010,
+                                             0x205E, 0x20AC, 0x20AC, 0};
+
 // The one font of the game: baked into an ImGui font atlas whose texture lives on an SDL_Renderer.
 // ImGui draws with it and so does the canvas text. Falls back to ImGui's built-in font when the
 // font file cannot be read.

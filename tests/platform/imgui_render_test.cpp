@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "engine/file_io.h"
 #include "engine/log.h"
 #include "platform/imgui_renderer.h"
 #include "platform/offscreen.h"
@@ -111,6 +115,24 @@ TEST(UiFonts, DejaVuSansIsTheUiFontAndRebuildsAtAnotherSize) {
     EXPECT_EQ(fonts.font().FontSize, 32.0f);
     EXPECT_GT(fonts.font().FindGlyph('W')->AdvanceX, 1.5f * narrow);
     EXPECT_EQ(fonts.atlas()->TexID, fonts.texture());
+}
+
+// Every character of every shipped language's texts is in the atlas: none shows as the fallback glyph.
+TEST(UiFonts, TheAtlasHoldsEveryCharacterOfTheTexts) {
+    if (!std::filesystem::exists(kUiFontFile)) GTEST_SKIP() << kUiFontFile << " is not installed";
+    OffscreenTarget target(8, 8);
+    UiFonts fonts(target.renderer());
+    const std::string texts =
+        engine::read_file(std::filesystem::path(ZOO_DATA_DIR) / "translations" / "texts.csv").value_or("");
+    ASSERT_FALSE(texts.empty());
+    std::set<unsigned int> missing;
+    for (const char* at = texts.c_str(); *at;) {
+        unsigned int character = 0;
+        at += ImTextCharFromUtf8(&character, at, nullptr);
+        if (character >= 0x20 && character != 0xFEFF && !fonts.font().FindGlyphNoFallback(character))
+            missing.insert(character);
+    }
+    EXPECT_TRUE(missing.empty()) << "first missing: U+" << std::hex << *missing.begin();
 }
 
 }  // namespace
