@@ -1,13 +1,33 @@
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
+#include "engine/data_folder.h"
 #include "engine/log.h"
 #include "platform/app.h"
 #include "scene/services.h"
 
+namespace {
+
+zoo::Services::Options options() {
+    const char* variable = std::getenv(std::string(engine::kDataFolderVariable).c_str());
+    std::optional<std::filesystem::path> from_environment;
+    if (variable && *variable) from_environment = variable;
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    zoo::Services::Options options;
+    options.data_dir = engine::locate_data_folder(from_environment, executable, options.data_dir);
+    return options;
+}
+
+}  // namespace
+
 int main() {
     try {
-        zoo::Services services({});
+        zoo::Services services(options());
         platform::App app;
         app.run();
     } catch (const std::exception& error) {
