@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/ui_font_file.h"
+
 namespace platform {
 
-inline constexpr const char* kUiFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 inline constexpr float kDefaultUiFontSize = 16.0f;
 
 // The characters baked into the atlas, as pairs of first and last code points ending in 0: Latin with
@@ -22,7 +23,7 @@ inline constexpr ImWchar kUiGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2
 // font file cannot be read.
 class UiFonts {
   public:
-    explicit UiFonts(SDL_Renderer* renderer, const std::filesystem::path& font_file = kUiFontFile,
+    explicit UiFonts(SDL_Renderer* renderer, const std::filesystem::path& font_file = ui_font_file(),
                      float pixel_size = kDefaultUiFontSize);
     ~UiFonts();
     UiFonts(const UiFonts&) = delete;

@@ -135,5 +135,14 @@ TEST(UiFonts, TheAtlasHoldsEveryCharacterOfTheTexts) {
     EXPECT_TRUE(missing.empty()) << "first missing: U+" << std::hex << *missing.begin();
 }
 
+TEST(UiFonts, AMissingFontFileIsFoundThroughFontconfig) {
+    if (!std::filesystem::exists(kUiFontFile)) GTEST_SKIP() << kUiFontFile << " is not installed";
+    EXPECT_EQ(ui_font_file(), kUiFontFile);
+    engine::LogCapture log;
+    const std::filesystem::path found = ui_font_file("/nonexistent/DejaVuSans.ttf");
+    EXPECT_TRUE(std::filesystem::is_regular_file(found)) << found;
+    EXPECT_EQ(log.count("is missing; using"), 1);
+}
+
 }  // namespace
 }  // namespace platform
