@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/engine_services.h"
 #include "engine/audio_mixer.h"
 #include "engine/game_clock.h"
@@ -25,8 +28,12 @@ namespace platform {
 
 namespace {
 
-constexpr const char* WINDOW_TITLE = "Zoo";
+constexpr const char* kWindowTitle = "Zoo";
 constexpr engine::Color kLoadScreenColor = engine::Color::hex(0x1b2420);
+
+double seconds_between(Uint64 earlier, Uint64 later) {
+    return static_cast<double>(later - earlier) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 float ui_scale() { return static_cast<float>(zoo::display_manager().content_scale_factor()); }
 
@@ -46,7 +53,7 @@ void draw_fps_panel() {
 }  // namespace
 
 App::App()
-    : window_(WINDOW_TITLE, static_cast<int>(zoo::DisplayManager::kDefaultVisibleArea.x),
+    : window_(kWindowTitle, static_cast<int>(zoo::DisplayManager::kDefaultVisibleArea.x),
               static_cast<int>(zoo::DisplayManager::kDefaultVisibleArea.y)),
       audio_(open_audio_device(zoo::audio_mixer())),
       ui_scale_changed_(zoo::display_manager().ui_scale_changed.connect([this] { ui_scale_stale_ = true; })) {
@@ -57,18 +64,25 @@ App::App()
 }
 
 void App::run() {
-    const double counter_frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last_frame = SDL_GetPerformanceCounter();
     while (window_.process_events()) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double real_seconds = static_cast<double>(now - last_frame) / counter_frequency;
+        const bool drawn = frame(seconds_between(last_frame, now));
         last_frame = now;
-        frame(real_seconds);
-        window_.present();
+        if (drawn) window_.present();
+        pace_frame(seconds_between(now, SDL_GetPerformanceCounter()));
     }
 }
 
-void App::frame(double real_seconds) {
+void App::pace_frame(double frame_seconds) {
+    pacer_.set_refresh_rate(window_.refresh_rate());
+    const double wait = pacer_.wait_after(frame_seconds);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    pacer_.waited(wait, seconds_between(start, SDL_GetPerformanceCounter()));
+}
+
+bool App::frame(double real_seconds) {
     if (ui_scale_stale_) apply_ui_scale();
     window_.begin_frame(zoo::WorldRenderer::kBackground);
     follow_display();
@@ -78,7 +92,7 @@ void App::frame(double real_seconds) {
     audio_->update(real_seconds);
     draw_world();
     draw_interface();
-    window_.end_frame();
+    return window_.end_frame();
 }
 
 void App::draw_world() {
@@ -139,6 +153,7 @@ void App::apply_ui_scale() {
     const float scale = ui_scale();
     window_.fonts().build(theme::font_pixel_size(scale));
     theme::apply(ImGui::GetStyle(), scale);
+    window_.invalidate();  // the font's texture is new
     ui_scale_stale_ = false;
 }
 

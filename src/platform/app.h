@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio_device.h"
+#include "platform/frame_pacer.h"
 #include "platform/ui/in_game_screen_view.h"
 #include "platform/ui/popup_views.h"
 #include "platform/ui/world/construction/construction_menu_view.h"
@@ -21,13 +22,16 @@ class App {
     // Runs frames until the player closes the window.
     void run();
     // One frame after the window's events: routes input, advances the game by this much real time and
-    // draws into the back buffer, which shows on the next present.
-    void frame(double real_seconds);
+    // draws into the back buffer, which shows on the next present. False when the frame would show
+    // just what the screen shows: then nothing was drawn and there is nothing to present.
+    bool frame(double real_seconds);
 
     Window& window() { return window_; }
     zoo::GameScene& scene() { return scene_; }
 
   private:
+    // Waits out the rest of the display's period after a frame that took this long.
+    void pace_frame(double frame_seconds);
     void draw_world();
     void draw_interface();
     void draw_load_screen() const;
@@ -45,6 +49,7 @@ class App {
     InGameScreenView in_game_screen_view_{scene_.in_game_screen, window_.renderer()};
     ConstructionMenuView construction_menu_view_{window_.renderer()};
     PopupViews popup_views_;
+    FramePacer pacer_;
     // A new scale arrives during the game's step, inside an interface frame; the font is baked anew
     // before the next one.
     bool ui_scale_stale_ = true;

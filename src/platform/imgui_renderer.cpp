@@ -77,4 +77,26 @@ void ImguiRenderer::render_list(const ImDrawList& list) {
     }
 }
 
+void add_to_fingerprint(const ImDrawData& draw_data, FrameFingerprint& fingerprint) {
+    fingerprint.add(draw_data.DisplaySize);
+    fingerprint.add(draw_data.FramebufferScale);
+    for (int i = 0; i < draw_data.CmdListsCount; ++i) {
+        const ImDrawList& list = *draw_data.CmdLists[i];
+        for (const ImDrawVert& v : list.VtxBuffer) {
+            fingerprint.add_point(v.pos.x, v.pos.y);
+            fingerprint.add(v.uv);
+            fingerprint.add(v.col);
+        }
+        fingerprint.add(std::span<const ImDrawIdx>(list.IdxBuffer.Data, list.IdxBuffer.Size));
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            fingerprint.add(cmd.ClipRect);
+            fingerprint.add(cmd.GetTexID());
+            fingerprint.add(cmd.VtxOffset);
+            fingerprint.add(cmd.IdxOffset);
+            fingerprint.add(cmd.ElemCount);
+            fingerprint.add(cmd.UserCallback);
+        }
+    }
+}
+
 }  // namespace platform

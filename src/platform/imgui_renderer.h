@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include "platform/frame_fingerprint.h"
+
 namespace platform {
 
 // Draws Dear ImGui's output on an SDL_Renderer through SDL_RenderGeometry. Texture ids are
@@ -23,5 +25,8 @@ class ImguiRenderer {
 
     SDL_Renderer* renderer_;
 };
+
+// Feeds everything `draw_data` draws into `fingerprint`.
+void add_to_fingerprint(const ImDrawData& draw_data, FrameFingerprint& fingerprint);
 
 }  // namespace platform

@@ -38,6 +38,10 @@ engine::Vec2 lay_out(const ImFont& font, std::string_view text, double scale, On
     return {std::max(width, pen.x), text.empty() ? 0.0 : pen.y + line_height};
 }
 
+// The font atlas's key among the canvas's texture ids, which count up from 1; a new atlas makes the
+// window redraw whatever its fingerprint.
+constexpr std::uint64_t kFontTextureKey = ~std::uint64_t{0};
+
 void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
 }  // namespace
@@ -58,6 +62,10 @@ engine::Vec2 SdlCanvas::size() const {
 }
 
 void SdlCanvas::clear(engine::Color color) {
+    if (holding_) {
+        held_.clear({color.r, color.g, color.b, color.a});
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_);
 }
@@ -77,7 +85,11 @@ engine::TextureId SdlCanvas::create_texture(const engine::Image& image) {
 void SdlCanvas::destroy_texture(engine::TextureId texture) {
     const auto found = textures_.find(texture);
     if (found == textures_.end()) return;
-    SDL_DestroyTexture(found->second.texture);
+    if (holding_) {
+        held_.destroy_later(found->second.texture);
+    } else {
+        SDL_DestroyTexture(found->second.texture);
+    }
     textures_.erase(found);
 }
 
@@ -99,14 +111,14 @@ engine::Image SdlCanvas::read_pixels() const {
 void SdlCanvas::draw_triangles(engine::TextureId texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) {
     if (texture == engine::kNoTexture) {
-        render(nullptr, {1.0, 1.0}, vertices, indices);
+        render(nullptr, engine::kNoTexture, {1.0, 1.0}, vertices, indices);
         return;
     }
     const auto found = textures_.find(texture);
     assert(found != textures_.end() && "drawing with a destroyed texture");
     if (found == textures_.end()) return;
     const Texture& t = found->second;
-    render(t.texture, {1.0 / t.width, 1.0 / t.height}, vertices, indices);
+    render(t.texture, texture, {1.0 / t.width, 1.0 / t.height}, vertices, indices);
 }
 
 void SdlCanvas::draw_text_on_screen(std::string_view text, engine::Vec2 top_left, double size,
@@ -130,10 +142,16 @@ void SdlCanvas::draw_text_on_screen(std::string_view text, engine::Vec2 top_left
         text_vertices_.push_back({x0, y1, color, glyph.U0, glyph.V1});
         text_indices_.insert(text_indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     });
-    render(fonts_.texture(), {1.0, 1.0}, text_vertices_, text_indices_);
+    render(fonts_.texture(), kFontTextureKey, {1.0, 1.0}, text_vertices_, text_indices_);
 }
 
 void SdlCanvas::set_clip(const std::optional<engine::PixelRect>& screen_rect) {
+    if (holding_) {
+        held_.clip(screen_rect ? std::optional<SDL_Rect>(
+                                     {screen_rect->x, screen_rect->y, screen_rect->w, screen_rect->h})
+                               : std::nullopt);
+        return;
+    }
     if (!screen_rect) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -142,8 +160,8 @@ void SdlCanvas::set_clip(const std::optional<engine::PixelRect>& screen_rect) {
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlCanvas::render(SDL_Texture* texture, engine::Vec2 uv_scale, std::span<const Vertex> vertices,
-                       std::span<const int> indices) {
+void SdlCanvas::render(SDL_Texture* texture, std::uint64_t texture_key, engine::Vec2 uv_scale,
+                       std::span<const Vertex> vertices, std::span<const int> indices) {
     if (indices.empty()) return;
     sdl_vertices_.clear();
     for (const Vertex& v : vertices) {
@@ -152,8 +170,22 @@ void SdlCanvas::render(SDL_Texture* texture, engine::Vec2 uv_scale, std::span<co
              {v.color.r, v.color.g, v.color.b, v.color.a},
              {static_cast<float>(v.u * uv_scale.x), static_cast<float>(v.v * uv_scale.y)}});
     }
+    if (holding_) {
+        held_.geometry(texture, texture_key, sdl_vertices_, indices);
+        return;
+    }
     SDL_RenderGeometry(renderer_, texture, sdl_vertices_.data(), static_cast<int>(sdl_vertices_.size()),
                        indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlCanvas::draw_held() {
+    held_.replay(renderer_);
+    holding_ = false;
+}
+
+void SdlCanvas::drop_held() {
+    held_.drop();
+    holding_ = false;
 }
 
 }  // namespace platform

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/canvas.h"
+#include "platform/held_draws.h"
 #include "platform/ui_fonts.h"
 
 namespace platform {
@@ -24,8 +26,14 @@ class SdlCanvas final : public engine::Canvas {
     void destroy_texture(engine::TextureId texture) override;
     engine::Vec2 measure_text(std::string_view text, double size) const override;
 
-    // What the renderer has drawn so far.
+    // What the renderer has drawn so far, draws held back aside.
     engine::Image read_pixels() const;
+
+    // From now on draws are kept back (see HeldDraws) until draw_held() or drop_held().
+    void hold_draws() { holding_ = true; }
+    std::uint64_t held_fingerprint() const { return held_.fingerprint().value(); }
+    void draw_held();
+    void drop_held();
 
   protected:
     void draw_triangles(engine::TextureId texture, std::span<const Vertex> vertices,
@@ -41,9 +49,9 @@ class SdlCanvas final : public engine::Canvas {
         int height;
     };
 
-    // `uv_scale` turns vertex texture coordinates into 0..1.
-    void render(SDL_Texture* texture, engine::Vec2 uv_scale, std::span<const Vertex> vertices,
-                std::span<const int> indices);
+    // `uv_scale` turns vertex texture coordinates into 0..1; `texture_key` is as HeldDraws takes it.
+    void render(SDL_Texture* texture, std::uint64_t texture_key, engine::Vec2 uv_scale,
+                std::span<const Vertex> vertices, std::span<const int> indices);
 
     SDL_Renderer* renderer_;
     const UiFonts& fonts_;
@@ -52,6 +60,8 @@ class SdlCanvas final : public engine::Canvas {
     std::vector<SDL_Vertex> sdl_vertices_;
     std::vector<Vertex> text_vertices_;
     std::vector<int> text_indices_;
+    bool holding_ = false;
+    HeldDraws held_;
 };
 
 }  // namespace platform

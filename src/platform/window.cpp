@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/render_driver.h"
+
 namespace platform {
 
 namespace {
@@ -21,9 +23,7 @@ SDL_Window* create_window(const char* title, int width, int height) {
 }
 
 SDL_Renderer* create_renderer(SDL_Window* window) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = create_window_renderer(window);
     if (!renderer) fail("cannot create a renderer");
     return renderer;
 }
@@ -64,6 +64,7 @@ bool Window::process_events() {
     while (SDL_PollEvent(&event)) {
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (event.type == SDL_QUIT) closed_ = true;
+        if (event.type == SDL_WINDOWEVENT) redraw_.invalidate();  // exposed, resized, restored...
         if (std::optional<engine::InputEvent> input = input_.translate(event))
             pending_input_.push_back(*input);
     }
@@ -77,7 +78,15 @@ engine::Vec2 Window::size() const {
     return {static_cast<double>(width), static_cast<double>(height)};
 }
 
+double Window::refresh_rate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0.0;
+    return mode.refresh_rate;
+}
+
 void Window::begin_frame(engine::Color background) {
+    canvas_.hold_draws();
     canvas_.clear(background);
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -90,9 +99,19 @@ void Window::route_input(engine::InputRouter& router) {
     pending_input_.clear();
 }
 
-void Window::end_frame() {
+bool Window::end_frame() {
     ImGui::Render();
-    imgui_.renderer().render(*ImGui::GetDrawData());
+    const ImDrawData& draw_data = *ImGui::GetDrawData();
+    FrameFingerprint fingerprint;
+    fingerprint.add(canvas_.held_fingerprint());
+    add_to_fingerprint(draw_data, fingerprint);
+    if (!redraw_.should_draw(fingerprint.value())) {
+        canvas_.drop_held();
+        return false;
+    }
+    canvas_.draw_held();
+    imgui_.renderer().render(draw_data);
+    return true;
 }
 
 void Window::present() { SDL_RenderPresent(renderer_.get()); }

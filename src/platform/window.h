@@ -13,6 +13,7 @@
 #include "engine/input_router.h"
 #include "engine/vec2.h"
 #include "platform/imgui_renderer.h"
+#include "platform/redraw_gate.h"
 #include "platform/sdl_canvas.h"
 #include "platform/sdl_input.h"
 #include "platform/ui_fonts.h"
@@ -33,12 +34,17 @@ class Window {
     void begin_frame(engine::Color background);
     // After begin_frame, when ImGui knows what it claims: hands this frame's input to the router.
     void route_input(engine::InputRouter& router);
-    // Draws the ImGui frame over the canvas; nothing shows until present().
-    void end_frame();
+    // Draws the canvas's frame and the ImGui frame over it, unless together they show just what the
+    // screen shows already: then false, and there is nothing to present. Nothing shows until present().
+    bool end_frame();
+    // The screen's picture is lost (new font textures, say): the next frame is drawn whatever it shows.
+    void invalidate() { redraw_.invalidate(); }
     void present();
 
     // The window's area in the units of ImGui's display size.
     engine::Vec2 size() const;
+    // The refresh rate of the display the window is on; 0 when SDL does not know it.
+    double refresh_rate() const;
     engine::Canvas& canvas() { return canvas_; }
     SDL_Renderer* renderer() const { return renderer_.get(); }
     UiFonts& fonts() { return fonts_; }
@@ -76,6 +82,7 @@ class Window {
     Imgui imgui_;
     SdlInputTranslator input_;
     std::vector<engine::InputEvent> pending_input_;
+    RedrawGate redraw_;
     bool closed_ = false;
 };
 
