@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "engine/data_folder.h"
 #include "engine/log.h"
 #include "platform/app.h"
+#include "platform/window.h"
 #include "scene/services.h"
 
 namespace {
@@ -30,6 +32,9 @@ int main() {
         zoo::Services services(options());
         platform::App app;
         app.run();
+    } catch (const platform::NoDisplay& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
     } catch (const std::exception& error) {
         engine::log_line(std::string("zoo: ") + error.what());
         return 1;

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/render_driver.h"
 
@@ -19,6 +20,7 @@ SDL_Window* create_window(const char* title, int width, int height) {
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                           height, SDL_WINDOW_RESIZABLE);
     if (!window) fail("cannot open the window");
+    SDL_SetWindowMinimumSize(window, Window::kMinimumSide, Window::kMinimumSide);
     return window;
 }
 
@@ -37,8 +39,22 @@ ImGuiContext* create_imgui_context(ImFontAtlas* atlas) {
 
 }  // namespace
 
+// Without a display SDL may still start a driver that shows nothing; only a player who asked for a driver
+// (SDL_VIDEODRIVER, as the tests do) gets one. Without a display named at all, SDL is not even tried, so
+// that the one line saying so is all the player reads.
 Window::SdlVideo::SdlVideo() {
+    const auto is_set = [](const char* variable) {
+        const char* value = SDL_getenv(variable);
+        return value && *value;
+    };
+    const bool driver_asked = is_set("SDL_VIDEODRIVER");
+    if (!driver_asked && !is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY")) throw NoDisplay();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot start SDL video");
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !driver_asked) {
+        SDL_Quit();
+        throw NoDisplay();
+    }
 }
 
 Window::SdlVideo::~SdlVideo() { SDL_Quit(); }

@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -22,9 +23,17 @@ namespace platform {
 
 // The game's resizable window with a vsync'd renderer, the UI fonts, the canvas and Dear ImGui.
 // Torn down in order: ImGui, canvas textures, fonts, renderer, window, SDL.
+// No display to show the window on, and no invisible driver asked for.
+struct NoDisplay : std::runtime_error {
+    NoDisplay() : std::runtime_error("no display found: set DISPLAY or WAYLAND_DISPLAY") {}
+};
+
 class Window {
   public:
-    // Throws std::runtime_error when SDL cannot open it.
+    // The smallest window in which every screen still fits, in either orientation.
+    static constexpr int kMinimumSide = 720;
+
+    // Throws NoDisplay without a display, std::runtime_error when SDL cannot open it.
     Window(const char* title, int width, int height);
 
     // Hands the pending events to ImGui and keeps the game's input events until the frame routes

@@ -227,7 +227,7 @@ struct ModeShot {
 
 std::vector<ModeShot> mode_shots() {
     std::vector<ModeShot> shots;
-    for (const Layout* layout : {&kLayouts[1], &kLayouts[3]}) {
+    for (const Layout* layout : {&kLayouts[1], &kLayouts[3], &kLayouts[4], &kLayouts[5]}) {
         for (const Mode& mode : kModes) shots.push_back({layout, &mode});
     }
     return shots;

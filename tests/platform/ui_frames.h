@@ -15,6 +15,7 @@
 #include "platform/imgui_renderer.h"
 #include "platform/offscreen.h"
 #include "platform/ui/theme.h"
+#include "platform/window.h"
 #include "services/display_manager.h"
 #include "ui/widget_rects.h"
 
@@ -28,12 +29,15 @@ struct Layout {
     std::string name;
 };
 
-// Both orientations, at the smallest scale and at the largest a small screen allows.
+// Both orientations, at the smallest scale and at the largest a small screen allows, and the smallest
+// window the game allows in each orientation.
 inline const Layout kLayouts[] = {
     {1280, 720, 0, "landscape_step0"},
     {1280, 720, 3, "landscape_step3"},
     {720, 1280, 0, "portrait_step0"},
     {720, 1280, 3, "portrait_step3"},
+    {Window::kMinimumSide, Window::kMinimumSide, 0, "landscape_smallest"},
+    {Window::kMinimumSide, Window::kMinimumSide + 1, 0, "portrait_smallest"},
 };
 
 // Puts `display` at the layout's screen size and scale step; the scale factor the views draw at.
