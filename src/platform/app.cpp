@@ -83,6 +83,7 @@ void App::pace_frame(double frame_seconds) {
 }
 
 bool App::frame(double real_seconds) {
+    relay_focus_changes();
     if (ui_scale_stale_) apply_ui_scale();
     window_.begin_frame(zoo::WorldRenderer::kBackground);
     follow_display();
@@ -93,6 +94,16 @@ bool App::frame(double real_seconds) {
     draw_world();
     draw_interface();
     return window_.end_frame();
+}
+
+void App::relay_focus_changes() {
+    for (const AppFocus focus : window_.take_focus_changes()) {
+        if (focus == AppFocus::PAUSED) {
+            scene_.main.on_application_paused();
+        } else {
+            scene_.main.on_application_resumed();
+        }
+    }
 }
 
 void App::draw_world() {

@@ -32,6 +32,8 @@ class App {
   private:
     // Waits out the rest of the display's period after a frame that took this long.
     void pace_frame(double frame_seconds);
+    // The window's pauses and resumes reach the game scene.
+    void relay_focus_changes();
     void draw_world();
     void draw_interface();
     void draw_load_screen() const;

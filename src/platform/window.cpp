@@ -81,6 +81,8 @@ bool Window::process_events() {
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (event.type == SDL_QUIT) closed_ = true;
         if (event.type == SDL_WINDOWEVENT) redraw_.invalidate();  // exposed, resized, restored...
+        if (const std::optional<AppFocus> focus = pause_relay_.on_event(event))
+            focus_changes_.push_back(*focus);
         if (std::optional<engine::InputEvent> input = input_.translate(event))
             pending_input_.push_back(*input);
     }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -14,6 +15,7 @@
 #include "engine/input_router.h"
 #include "engine/vec2.h"
 #include "platform/imgui_renderer.h"
+#include "platform/pause_relay.h"
 #include "platform/redraw_gate.h"
 #include "platform/sdl_canvas.h"
 #include "platform/sdl_input.h"
@@ -39,6 +41,8 @@ class Window {
     // Hands the pending events to ImGui and keeps the game's input events until the frame routes
     // them; false once the player has closed the window.
     bool process_events();
+    // The pauses and resumes the window's and the system's events told of since the last call.
+    std::vector<AppFocus> take_focus_changes() { return std::exchange(focus_changes_, {}); }
     // Clears the screen and starts an ImGui frame.
     void begin_frame(engine::Color background);
     // After begin_frame, when ImGui knows what it claims: hands this frame's input to the router.
@@ -91,6 +95,8 @@ class Window {
     Imgui imgui_;
     SdlInputTranslator input_;
     std::vector<engine::InputEvent> pending_input_;
+    PauseRelay pause_relay_;
+    std::vector<AppFocus> focus_changes_;
     RedrawGate redraw_;
     bool closed_ = false;
 };

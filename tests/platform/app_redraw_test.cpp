@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "core/signal_bus.h"
+#include "persistence/save_manager.h"
 #include "platform/app.h"
 #include "scene/services.h"
 #include "support/temp_folder.h"
@@ -49,6 +53,36 @@ TEST(AppRedraw, AFrameThatShowsWhatTheScreenShowsIsNotDrawn) {
     // The window lost its picture.
     app.window().invalidate();
     EXPECT_TRUE(run_frame(app, 0.0));
+}
+
+// Minimised and restored: the scene hears of the pause and the resume once each, and the autosave
+// counts its full length again from the resume.
+TEST(AppFocus, TheWindowsPauseAndResumeReachTheScene) {
+    TempFolder folder;
+    zoo::Services::Options options;
+    options.seed = 1;
+    options.user_folders = engine::UserFolders::rooted_at(folder.path());
+    zoo::Services services(std::move(options));
+    App app;
+    for (int i = 0; i < kStartUpFrames; ++i) run_frame(app, kFrameSeconds);
+    std::vector<std::string> heard;
+    const engine::Connection lost = zoo::signal_bus().focus_lost.connect([&] { heard.push_back("lost"); });
+    const engine::Connection entered =
+        zoo::signal_bus().focus_entered.connect([&] { heard.push_back("entered"); });
+    const auto push = [](SDL_WindowEventID id) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&event);
+    };
+    push(SDL_WINDOWEVENT_MINIMIZED);
+    push(SDL_WINDOWEVENT_FOCUS_LOST);
+    run_frame(app, kFrameSeconds);
+    push(SDL_WINDOWEVENT_RESTORED);
+    push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    run_frame(app, kFrameSeconds);
+    EXPECT_EQ(heard, (std::vector<std::string>{"lost", "entered"}));
+    EXPECT_TRUE(zoo::save_manager().is_autosave_running());
 }
 
 }  // namespace
