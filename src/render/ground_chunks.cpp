@@ -98,61 +98,30 @@ void GroundChunks::begin_frame(const WorldLayers& layers) {
     }
 }
 
-bool GroundChunks::draw_ground(const WorldLayers& layers, const WorldRect& rect, int level) {
-    return draw_chunks(
-        GROUND,
+bool GroundChunks::draw(const WorldLayers& layers, const WorldRect& rect, int level, bool grid_shown) {
+    const Kind kind = grid_shown ? GROUND_WITH_GRID : GROUND;
+    const CellRect shown =
         intersection(chunks_meeting(rect, level),
-                     chunks_meeting(cells_rect(TerrainRenderer::kGroundBounds, level), level)),
-        level,
-        [&](Cell chunk) {
-            picture_.begin(picture_rect(chunk, level), level, background_);
-            terrain_.draw(layers, picture_);
-            paths_.draw(layers.path, picture_);
-        },
-        [&](const Key& key) {
-            if (!draw_coarser_chunk(key)) draw_plain_ground(layers, key);
-        });
-}
-
-bool GroundChunks::draw_grid(const WorldRect& rect, int level) {
-    return draw_chunks(
-        GRID,
-        intersection(chunks_meeting(rect, level),
-                     chunks_meeting(cells_rect(TileMapRef::kSquare, level), level)),
-        level,
-        [&](Cell chunk) {
-            picture_.begin(chunk_rect(chunk, level), level, kGridLine);
-            lay_grid_lines(picture_);
-        },
-        [&](const Key& key) { draw_coarser_chunk(key); });
-}
-
-void GroundChunks::end_frame() {
-    chunks_.keep_to_budget([&](const Chunk& chunk) { canvas_.destroy_texture(chunk.texture); });
-}
-
-template <typename Make, typename StandIn>
-bool GroundChunks::draw_chunks(Kind kind, const CellRect& shown, int level, Make&& make, StandIn&& stand_in) {
+                     chunks_meeting(cells_rect(TerrainRenderer::kGroundBounds, level), level));
     bool complete = true;
     for (int y = shown.min.y; y < shown.end.y; ++y) {
         for (int x = shown.min.x; x < shown.end.x; ++x) {
             const Key key{kind, level, {x, y}};
             const Chunk* chunk = chunks_.find(key);
-            if (!chunk && may_make_another()) {
-                make(key.at);
-                ++made_this_frame_;
-                chunk =
-                    &chunks_.add(key, keep(picture_), picture_.empty() ? 0 : picture_.image().bytes().size());
-            }
+            if (!chunk && may_make_another()) chunk = &make_chunk(layers, key);
             if (chunk) {
                 draw_chunk(*chunk, key);
                 continue;
             }
             complete = false;
-            stand_in(key);
+            draw_stand_in(layers, key);
         }
     }
     return complete;
+}
+
+void GroundChunks::end_frame() {
+    chunks_.keep_to_budget([&](const Chunk& chunk) { canvas_.destroy_texture(chunk.texture); });
 }
 
 bool GroundChunks::may_make_another() {
@@ -177,19 +146,22 @@ void GroundChunks::forget_chunks_showing(Cell cell) {
     }
 }
 
-GroundChunks::Chunk GroundChunks::keep(const GroundPicture& picture) {
-    if (picture.empty()) return {};
-    return {canvas_.create_texture(picture.image())};
+const GroundChunks::Chunk& GroundChunks::make_chunk(const WorldLayers& layers, const Key& key) {
+    ++made_this_frame_;
+    picture_.begin(picture_rect(key.at, key.level), key.level, background_);
+    terrain_.draw(layers, picture_);
+    paths_.draw(layers.path, picture_);
+    if (picture_.empty()) return chunks_.add(key, {}, 0);
+    if (key.kind == GROUND_WITH_GRID) lay_grid_lines(picture_);
+    const engine::Image& image = picture_.image();
+    return chunks_.add(key, {canvas_.create_texture(image)}, image.bytes().size());
 }
 
-// The ground's pictures overlap their neighbours by their margin; the grid's abut, so that no line is
-// drawn twice.
 void GroundChunks::draw_chunk(const Chunk& chunk, const Key& key) {
     if (chunk.texture == engine::kNoTexture) return;
-    const int margin = key.kind == GROUND ? kMarginPixels : 0;
-    const WorldRect picture = grown(chunk_rect(key.at, key.level), margin / detail_scale(key.level));
+    const WorldRect picture = picture_rect(key.at, key.level);
     canvas_.draw_sprite({.texture = chunk.texture,
-                         .source = {0, 0, kChunkWidth + 2 * margin, kChunkHeight + 2 * margin},
+                         .source = {0, 0, kChunkWidth + 2 * kMarginPixels, kChunkHeight + 2 * kMarginPixels},
                          .position = picture.min,
                          .size = picture.max - picture.min});
 }
@@ -197,7 +169,7 @@ void GroundChunks::draw_chunk(const Chunk& chunk, const Key& key) {
 // The part of a coarser level's chunk that covers the key's chunk, if one is kept; true when it (or the
 // lack of anything to draw there) was drawn.
 bool GroundChunks::draw_coarser_chunk(const Key& key) {
-    const int margin = key.kind == GROUND ? kMarginPixels : 0;
+    constexpr int margin = kMarginPixels;
     for (int coarser = 1; coarser <= key.level; ++coarser) {
         const Key cover{key.kind, key.level - coarser, {key.at.x >> coarser, key.at.y >> coarser}};
         const Chunk* chunk = chunks_.find(cover);
@@ -215,6 +187,17 @@ bool GroundChunks::draw_coarser_chunk(const Key& key) {
         return true;
     }
     return false;
+}
+
+// The same ground without (or with) the grid, a coarser picture of it, or its plain colour.
+void GroundChunks::draw_stand_in(const WorldLayers& layers, const Key& key) {
+    const Key other{key.kind == GROUND ? GROUND_WITH_GRID : GROUND, key.level, key.at};
+    if (const Chunk* chunk = chunks_.find(other)) {
+        draw_chunk(*chunk, other);
+        return;
+    }
+    if (draw_coarser_chunk(key) || draw_coarser_chunk(other)) return;
+    draw_plain_ground(layers, key);
 }
 
 // The colour of the ground at the chunk's middle over the whole chunk.

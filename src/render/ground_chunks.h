@@ -30,9 +30,9 @@ struct ChunkLimits {
 // Every chunk a frame shows is made in that frame.
 inline constexpr ChunkLimits kAllChunksAtOnce{ChunkLimits{}.budget_bytes, std::chrono::microseconds::max()};
 
-// The ground (terrain with its edges, paint, paths and the gate's road) and the grid lines over it drawn
-// in chunks: pictures of fixed rectangles of the world, a set for each detail level, each made once and
-// then laid on the canvas as one sprite. A chunk is made again when a tile that shows in it changes.
+// The ground (terrain with its edges, paint, paths and the gate's road), with or without the grid lines
+// over it, drawn in chunks: pictures of fixed rectangles of the world, a set for each detail level, each made
+// once and then laid on the canvas as one sprite. A chunk is made again when a tile that shows in it changes.
 // When the pictures outgrow their budget, the chunks drawn longest ago go. A frame makes only the chunks
 // that fit its time for them; until a chunk is made, a coarser chunk of the same ground or the ground's
 // plain colour stands in for it.
@@ -55,11 +55,9 @@ class GroundChunks {
 
     // Starts a frame: takes in what changed in the layers since the last.
     void begin_frame(const WorldLayers& layers);
-    // Draws the ground that meets `rect` at the detail level; false while stand-ins show for chunks
-    // still to be made.
-    bool draw_ground(const WorldLayers& layers, const WorldRect& rect, int level);
-    // Draws the grid lines that meet `rect` at the detail level; false while some are still to be made.
-    bool draw_grid(const WorldRect& rect, int level);
+    // Draws the ground that meets `rect` at the detail level, with the lines between the zoo's cells
+    // over it while the grid is shown; false while stand-ins show for chunks still to be made.
+    bool draw(const WorldLayers& layers, const WorldRect& rect, int level, bool grid_shown);
     // Lets the chunks that this frame did not draw go, while they outgrow the budget.
     void end_frame();
 
@@ -67,7 +65,7 @@ class GroundChunks {
     std::size_t chunk_count() const { return chunks_.size(); }
 
   private:
-    enum Kind : int { GROUND, GRID };
+    enum Kind : int { GROUND, GROUND_WITH_GRID };
     struct Key {
         Kind kind;
         int level;
@@ -82,12 +80,11 @@ class GroundChunks {
         engine::TextureId texture = engine::kNoTexture;  // none where nothing shows
     };
 
-    template <typename Make, typename StandIn>
-    bool draw_chunks(Kind kind, const engine::CellRect& shown, int level, Make&& make, StandIn&& stand_in);
     bool may_make_another();
     void forget_chunks_showing(engine::Cell cell);
-    Chunk keep(const GroundPicture& picture);
+    const Chunk& make_chunk(const WorldLayers& layers, const Key& key);
     void draw_chunk(const Chunk& chunk, const Key& key);
+    void draw_stand_in(const WorldLayers& layers, const Key& key);
     bool draw_coarser_chunk(const Key& key);
     void draw_plain_ground(const WorldLayers& layers, const Key& key);
 

@@ -30,11 +30,10 @@ bool WorldRenderer::draw(const engine::View& view, const TileMapRef& grid,
     const int level = detail_level(view);
     const WorldLayers& layers = grid.layers();
     ground_.begin_frame(layers);
-    bool complete = ground_.draw_ground(layers, rect, level);
+    const bool complete = ground_.draw(layers, rect, level, layers.grid.visible);
+    ground_.end_frame();
     draw_highlight_layer(canvas_, grid.highlight_layer(TileMapRef::LAYERS::TUTORIAL_HIGHLIGHT), rect);
     draw_highlight_layer(canvas_, grid.highlight_layer(TileMapRef::LAYERS::HIGHLIGHT), rect);
-    if (layers.grid.visible) complete = ground_.draw_grid(rect, level) && complete;
-    ground_.end_frame();
     draw_objects(objects, rect);
     return complete;
 }

@@ -13,9 +13,9 @@ namespace zoo {
 struct WorldLayers;
 class TileMapRef;
 
-// Draws the world as a view shows it: the ground with its paths (from pictures kept between frames), the
-// highlight overlays, the grid lines while the grid layer is shown, then the objects standing in the world
-// in cell draw order. Only what meets the screen is drawn, so a whole map stays fast.
+// Draws the world as a view shows it: the ground with its paths and, while the grid layer is shown, the
+// grid lines (from pictures kept between frames), the highlight overlays, then the objects standing in the
+// world in cell draw order. Only what meets the screen is drawn, so a whole map stays fast.
 class WorldRenderer {
   public:
     static constexpr engine::Color kBackground = engine::Color::hex(0x2e3a26);
