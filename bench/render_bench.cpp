@@ -24,7 +24,8 @@ engine::View view_at_step(engine::Vec2 centre, int step) {
 // Frames of the paved savanna zoo as SDL's software renderer draws them on a 1280 x 720 screen: what a
 // machine without a graphics card pays for the world each frame. The grid lines show only while a
 // building tool is chosen. The first frame makes the pictures that later frames reuse.
-void draw_frames(benchmark::State& state, const engine::View& view, bool grid_shown, const char* target_label) {
+void draw_frames(benchmark::State& state, const engine::View& view, bool grid_shown,
+                 const char* target_label) {
     bench::PavedZoo zoo;
     zoo::tile_map_ref().layers().grid.visible = grid_shown;
     platform::OffscreenTarget target(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
@@ -71,7 +72,10 @@ void reveal_frames(benchmark::State& state, zoo::ChunkLimits limits, const char*
     const int step = static_cast<int>(state.range(0));
     const std::array<engine::View, 2> views{view_at_step({-1500.0, -400.0}, step),
                                             view_at_step({1500.0, 400.0}, step)};
-    for (const engine::View& view : views) renderer.draw(view, zoo::tile_map_ref(), {});  // the tiles' art
+    for (const engine::View& view : views) {  // draws the tiles' art, which later jumps reuse
+        while (!renderer.draw(view, zoo::tile_map_ref(), {})) {
+        }
+    }
     std::size_t jumps = 0;
     std::size_t frames_to_complete = 0;
     for (auto _ : state) {

@@ -84,8 +84,8 @@ GroundChunks::~GroundChunks() {
 // A changed cell of the ground layer also shows in the land around the zoo.
 void GroundChunks::begin_frame(const WorldLayers& layers) {
     chunks_.begin_frame();
-    frame_start_ = std::chrono::steady_clock::now();
     made_this_frame_ = 0;
+    making_time_ = {};
     const auto watched = ground_layers(layers);
     for (std::size_t layer = 0; layer < watched.size(); ++layer) {
         for (const Cell cell : changes_[layer].take(*watched[layer])) {
@@ -125,9 +125,8 @@ void GroundChunks::end_frame() {
 }
 
 bool GroundChunks::may_make_another() {
-    if (made_this_frame_ == 0) return true;
-    const auto spent = std::chrono::steady_clock::now() - frame_start_;
-    return std::chrono::duration_cast<std::chrono::microseconds>(spent) < limits_.build_time;
+    return made_this_frame_ == 0 ||
+           std::chrono::duration_cast<std::chrono::microseconds>(making_time_) < limits_.build_time;
 }
 
 // Every chunk of the ground that the cell's tile reaches into, at every level.
@@ -147,14 +146,20 @@ void GroundChunks::forget_chunks_showing(Cell cell) {
 }
 
 const GroundChunks::Chunk& GroundChunks::make_chunk(const WorldLayers& layers, const Key& key) {
+    const auto start = std::chrono::steady_clock::now();
     ++made_this_frame_;
     picture_.begin(picture_rect(key.at, key.level), key.level, background_);
     terrain_.draw(layers, picture_);
     paths_.draw(layers.path, picture_);
-    if (picture_.empty()) return chunks_.add(key, {}, 0);
-    if (key.kind == GROUND_WITH_GRID) lay_grid_lines(picture_);
-    const engine::Image& image = picture_.image();
-    return chunks_.add(key, {canvas_.create_texture(image)}, image.bytes().size());
+    Chunk chunk;
+    std::size_t bytes = 0;
+    if (!picture_.empty()) {
+        if (key.kind == GROUND_WITH_GRID) lay_grid_lines(picture_);
+        chunk.texture = canvas_.create_texture(picture_.image());
+        bytes = picture_.image().bytes().size();
+    }
+    making_time_ += std::chrono::steady_clock::now() - start;
+    return chunks_.add(key, chunk, bytes);
 }
 
 void GroundChunks::draw_chunk(const Chunk& chunk, const Key& key) {

@@ -96,8 +96,8 @@ class GroundChunks {
     std::array<LayerChanges, 11> changes_;  // by ground layer, in the order of ground_layers()
     LruCache<Key, Chunk, KeyHash> chunks_;
     GroundPicture picture_;  // the one a chunk is made on
-    std::chrono::steady_clock::time_point frame_start_;
     int made_this_frame_ = 0;
+    std::chrono::steady_clock::duration making_time_{};  // in this frame
 };
 
 }  // namespace zoo

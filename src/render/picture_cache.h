@@ -12,7 +12,7 @@ namespace zoo {
 // are the owner's own numbering of its pictures.
 class PictureCache {
   public:
-    static constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
+    static constexpr std::size_t kBudgetBytes = std::size_t{32} << 20;
 
     explicit PictureCache(std::size_t budget_bytes = kBudgetBytes) : pictures_(budget_bytes) {}
 
