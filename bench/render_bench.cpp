@@ -40,12 +40,12 @@ void draw_frames(benchmark::State& state, const engine::View& view, bool grid_sh
 }
 
 void render_frame_at_the_farthest_zoom(benchmark::State& state) {
-    draw_frames(state, view_at_step({0.0, 0.0}, kFarthestStep), false, "target <= 8 ms");
+    draw_frames(state, bench::farthest_view(kScreen), false, "target <= 8 ms");
 }
 BENCHMARK(render_frame_at_the_farthest_zoom)->Unit(benchmark::kMillisecond);
 
 void render_frame_at_the_farthest_zoom_with_the_grid(benchmark::State& state) {
-    draw_frames(state, view_at_step({0.0, 0.0}, kFarthestStep), true, "target <= 8 ms");
+    draw_frames(state, bench::farthest_view(kScreen), true, "target <= 8 ms");
 }
 BENCHMARK(render_frame_at_the_farthest_zoom_with_the_grid)->Unit(benchmark::kMillisecond);
 
