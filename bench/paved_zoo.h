@@ -5,6 +5,7 @@
 
 #include "engine/canvas.h"
 #include "scene/services.h"
+#include "world/camera.h"
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
 #include "world/terrain/terrain_manager.h"
@@ -48,9 +49,10 @@ class PavedZoo {
     zoo::PeepNavigation navigation_;
 };
 
-// The view of a screen `screen_size` pixels big that shows the whole map.
-inline engine::View whole_map_view(engine::Vec2 screen_size) {
-    return engine::View::centred_on({0.0, 0.0}, screen_size, 0.22);
+// The view of a screen `screen_size` pixels big over the middle of the map at the camera's farthest zoom
+// step: as much of the map as the player can see at once.
+inline engine::View farthest_view(engine::Vec2 screen_size) {
+    return engine::View::centred_on({0.0, 0.0}, screen_size, zoo::GameCamera::possible_zoom_values.front());
 }
 
 }  // namespace bench

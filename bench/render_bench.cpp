@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstddef>
+
 #include "paved_zoo.h"
 #include "platform/offscreen.h"
 #include "render/world_renderer.h"
@@ -9,40 +12,94 @@
 namespace {
 
 constexpr engine::Vec2 kScreen{1280.0, 720.0};
+constexpr int kFarthestStep = 0;
+constexpr int kClosestStep = zoo::GameCamera::kZoomSteps - 1;
+
+// The view of the screen centred on `centre` at a zoom step of the camera.
+engine::View view_at_step(engine::Vec2 centre, int step) {
+    return engine::View::centred_on(centre, kScreen,
+                                    zoo::GameCamera::possible_zoom_values[static_cast<std::size_t>(step)]);
+}
 
 // Frames of the paved savanna zoo as SDL's software renderer draws them on a 1280 x 720 screen: what a
 // machine without a graphics card pays for the world each frame. The grid lines show only while a
-// building tool is chosen.
-void draw_frames(benchmark::State& state, const engine::View& view, bool grid_shown) {
+// building tool is chosen. The first frame makes the pictures that later frames reuse.
+void draw_frames(benchmark::State& state, const engine::View& view, bool grid_shown,
+                 const char* target_label) {
     bench::PavedZoo zoo;
     zoo::tile_map_ref().layers().grid.visible = grid_shown;
     platform::OffscreenTarget target(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
     zoo::WorldRenderer renderer(target.canvas());
-    renderer.draw(view, zoo::tile_map_ref(), {});  // makes the pictures that later frames reuse
+    while (!renderer.draw(view, zoo::tile_map_ref(), {})) {
+    }
     for (auto _ : state) {
         renderer.draw(view, zoo::tile_map_ref(), {});
         SDL_RenderFlush(target.renderer());
     }
+    state.SetLabel(target_label);
 }
 
-engine::View closest_view_of_the_gate() {
-    return engine::View::centred_on(zoo::kCameraStartTarget, kScreen,
-                                    zoo::GameCamera::possible_zoom_values.back());
+void render_frame_at_the_farthest_zoom(benchmark::State& state) {
+    draw_frames(state, bench::farthest_view(kScreen), false, "target <= 8 ms");
 }
+BENCHMARK(render_frame_at_the_farthest_zoom)->Unit(benchmark::kMillisecond);
 
-void render_frame_of_the_whole_map(benchmark::State& state) {
-    draw_frames(state, bench::whole_map_view(kScreen), false);
+void render_frame_at_the_farthest_zoom_with_the_grid(benchmark::State& state) {
+    draw_frames(state, bench::farthest_view(kScreen), true, "target <= 8 ms");
 }
-BENCHMARK(render_frame_of_the_whole_map)->Unit(benchmark::kMillisecond);
-
-void render_frame_of_the_whole_map_with_the_grid(benchmark::State& state) {
-    draw_frames(state, bench::whole_map_view(kScreen), true);
-}
-BENCHMARK(render_frame_of_the_whole_map_with_the_grid)->Unit(benchmark::kMillisecond);
+BENCHMARK(render_frame_at_the_farthest_zoom_with_the_grid)->Unit(benchmark::kMillisecond);
 
 void render_frame_at_the_closest_zoom_over_the_gate(benchmark::State& state) {
-    draw_frames(state, closest_view_of_the_gate(), false);
+    draw_frames(state, view_at_step(zoo::kCameraStartTarget, kClosestStep), false, "target <= 8 ms");
 }
 BENCHMARK(render_frame_at_the_closest_zoom_over_the_gate)->Unit(benchmark::kMillisecond);
+
+void render_frame_at_the_closest_zoom_with_the_grid(benchmark::State& state) {
+    draw_frames(state, view_at_step(zoo::kCameraStartTarget, kClosestStep), true, "target <= 8 ms");
+}
+BENCHMARK(render_frame_at_the_closest_zoom_with_the_grid)->Unit(benchmark::kMillisecond);
+
+// The frame after the camera jumps across the map at a zoom step (the argument): the pictures of the
+// view left behind do not fit the budget beside the new one's, so every jump shows ground the renderer
+// has not kept. The game's renderer makes what its time allows and lets stand-ins show the rest for a
+// few frames (counted); one that makes everything at once shows the cost of a whole screen of pictures.
+void reveal_frames(benchmark::State& state, zoo::ChunkLimits limits, const char* target_label) {
+    bench::PavedZoo zoo;
+    zoo::tile_map_ref().layers().grid.visible = false;
+    platform::OffscreenTarget target(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    limits.budget_bytes = 0;  // only the pictures of the frame stay
+    zoo::WorldRenderer renderer(target.canvas(), limits);
+    const int step = static_cast<int>(state.range(0));
+    const std::array<engine::View, 2> views{view_at_step({-1500.0, -400.0}, step),
+                                            view_at_step({1500.0, 400.0}, step)};
+    for (const engine::View& view : views) {  // draws the tiles' art, which later jumps reuse
+        while (!renderer.draw(view, zoo::tile_map_ref(), {})) {
+        }
+    }
+    std::size_t jumps = 0;
+    std::size_t frames_to_complete = 0;
+    for (auto _ : state) {
+        const engine::View& view = views[jumps++ % 2];
+        const bool complete = renderer.draw(view, zoo::tile_map_ref(), {});
+        SDL_RenderFlush(target.renderer());
+        if (complete || frames_to_complete > 0) continue;
+        state.PauseTiming();
+        for (frames_to_complete = 2; !renderer.draw(view, zoo::tile_map_ref(), {}); ++frames_to_complete) {
+        }
+        state.ResumeTiming();
+    }
+    state.counters["frames_to_complete"] = static_cast<double>(std::max<std::size_t>(frames_to_complete, 1));
+    state.SetLabel(target_label);
+}
+
+void render_frame_after_a_jump(benchmark::State& state) { reveal_frames(state, {}, "target <= 16 ms"); }
+BENCHMARK(render_frame_after_a_jump)->DenseRange(kFarthestStep, kClosestStep)->Unit(benchmark::kMillisecond);
+
+void render_frame_after_a_jump_made_at_once(benchmark::State& state) {
+    reveal_frames(state, zoo::kAllChunksAtOnce, "no target: the work that the frames share");
+}
+BENCHMARK(render_frame_after_a_jump_made_at_once)
+    ->DenseRange(kFarthestStep, kClosestStep)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

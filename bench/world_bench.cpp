@@ -58,18 +58,22 @@ class CountingCanvas final : public engine::Canvas {
     engine::TextureId textures_ = engine::kNoTexture;
 };
 
-// The whole 90 x 90 map on a 1280 x 720 screen: culling, draw order and sprites, without the rasterising.
-void world_frame_of_the_whole_map(benchmark::State& state) {
+// The map at the farthest zoom step on a 1280 x 720 screen: culling, draw order and sprites, without the
+// rasterising, once the ground's pictures are made.
+void world_frame_at_the_farthest_zoom(benchmark::State& state) {
     PavedZoo zoo;
     CountingCanvas canvas;
     zoo::WorldRenderer renderer(canvas);
-    const engine::View view = bench::whole_map_view(canvas.size());
+    const engine::View view = bench::farthest_view(canvas.size());
+    while (!renderer.draw(view, zoo::tile_map_ref(), {})) {
+    }
     for (auto _ : state) {
         canvas.triangles = 0;
         renderer.draw(view, zoo::tile_map_ref(), {});
     }
     state.counters["triangles"] = static_cast<double>(canvas.triangles);
+    state.SetLabel("target <= 0.5 ms of the 8 ms frame");
 }
-BENCHMARK(world_frame_of_the_whole_map)->Unit(benchmark::kMillisecond);
+BENCHMARK(world_frame_at_the_farthest_zoom)->Unit(benchmark::kMillisecond);
 
 }  // namespace

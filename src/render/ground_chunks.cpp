@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
-#include <vector>
 
 #include "engine/cell_rect.h"
+#include "render/grid_lines.h"
 #include "render/tile_art.h"
 #include "world/tile_map_ref.h"
 
@@ -54,9 +53,8 @@ CellRect intersection(const CellRect& a, const CellRect& b) {
             {std::min(a.end.x, b.end.x), std::min(a.end.y, b.end.y)}};
 }
 
-// The boxes of the cells of the ground's bounds, with the margin that the level's tiles reach beyond.
-WorldRect land_rect(int level) {
-    const CellRect& cells = TerrainRenderer::kGroundBounds;
+// The boxes of the cells, with the margin that the level's tiles reach beyond.
+WorldRect cells_rect(const CellRect& cells, int level) {
     // A cell's centre is ((x - y) * 32, (x + y) * 16).
     const WorldRect centres{
         {(cells.min.x - (cells.end.y - 1)) * 32.0, (cells.min.x + cells.min.y) * 16.0},
@@ -72,43 +70,22 @@ WorldRect picture_rect(Cell chunk, int level) {
 
 }  // namespace
 
-GroundChunks::GroundChunks(engine::Canvas& canvas, engine::Color background)
-    : canvas_(canvas), background_(background) {}
-
-GroundChunks::~GroundChunks() {
-    for (const Chunks& chunks : chunks_) {
-        for (const auto& [at, chunk] : chunks) canvas_.destroy_texture(chunk.texture);
-    }
+std::size_t GroundChunks::KeyHash::operator()(const Key& key) const noexcept {
+    return engine::CellHash{}(key.at) * 31 + static_cast<std::size_t>(key.level * 2 + key.kind);
 }
 
-void GroundChunks::draw(const WorldLayers& layers, const WorldRect& rect, int level) {
-    ++frame_;
-    forget_changes(layers);
-    const CellRect shown = intersection(chunks_meeting(rect, level), chunks_meeting(land_rect(level), level));
-    Chunks& chunks = chunks_[static_cast<std::size_t>(level)];
-    for (int y = shown.min.y; y < shown.end.y; ++y) {
-        for (int x = shown.min.x; x < shown.end.x; ++x) {
-            const auto [at, added] = chunks.try_emplace({x, y});
-            Chunk& chunk = at->second;
-            if (added) {
-                chunk = make_chunk(layers, {x, y}, level);
-                bytes_ += chunk.bytes;
-            }
-            chunk.last_drawn = frame_;
-            if (chunk.texture == engine::kNoTexture) continue;
-            const WorldRect picture = picture_rect({x, y}, level);
-            canvas_.draw_sprite(
-                {.texture = chunk.texture,
-                 .source = {0, 0, kChunkWidth + 2 * kMarginPixels, kChunkHeight + 2 * kMarginPixels},
-                 .position = picture.min,
-                 .size = picture.max - picture.min});
-        }
-    }
-    keep_to_budget();
+GroundChunks::GroundChunks(engine::Canvas& canvas, engine::Color background, ChunkLimits limits)
+    : canvas_(canvas), background_(background), limits_(limits), chunks_(limits.budget_bytes) {}
+
+GroundChunks::~GroundChunks() {
+    chunks_.for_each([&](const Key&, const Chunk& chunk) { canvas_.destroy_texture(chunk.texture); });
 }
 
 // A changed cell of the ground layer also shows in the land around the zoo.
-void GroundChunks::forget_changes(const WorldLayers& layers) {
+void GroundChunks::begin_frame(const WorldLayers& layers) {
+    chunks_.begin_frame();
+    made_this_frame_ = 0;
+    making_time_ = {};
     const auto watched = ground_layers(layers);
     for (std::size_t layer = 0; layer < watched.size(); ++layer) {
         for (const Cell cell : changes_[layer].take(*watched[layer])) {
@@ -121,53 +98,122 @@ void GroundChunks::forget_changes(const WorldLayers& layers) {
     }
 }
 
-// Every chunk that the cell's tile reaches into, at every level.
+bool GroundChunks::draw(const WorldLayers& layers, const WorldRect& rect, int level, bool grid_shown) {
+    const Kind kind = grid_shown ? GROUND_WITH_GRID : GROUND;
+    const CellRect shown =
+        intersection(chunks_meeting(rect, level),
+                     chunks_meeting(cells_rect(TerrainRenderer::kGroundBounds, level), level));
+    bool complete = true;
+    for (int y = shown.min.y; y < shown.end.y; ++y) {
+        for (int x = shown.min.x; x < shown.end.x; ++x) {
+            const Key key{kind, level, {x, y}};
+            const Chunk* chunk = chunks_.find(key);
+            if (!chunk && may_make_another()) chunk = &make_chunk(layers, key);
+            if (chunk) {
+                draw_chunk(*chunk, key);
+                continue;
+            }
+            complete = false;
+            draw_stand_in(layers, key);
+        }
+    }
+    return complete;
+}
+
+void GroundChunks::end_frame() {
+    chunks_.keep_to_budget([&](const Chunk& chunk) { canvas_.destroy_texture(chunk.texture); });
+}
+
+bool GroundChunks::may_make_another() {
+    return made_this_frame_ == 0 ||
+           std::chrono::duration_cast<std::chrono::microseconds>(making_time_) < limits_.build_time;
+}
+
+// Every chunk of the ground that the cell's tile reaches into, at every level.
 void GroundChunks::forget_chunks_showing(Cell cell) {
+    if (chunks_.size() == 0) return;
     const Vec2 centre = TileMapRef::cell_to_position(cell);
+    const auto destroy = [&](const Chunk& chunk) { canvas_.destroy_texture(chunk.texture); };
     for (int level = 0; level < kDetailLevels; ++level) {
-        Chunks& chunks = chunks_[static_cast<std::size_t>(level)];
-        if (chunks.empty()) continue;
         const double reach = (TileFrame::kMarginPixels + kMarginPixels) / detail_scale(level);
         const CellRect touched =
             chunks_meeting(grown({centre - Vec2{32.0, 16.0}, centre + Vec2{32.0, 16.0}}, reach), level);
         for (int y = touched.min.y; y < touched.end.y; ++y) {
-            for (int x = touched.min.x; x < touched.end.x; ++x) {
-                const auto found = chunks.find({x, y});
-                if (found != chunks.end()) forget(chunks, found);
-            }
+            for (int x = touched.min.x; x < touched.end.x; ++x)
+                chunks_.erase({GROUND, level, {x, y}}, destroy);
         }
     }
 }
 
-GroundChunks::Chunk GroundChunks::make_chunk(const WorldLayers& layers, Cell chunk, int level) {
-    GroundPicture picture(picture_rect(chunk, level), level, background_);
-    terrain_.draw(layers, picture);
-    paths_.draw(layers.path, picture);
-    if (picture.empty()) return {};
-    const engine::Image& image = picture.image();
-    return {canvas_.create_texture(image), image.bytes().size()};
+const GroundChunks::Chunk& GroundChunks::make_chunk(const WorldLayers& layers, const Key& key) {
+    const auto start = std::chrono::steady_clock::now();
+    ++made_this_frame_;
+    picture_.begin(picture_rect(key.at, key.level), key.level, background_);
+    terrain_.draw(layers, picture_);
+    paths_.draw(layers.path, picture_);
+    Chunk chunk;
+    std::size_t bytes = 0;
+    if (!picture_.empty()) {
+        if (key.kind == GROUND_WITH_GRID) lay_grid_lines(picture_);
+        chunk.texture = canvas_.create_texture(picture_.image());
+        bytes = picture_.image().bytes().size();
+    }
+    making_time_ += std::chrono::steady_clock::now() - start;
+    return chunks_.add(key, chunk, bytes);
 }
 
-void GroundChunks::forget(Chunks& chunks, Chunks::iterator chunk) {
-    canvas_.destroy_texture(chunk->second.texture);
-    bytes_ -= chunk->second.bytes;
-    chunks.erase(chunk);
+void GroundChunks::draw_chunk(const Chunk& chunk, const Key& key) {
+    if (chunk.texture == engine::kNoTexture) return;
+    const WorldRect picture = picture_rect(key.at, key.level);
+    canvas_.draw_sprite({.texture = chunk.texture,
+                         .source = {0, 0, kChunkWidth + 2 * kMarginPixels, kChunkHeight + 2 * kMarginPixels},
+                         .position = picture.min,
+                         .size = picture.max - picture.min});
 }
 
-// Chunks drawn in this frame stay, whatever the budget.
-void GroundChunks::keep_to_budget() {
-    if (bytes_ <= kBudgetBytes) return;
-    std::vector<std::tuple<std::uint64_t, std::size_t, Cell>> idle;  // last drawn, level, chunk
-    for (std::size_t level = 0; level < chunks_.size(); ++level) {
-        for (const auto& [at, chunk] : chunks_[level]) {
-            if (chunk.last_drawn != frame_ && chunk.bytes > 0) idle.emplace_back(chunk.last_drawn, level, at);
-        }
+// The part of a coarser level's chunk that covers the key's chunk, if one is kept; true when it (or the
+// lack of anything to draw there) was drawn.
+bool GroundChunks::draw_coarser_chunk(const Key& key) {
+    constexpr int margin = kMarginPixels;
+    for (int coarser = 1; coarser <= key.level; ++coarser) {
+        const Key cover{key.kind, key.level - coarser, {key.at.x >> coarser, key.at.y >> coarser}};
+        const Chunk* chunk = chunks_.find(cover);
+        if (!chunk) continue;
+        if (chunk->texture == engine::kNoTexture) return true;
+        const int width = kChunkWidth >> coarser;
+        const int height = kChunkHeight >> coarser;
+        const WorldRect rect = chunk_rect(key.at, key.level);
+        canvas_.draw_sprite(
+            {.texture = chunk->texture,
+             .source = {(key.at.x - (cover.at.x << coarser)) * width + margin,
+                        (key.at.y - (cover.at.y << coarser)) * height + margin, width, height},
+             .position = rect.min,
+             .size = rect.max - rect.min});
+        return true;
     }
-    std::ranges::sort(idle);
-    for (const auto& [last_drawn, level, at] : idle) {
-        if (bytes_ <= kBudgetBytes) return;
-        forget(chunks_[level], chunks_[level].find(at));
+    return false;
+}
+
+// The same ground without (or with) the grid, a coarser picture of it, or its plain colour.
+void GroundChunks::draw_stand_in(const WorldLayers& layers, const Key& key) {
+    const Key other{key.kind == GROUND ? GROUND_WITH_GRID : GROUND, key.level, key.at};
+    if (const Chunk* chunk = chunks_.find(other)) {
+        draw_chunk(*chunk, other);
+        return;
     }
+    if (draw_coarser_chunk(key) || draw_coarser_chunk(other)) return;
+    draw_plain_ground(layers, key);
+}
+
+// The colour of the ground at the chunk's middle over the whole chunk.
+void GroundChunks::draw_plain_ground(const WorldLayers& layers, const Key& key) {
+    const WorldRect rect = chunk_rect(key.at, key.level);
+    const std::optional<engine::Color> color =
+        terrain_.ground_color(layers.terrain, TileMapRef::position_to_cell((rect.min + rect.max) * 0.5));
+    if (!color) return;
+    const std::array<Vec2, 4> corners{rect.min, Vec2{rect.max.x, rect.min.y}, rect.max,
+                                      Vec2{rect.min.x, rect.max.y}};
+    canvas_.fill_polygon(corners, *color);
 }
 
 }  // namespace zoo

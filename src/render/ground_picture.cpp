@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/image_painter.h"
 #include "render/detail_level.h"
 #include "render/tile_art.h"
 #include "world/tile_map_ref.h"
@@ -38,13 +39,23 @@ void blend_over(const std::uint8_t* source, std::uint8_t* below) {
 
 }  // namespace
 
-GroundPicture::GroundPicture(const WorldRect& rect, int level, engine::Color clear)
-    : rect_(rect),
-      reach_(grown(rect, TileFrame::kMarginPixels / detail_scale(level))),
-      level_(level),
-      scale_(detail_scale(level)),
-      image_(whole_pixels(rect.max.x - rect.min.x, scale_), whole_pixels(rect.max.y - rect.min.y, scale_),
-             clear.with_alpha(0)) {}
+void GroundPicture::begin(const WorldRect& rect, int level, engine::Color clear) {
+    rect_ = rect;
+    reach_ = grown(rect, TileFrame::kMarginPixels / detail_scale(level));
+    level_ = level;
+    scale_ = detail_scale(level);
+    empty_ = true;
+    const int width = whole_pixels(rect.max.x - rect.min.x, scale_);
+    const int height = whole_pixels(rect.max.y - rect.min.y, scale_);
+    const engine::Color fill = clear.with_alpha(0);
+    if (image_.width() != width || image_.height() != height) {
+        image_ = engine::Image(width, height, fill);
+        return;
+    }
+    const std::uint8_t pixel[] = {fill.r, fill.g, fill.b, fill.a};
+    std::span<std::uint8_t> bytes = image_.bytes();
+    for (std::size_t at = 0; at < bytes.size(); at += 4) std::copy(pixel, pixel + 4, bytes.data() + at);
+}
 
 void GroundPicture::place(const engine::Image& tile, engine::Cell cell) {
     const engine::Vec2 corner = TileMapRef::cell_to_position(cell) + TileFrame::offset(scale_) - rect_.min;
@@ -63,6 +74,14 @@ void GroundPicture::place(const engine::Image& tile, engine::Cell cell) {
         std::uint8_t* to = target + static_cast<std::size_t>(y) * image_.pitch();
         for (int x = first_x; x < end_x; ++x) blend_over(from + 4 * (x - left), to + 4 * x);
     }
+}
+
+void GroundPicture::fill_polygon(std::span<const engine::Vec2> world_points, engine::Color color) {
+    engine::ImagePainter painter(image_);
+    painter.set_transform(engine::Affine::scaling(scale_) *
+                          engine::Affine::translation(engine::Vec2{} - rect_.min));
+    painter.fill_polygon(world_points, color);
+    empty_ = false;
 }
 
 }  // namespace zoo

@@ -67,19 +67,31 @@ void TerrainRenderer::draw(const WorldLayers& layers, GroundPicture& picture) {
 void TerrainRenderer::draw_ground(const TerrainLayers& ground, GroundPicture& picture) {
     const int level = picture.level();
     for_each_visible_cell(picture.reach(), kGroundBounds, [&](Cell cell) {
-        const Cell source = wrapped_into_square(cell);
-        const std::optional<Tile> tile = ground.main.get_cell(source);
-        const TerrainLook* look = tile ? look_of(tile->atlas.y, false) : nullptr;
-        if (!look) return;
-        const int variant = tile->atlas.x;
-        const auto draw = [&] { return make_ground_tile(*look, variant, detail_scale(level)); };
-        const bool outside = source != cell;
-        const engine::Image& image = outside
-                                         ? tiles_.get(tile_key(OUTSIDE_GROUND, tile->atlas.y, variant, level),
-                                                      [&] { return tinted(draw(), kOutsideTint); })
-                                         : tiles_.get(tile_key(GROUND, tile->atlas.y, variant, level), draw);
+        const std::optional<GroundTile> tile = ground_tile(ground, cell);
+        if (!tile) return;
+        const auto draw = [&] { return make_ground_tile(*tile->look, tile->variant, detail_scale(level)); };
+        const engine::Image& image =
+            tile->outside ? tiles_.get(tile_key(OUTSIDE_GROUND, tile->row, tile->variant, level),
+                                       [&] { return tinted(draw(), kOutsideTint); })
+                          : tiles_.get(tile_key(GROUND, tile->row, tile->variant, level), draw);
         picture.place(image, cell);
     });
+}
+
+std::optional<engine::Color> TerrainRenderer::ground_color(const TerrainLayers& ground, Cell cell) const {
+    const std::optional<GroundTile> tile = ground_tile(ground, cell);
+    if (!tile) return std::nullopt;
+    return tile->outside ? tile->look->color * kOutsideTint : tile->look->color;
+}
+
+std::optional<TerrainRenderer::GroundTile> TerrainRenderer::ground_tile(const TerrainLayers& ground,
+                                                                        Cell cell) const {
+    if (!kGroundBounds.contains(cell)) return std::nullopt;
+    const Cell source = wrapped_into_square(cell);
+    const std::optional<Tile> tile = ground.main.get_cell(source);
+    const TerrainLook* look = tile ? look_of(tile->atlas.y, false) : nullptr;
+    if (!look) return std::nullopt;
+    return GroundTile{look, tile->atlas.y, tile->atlas.x, source != cell};
 }
 
 void TerrainRenderer::draw_paint(const TerrainLayers& paint, GroundPicture& picture) {

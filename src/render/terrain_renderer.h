@@ -36,7 +36,19 @@ class TerrainRenderer {
     // Lays the ground of the picture's rectangle on it.
     void draw(const WorldLayers& layers, GroundPicture& picture);
 
+    // The plain colour of the ground at a cell of kGroundBounds, for a quick picture of it; none where
+    // no ground shows.
+    std::optional<engine::Color> ground_color(const TerrainLayers& ground, engine::Cell cell) const;
+
   private:
+    struct GroundTile {
+        const TerrainLook* look;
+        int row;
+        int variant;
+        bool outside;  // a copy in the land around the zoo
+    };
+
+    std::optional<GroundTile> ground_tile(const TerrainLayers& ground, engine::Cell cell) const;
     void draw_ground(const TerrainLayers& ground, GroundPicture& picture);
     void draw_paint(const TerrainLayers& paint, GroundPicture& picture);
     void draw_edges(const TerrainLayers& set, bool is_paint, GroundPicture& picture);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 
 #include "engine/canvas.h"
 #include "engine/image.h"
-#include "engine/vec2.h"
+#include "render/lru_cache.h"
 
 namespace zoo {
 
@@ -16,28 +16,37 @@ struct CachedTexture {
     int height = 0;
 };
 
-// Textures made on first use from pictures drawn on demand, kept until the cache goes. Keys are the
-// owner's own numbering of its pictures.
+// Textures made on first use from pictures drawn on demand, kept within a byte budget: when they outgrow
+// it, the least recently used that the frame has not used go. Keys are the owner's own numbering of its
+// pictures.
 class TextureCache {
   public:
-    explicit TextureCache(engine::Canvas& canvas) : canvas_(canvas) {}
+    static constexpr std::size_t kBudgetBytes = std::size_t{32} << 20;
+
+    explicit TextureCache(engine::Canvas& canvas, std::size_t budget_bytes = kBudgetBytes)
+        : canvas_(canvas), textures_(budget_bytes) {}
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    // The key's texture, made from `draw()` (an engine::Image) the first time.
+    // The textures handed out from now on are those of a new frame; those of earlier frames may go.
+    void begin_frame() { textures_.begin_frame(); }
+
+    // The key's texture, made from `draw()` (an engine::Image) the first time. It stays until a later
+    // frame.
     template <typename Draw>
     const CachedTexture& get(std::uint64_t key, Draw&& draw) {
-        const auto found = textures_.find(key);
-        return found != textures_.end() ? found->second : add(key, draw());
+        if (const CachedTexture* found = textures_.find(key)) return *found;
+        return add(key, draw());
     }
     std::size_t size() const { return textures_.size(); }
+    std::size_t bytes() const { return textures_.bytes(); }
 
   private:
     const CachedTexture& add(std::uint64_t key, const engine::Image& image);
 
     engine::Canvas& canvas_;
-    std::unordered_map<std::uint64_t, CachedTexture> textures_;
+    LruCache<std::uint64_t, CachedTexture> textures_;
 };
 
 }  // namespace zoo

@@ -17,22 +17,25 @@ WorldRect sprite_rect(const engine::Sprite& sprite) {
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(engine::Canvas& canvas) : canvas_(canvas), ground_(canvas, kBackground) {}
+WorldRenderer::WorldRenderer(engine::Canvas& canvas, ChunkLimits limits)
+    : canvas_(canvas), ground_(canvas, kBackground, limits) {}
 
 int WorldRenderer::detail_level(const engine::View& view) { return detail_level_for(view.zoom); }
 
-void WorldRenderer::draw(const engine::View& view, const TileMapRef& grid,
+bool WorldRenderer::draw(const engine::View& view, const TileMapRef& grid,
                          std::span<const WorldSprite> objects) {
     canvas_.set_view(view);
     canvas_.clear(kBackground);
     const WorldRect rect = visible_world_rect(view, canvas_.size());
     const int level = detail_level(view);
     const WorldLayers& layers = grid.layers();
-    ground_.draw(layers, rect, level);
+    ground_.begin_frame(layers);
+    const bool complete = ground_.draw(layers, rect, level, layers.grid.visible);
+    ground_.end_frame();
     draw_highlight_layer(canvas_, grid.highlight_layer(TileMapRef::LAYERS::TUTORIAL_HIGHLIGHT), rect);
     draw_highlight_layer(canvas_, grid.highlight_layer(TileMapRef::LAYERS::HIGHLIGHT), rect);
-    if (layers.grid.visible) draw_grid_lines(canvas_, rect);
     draw_objects(objects, rect);
+    return complete;
 }
 
 // Cells further down the screen in front; within a cell, the lower point in front.

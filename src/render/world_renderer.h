@@ -13,20 +13,23 @@ namespace zoo {
 struct WorldLayers;
 class TileMapRef;
 
-// Draws the world as a view shows it: the ground with its paths (from pictures kept between frames), the
-// highlight overlays, the grid lines while the grid layer is shown, then the objects standing in the world
-// in cell draw order. Only what meets the screen is drawn, so a whole map stays fast.
+// Draws the world as a view shows it: the ground with its paths and, while the grid layer is shown, the
+// grid lines (from pictures kept between frames), the highlight overlays, then the objects standing in the
+// world in cell draw order. Only what meets the screen is drawn, so a whole map stays fast.
 class WorldRenderer {
   public:
     static constexpr engine::Color kBackground = engine::Color::hex(0x2e3a26);
 
-    // Textures are made on `canvas`, which the renderer draws on.
-    explicit WorldRenderer(engine::Canvas& canvas);
+    // Textures are made on `canvas`, which the renderer draws on; the ground's pictures keep to the
+    // limits.
+    explicit WorldRenderer(engine::Canvas& canvas, ChunkLimits limits = {});
 
     // The detail level of the art for a view.
     static int detail_level(const engine::View& view);
 
-    void draw(const engine::View& view, const TileMapRef& grid, std::span<const WorldSprite> objects);
+    // False while quicker pictures stand in for parts of the ground still to be made: the next frames
+    // make them, so draw again even when nothing moved.
+    bool draw(const engine::View& view, const TileMapRef& grid, std::span<const WorldSprite> objects);
 
   private:
     struct Shown {

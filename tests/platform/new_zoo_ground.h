@@ -14,7 +14,7 @@ namespace zoo::testing {
 // in-game screen's normal layout (no grid). Lives inside a GameFixture, over its services.
 class NewZooGround {
   public:
-    explicit NewZooGround(engine::Canvas& canvas) : renderer_(canvas) {
+    explicit NewZooGround(engine::Canvas& canvas) : renderer_(canvas, kAllChunksAtOnce) {
         terrain_.generate_random_map(content_manager().expeditions.at(IdRefs::EXPEDITIONS::SAVANNA));
         tile_map_ref().layers().grid.visible = false;
     }

@@ -92,7 +92,7 @@ class WorldRenderTest : public WorldSceneFixture {
     }
 
     platform::OffscreenTarget target_{static_cast<int>(kWindow.x), static_cast<int>(kWindow.y)};
-    WorldRenderer renderer_{target_.canvas()};
+    WorldRenderer renderer_{target_.canvas(), kAllChunksAtOnce};
     TreeSprites tree_sprites_{target_.canvas()};
     std::vector<StandingTree> trees_;
 };
@@ -149,7 +149,7 @@ TEST_F(WorldRenderTest, GroundChangedAfterAFrameShowsInTheNextAtEveryZoom) {
 
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const engine::Image after = frame(renderer_, cases[i].view);
-        WorldRenderer fresh(target_.canvas());
+        WorldRenderer fresh(target_.canvas(), kAllChunksAtOnce);
         EXPECT_TRUE(after == frame(fresh, cases[i].view)) << "view " << i;
         for (const Cell cell : cases[i].changed) {
             const Vec2 at = cases[i].view.to_screen(TileMapRef::cell_to_position(cell));
