@@ -13,8 +13,8 @@
 namespace bench {
 
 // The floor under every grid search: a plain breadth-first search over the same cells and moves (no
-// corner cutting), on a copy of the mask with a blocked border, a visited array and a queue in a flat array of
-// indices. A search that ranks its open cells cannot beat it.
+// corner cutting), on a copy of the mask with a blocked border, a visited array and a queue in a flat array
+// of indices. A search that ranks its open cells cannot beat it.
 class BreadthFirstFloor {
   public:
     explicit BreadthFirstFloor(const engine::NavGrid& grid)

@@ -23,7 +23,7 @@ struct NavNoRank {};
 template <typename Item, typename Rank = NavNoRank>
 class NavBucketQueue {
   public:
-    static constexpr std::size_t kBuckets = std::size_t{1} << 16;
+    static constexpr std::size_t kBuckets = std::max<std::size_t>(std::bit_ceil(2 * kDiagonalCost + 1), 4096);
     static constexpr NavCost kSpan = kBuckets - 1;
     static_assert(2 * kDiagonalCost < kSpan, "a step may raise an A* key by twice its cost");
 

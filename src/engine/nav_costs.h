@@ -12,8 +12,8 @@ namespace engine {
 // true lengths do whenever their numbers of diagonal steps differ by less than 13860, which holds for
 // every route of a grid below that many cells.
 using NavCost = std::uint32_t;
-inline constexpr NavCost kStraightCost = 13860;
-inline constexpr NavCost kDiagonalCost = 19601;
+inline constexpr NavCost kStraightCost = 985;
+inline constexpr NavCost kDiagonalCost = 1393;
 inline constexpr NavCost kUnreachedCost = std::numeric_limits<std::int32_t>::max();
 // The most cells a grid may have: no route cost comes near kUnreachedCost.
 inline constexpr std::size_t kMaxNavCells = std::size_t{1} << 16;

@@ -28,6 +28,7 @@ NavGrid::NavGrid(CellRect bounds, NavMoves moves)
       padded_(padded(bounds)),
       moves_(moves),
       walkable_(padded_.area(), 0),
+      steps_(padded_.area(), 0),
       scratch_(std::make_unique<NavSearchScratch>()) {
     if (bounds.area() > kMaxNavCells || bounds.width() > kMaxSide || bounds.height() > kMaxSide)
         throw std::length_error("navigation grid too large");
@@ -56,8 +57,10 @@ void NavGrid::set_walkable(std::span<const Cell> cells, bool walkable) {
     for (const Cell cell : cells) {
         if (!bounds_.contains(cell)) continue;
         std::uint8_t& value = walkable_[index_of(cell)];
-        changed = changed || value != walkable;
+        if (value == walkable) continue;
         value = walkable;
+        update_steps_around(cell);
+        changed = true;
     }
     if (changed) ++version_;
 }
@@ -69,7 +72,33 @@ void NavGrid::rebuild(const std::function<bool(Cell)>& walkable) {
     }
     if (mask == walkable_) return;
     walkable_ = std::move(mask);
+    for (int y = bounds_.min.y; y < bounds_.end.y; ++y) {
+        for (int x = bounds_.min.x; x < bounds_.end.x; ++x) update_steps({x, y});
+    }
     ++version_;
+}
+
+void NavGrid::update_steps(Cell cell) {
+    std::uint8_t steps = 0;
+    for (std::uint8_t i = 0; i < kFirstDiagonal; ++i) {
+        if (is_walkable(cell + kSteps[i])) steps |= 1u << i;
+    }
+    if (moves_ == NavMoves::EIGHT) {
+        for (std::uint8_t i = 0; i < 4; ++i) {  // between straight steps i and i + 1
+            const std::uint8_t sides = (1u << i) | (1u << ((i + 1) % 4));
+            if ((steps & sides) == sides && is_walkable(cell + kSteps[kFirstDiagonal + i]))
+                steps |= 1u << (kFirstDiagonal + i);
+        }
+    }
+    steps_[index_of(cell)] = steps;
+}
+
+void NavGrid::update_steps_around(Cell cell) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (bounds_.contains(cell + Cell{dx, dy})) update_steps(cell + Cell{dx, dy});
+        }
+    }
 }
 
 std::optional<std::vector<Cell>> NavGrid::find_path(Cell from, Cell to) const {

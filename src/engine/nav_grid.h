@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -93,7 +94,11 @@ class NavGrid {
     CellRect padded_;
     NavMoves moves_;
     std::array<std::int32_t, 8> offsets_;  // of kSteps, in indices
+    void update_steps(Cell cell);          // of the cell
+    void update_steps_around(Cell cell);   // of the cell and its neighbours
+
     std::vector<std::uint8_t> walkable_;
+    std::vector<std::uint8_t> steps_;  // bit i set where step i is allowed
     std::uint64_t version_ = 0;
     std::unique_ptr<NavSearchScratch> scratch_;
     mutable std::uint64_t searches_ = 0;
@@ -102,18 +107,9 @@ class NavGrid {
 
 template <typename Visit>
 void NavGrid::for_each_step(std::uint32_t index, Visit&& visit) const {
-    const std::uint8_t* walkable = walkable_.data();
-    bool open[4];
-    for (std::uint8_t i = 0; i < 4; ++i) {
-        const std::uint32_t next = index + offsets_[i];
-        open[i] = walkable[next] != 0;
-        if (open[i]) visit(i, next, kStraightCost);
-    }
-    if (moves_ == NavMoves::FOUR) return;
-    for (std::uint8_t i = 0; i < 4; ++i) {
-        const std::uint32_t next = index + offsets_[kFirstDiagonal + i];
-        if (open[i] && open[(i + 1) % 4] && walkable[next] != 0)
-            visit(static_cast<std::uint8_t>(kFirstDiagonal + i), next, kDiagonalCost);
+    for (unsigned steps = steps_[index]; steps != 0; steps &= steps - 1) {
+        const auto step = static_cast<std::uint8_t>(std::countr_zero(steps));
+        visit(step, index + offsets_[step], step < kFirstDiagonal ? kStraightCost : kDiagonalCost);
     }
 }
 
