@@ -8,9 +8,9 @@
 namespace engine {
 
 // Route lengths in whole units. A straight step costs kStraightCost and a diagonal one kDiagonalCost;
-// 19601 / 13860 is so close to the square root of 2 that two routes compare in units exactly as their
-// true lengths do whenever their numbers of diagonal steps differ by less than 13860, which holds for
-// every route of a grid below that many cells.
+// 1393 / 985 is so close to the square root of 2 that two routes compare in units exactly as their true
+// lengths do whenever their numbers of diagonal steps differ by less than 985 (and the first routes
+// that it misorders differ in length by less than a thousandth of a cell).
 using NavCost = std::uint32_t;
 inline constexpr NavCost kStraightCost = 985;
 inline constexpr NavCost kDiagonalCost = 1393;
