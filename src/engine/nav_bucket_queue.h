@@ -124,6 +124,7 @@ class NavBucketQueue {
     }
 
     void sort(std::size_t bucket) {
+        if (nodes_[heads_[bucket]].next == kNil) return;  // one item
         order_.clear();
         for (std::uint32_t n = heads_[bucket]; n != kNil; n = nodes_[n].next) order_.push_back(n);
         if (order_.size() < 2) return;
