@@ -9,6 +9,8 @@
 #include "engine/nav_agent.h"
 #include "engine/nav_grid.h"
 #include "engine/overlap_world.h"
+#include "nav_floor.h"
+#include "paved_zoo.h"
 
 namespace {
 
@@ -45,27 +47,81 @@ NavGrid winding_zoo() {
     return grid;
 }
 
-void nav_find_path_across_the_zoo(benchmark::State& state) {
-    const NavGrid grid = winding_zoo();
-    std::size_t cells = 0;
-    for (auto _ : state) {
-        const auto path = grid.find_path({-45, -45}, kGate);
-        cells = path ? path->size() : 0;
-        benchmark::DoNotOptimize(cells);
+// Every walkable cell of the grid, to start agents on.
+std::vector<Cell> walkable_cells(const NavGrid& grid) {
+    std::vector<Cell> cells;
+    for (std::size_t i = 0; i < grid.bounds().area(); ++i) {
+        if (grid.is_walkable(grid.bounds().cell_at(i))) cells.push_back(grid.bounds().cell_at(i));
     }
+    return cells;
+}
+
+void time_route(benchmark::State& state, const NavGrid& grid, Cell from, Cell to) {
+    bench::BreadthFirstFloor floor(grid);
+    std::size_t cells = 0;
+    bench::time_against_floor(
+        state, "target <= 2x floor", [&] { return floor.search(from, to); },
+        [&] {
+            const auto path = grid.find_path(from, to);
+            cells = path ? path->size() : 0;
+            return cells;
+        });
     state.counters["path_cells"] = static_cast<double>(cells);
 }
-BENCHMARK(nav_find_path_across_the_zoo)->Unit(benchmark::kMicrosecond);
 
-void nav_distance_field_build(benchmark::State& state) {
-    const NavGrid grid = winding_zoo();
-    const std::vector<Cell> targets = {kGate};
-    for (auto _ : state) {
-        DistanceField field(grid, targets);
-        benchmark::DoNotOptimize(field);
-    }
+void time_field_rebuild(benchmark::State& state, const NavGrid& grid, Cell target) {
+    bench::BreadthFirstFloor floor(grid);
+    DistanceField field(grid, {target});
+    bench::time_against_floor(
+        state, "target <= 1.5x floor", [&] { return floor.search(target); },
+        [&] {
+            field.rebuild(grid);
+            return field.reaches(target);
+        });
 }
-BENCHMARK(nav_distance_field_build)->Unit(benchmark::kMicrosecond);
+
+void nav_route_across_the_maze(benchmark::State& state) {
+    time_route(state, winding_zoo(), {-45, -45}, kGate);
+}
+BENCHMARK(nav_route_across_the_maze)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void nav_route_across_the_paved_zoo(benchmark::State& state) {
+    bench::PavedZoo zoo;
+    time_route(state, zoo.navigation().navigation(), zoo::PeepNavigation::kSpawnCell, {-45, -45});
+}
+BENCHMARK(nav_route_across_the_paved_zoo)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void nav_distance_field_rebuild_on_the_maze(benchmark::State& state) {
+    time_field_rebuild(state, winding_zoo(), kGate);
+}
+BENCHMARK(nav_distance_field_rebuild_on_the_maze)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void nav_distance_field_rebuild_on_the_paved_zoo(benchmark::State& state) {
+    bench::PavedZoo zoo;
+    time_field_rebuild(state, zoo.navigation().navigation(), zoo::PeepNavigation::kSpawnCell);
+}
+BENCHMARK(nav_distance_field_rebuild_on_the_paved_zoo)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// What a finished path build costs the visitors: a cell of the walkable area changes, the area is
+// rebuilt from the path layer, and the field toward the gate that every arriving group reads is rebuilt.
+void nav_paved_zoo_walkable_area_and_gate_field_rebuild(benchmark::State& state) {
+    bench::PavedZoo zoo;
+    NavGrid& grid = zoo.navigation().navigation();
+    const Cell gate{0, 44};
+    const Cell corner{-45, -45};
+    bench::BreadthFirstFloor floor(grid);
+    const std::uint64_t builds = grid.field_cache().builds();
+    bench::time_against_floor(
+        state, "target <= 2x floor (the mask's pass and a field)", [&] { return floor.search(gate); },
+        [&] {
+            grid.set_walkable(corner, !grid.is_walkable(corner));
+            zoo.navigation().update_navigation_region();
+            return grid.distance_field({gate})->reaches(corner);
+        });
+    state.counters["field_builds_per_call"] =
+        static_cast<double>(grid.field_cache().builds() - builds) / static_cast<double>(state.iterations());
+}
+BENCHMARK(nav_paved_zoo_walkable_area_and_gate_field_rebuild)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Visitors walking to the gate from random cells; each one that arrives starts again elsewhere.
 void nav_agents_step(benchmark::State& state) {
@@ -93,6 +149,42 @@ void nav_agents_step(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(nav_agents_step)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// A crowd: 2500 visitors, each heading for one of 20 places (shops, benches, exits) and, once there,
+// starting again from a random cell toward another. One 60 Hz step of all of them.
+void nav_crowd_of_2500_to_20_destinations_step(benchmark::State& state) {
+    constexpr int kAgents = 2500;
+    constexpr int kDestinations = 20;
+    NavGrid grid = winding_zoo();
+    const std::vector<Cell> cells = walkable_cells(grid);
+    std::mt19937 random(13);
+    std::uniform_int_distribution<std::size_t> any_cell(0, cells.size() - 1);
+    std::vector<std::vector<Cell>> destinations;
+    for (int i = 0; i < kDestinations; ++i) destinations.push_back({cells[any_cell(random)]});
+    std::uniform_int_distribution<std::size_t> any_destination(0, destinations.size() - 1);
+    std::vector<std::unique_ptr<NavAgent>> agents;
+    std::vector<Connection> restarts;
+    for (int i = 0; i < kAgents; ++i) {
+        agents.push_back(std::make_unique<NavAgent>(grid, diamond_centre, cells[any_cell(random)], 60.0));
+        NavAgent& agent = *agents.back();
+        restarts.push_back(agent.arrived.connect([&] {
+            agent.place_at(cells[any_cell(random)]);
+            agent.set_destination(destinations[any_destination(random)]);
+        }));
+        agent.set_destination(destinations[any_destination(random)]);
+    }
+    const std::uint64_t searches = grid.searches();
+    const std::uint64_t builds = grid.field_cache().builds();
+    for (auto _ : state) {
+        for (const auto& agent : agents) agent->update(1.0 / 60.0);
+    }
+    const double minutes = static_cast<double>(state.iterations()) / 3600.0;
+    state.counters["searches_per_game_minute"] = static_cast<double>(grid.searches() - searches) / minutes;
+    state.counters["field_builds_per_game_minute"] =
+        static_cast<double>(grid.field_cache().builds() - builds) / minutes;
+    state.SetLabel("target <= 100 us per step");
+}
+BENCHMARK(nav_crowd_of_2500_to_20_destinations_step)->Unit(benchmark::kMicrosecond);
 
 // Shapes spread over the map's extent in pixels, on a few layers.
 OverlapWorld crowded_world(int count) {

@@ -11,31 +11,6 @@ namespace {
 using bench::PavedZoo;
 using engine::Cell;
 
-void world_route_across_the_paved_zoo(benchmark::State& state) {
-    PavedZoo zoo;
-    const engine::NavGrid& grid = zoo.navigation().navigation();
-    std::size_t cells = 0;
-    for (auto _ : state) {
-        const auto route = grid.find_path(zoo::PeepNavigation::kSpawnCell, {-45, -45});
-        cells = route ? route->size() : 0;
-        benchmark::DoNotOptimize(cells);
-    }
-    state.counters["route_cells"] = static_cast<double>(cells);
-}
-BENCHMARK(world_route_across_the_paved_zoo)->Unit(benchmark::kMicrosecond);
-
-// What a finished path build costs the visitors: the walkable area rebuilt, then the field toward the
-// gate that every arriving group reads.
-void world_navigation_and_gate_field_rebuild(benchmark::State& state) {
-    PavedZoo zoo;
-    const std::vector<Cell> gate{{0, 44}};
-    for (auto _ : state) {
-        zoo.navigation().update_navigation_region();
-        benchmark::DoNotOptimize(zoo.navigation().navigation().distance_field(gate));
-    }
-}
-BENCHMARK(world_navigation_and_gate_field_rebuild)->Unit(benchmark::kMicrosecond);
-
 // A canvas that counts the triangles it is given and draws nothing: the renderer's own work per frame.
 class CountingCanvas final : public engine::Canvas {
   public:

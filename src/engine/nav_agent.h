@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,10 +14,11 @@
 namespace engine {
 
 // Walks a NavGrid from cell centre to cell centre at a speed in pixels per second. A goal is one cell
-// (found by A*) or the nearest of several cells (read from the grid's shared distance field). When the
-// grid's version changes and its remaining route is no longer open, the agent plans again from where
-// it is; a goal that cannot be reached is reported at the next update and the agent stops, so nothing
-// waits for ever.
+// (a route found by A*) or the nearest of several cells: then the agent follows the grid's shared
+// distance field towards them, one lookup at each cell, so a crowd heading the same way costs no search.
+// When the grid's version changes, an agent on a route plans again from where it is if the rest of the
+// route is no longer open, and one on a field takes the field for the new version. A goal that cannot be
+// reached is reported at the next update and the agent stops, so nothing waits for ever.
 // `arrived` and `unreachable` fire only from update(), as its last act: a handler may set a new goal or
 // destroy the agent.
 class NavAgent {
@@ -36,7 +38,7 @@ class NavAgent {
     Vec2 position() const { return position_; }
     Cell cell() const { return cell_; }  // the last cell whose centre it reached
     double speed() const { return speed_; }
-    bool is_moving() const { return next_ < route_.size(); }
+    bool is_moving() const { return heading_.has_value(); }
 
     Signal<> arrived;
     Signal<> unreachable;
@@ -45,8 +47,11 @@ class NavAgent {
     enum class Report { NONE, ARRIVED, UNREACHABLE };
 
     void plan();
-    std::optional<std::vector<Cell>> route_from(Cell origin);
+    bool set_out_from(Cell origin);  // false when the goal cannot be reached from there
     bool route_is_open() const;
+    void head_for(std::optional<Cell> cell);
+    std::optional<Cell> step_after(Cell cell) const;
+    std::optional<Cell> take_step_after(Cell cell);  // and moves on along the route
     void walk(double distance);
 
     NavGrid& grid_;
@@ -56,9 +61,12 @@ class NavAgent {
     Cell cell_;
 
     std::vector<Cell> goals_;
-    bool nearest_goal_ = false;  // goals_ came from set_destination
-    std::vector<Cell> route_;    // the cells still to reach start at next_
-    std::size_t next_ = 0;
+    bool nearest_goal_ = false;                   // goals_ came from set_destination
+    std::shared_ptr<const DistanceField> field_;  // towards goals_, when nearest_goal_
+    std::vector<Cell> route_;                     // towards one goal: the cells after the heading
+    std::size_t next_ = 0;                        // start at next_
+    std::optional<Cell> heading_;                 // the cell whose centre it walks to
+    Vec2 heading_position_;
     std::uint64_t planned_version_ = 0;
     Report report_ = Report::NONE;
 };

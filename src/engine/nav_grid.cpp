@@ -1,95 +1,43 @@
 #include "engine/nav_grid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <functional>
-#include <limits>
-#include <queue>
+#include <stdexcept>
 #include <utility>
+
+#include "engine/nav_search_scratch.h"
 
 namespace engine {
 
 namespace {
 
-constexpr double kUnreached = std::numeric_limits<double>::infinity();
-constexpr double kDiagonalExtra = 1.4142135623730951 - 2.0;
+constexpr int kMaxSide = 32767;  // positions from the goal fit in 16 bits
+// A* keeps this cost for a cell once it is final: no route reaches it for less. Only the start has it
+// before.
+constexpr NavCost kClosed = 0;
 
-// An entry of the open list: ordered by estimate, then by what is left, nearest the goal first.
-struct OpenCell {
-    double estimate;
-    double remaining;
-    double cost;
-    std::size_t index;
-
-    bool operator>(const OpenCell& o) const {
-        return estimate != o.estimate ? estimate > o.estimate : remaining > o.remaining;
-    }
-};
-
-using OpenList = std::priority_queue<OpenCell, std::vector<OpenCell>, std::greater<>>;
-
-// The shortest possible route length between two cells, for A*'s estimate.
-double least_length(Cell a, Cell b, NavMoves moves) {
-    const int dx = std::abs(a.x - b.x);
-    const int dy = std::abs(a.y - b.y);
-    if (moves == NavMoves::FOUR) return dx + dy;
-    return dx + dy + kDiagonalExtra * std::min(dx, dy);
+CellRect padded(CellRect bounds) {
+    if (bounds.area() == 0) return {bounds.min, bounds.min};
+    return {bounds.min - Cell{1, 1}, bounds.end + Cell{1, 1}};
 }
 
 }  // namespace
 
-DistanceField::DistanceField(const NavGrid& grid, std::span<const Cell> targets)
-    : bounds_(grid.bounds()),
-      version_(grid.version()),
-      distance_(bounds_.area(), kUnreached),
-      next_(bounds_.area(), kNoStep) {
-    OpenList open;
-    for (const Cell target : targets) {
-        if (!grid.is_walkable(target)) continue;
-        const std::size_t index = bounds_.index_of(target);
-        distance_[index] = 0.0;
-        open.push({0.0, 0.0, 0.0, index});
-    }
-    while (!open.empty()) {
-        const OpenCell top = open.top();
-        open.pop();
-        if (top.cost > distance_[top.index]) continue;  // reached again by a shorter way since
-        grid.for_each_step(top.index, [&](std::size_t neighbour, double length) {
-            const double cost = top.cost + length;
-            if (cost >= distance_[neighbour]) return;
-            distance_[neighbour] = cost;
-            next_[neighbour] = static_cast<std::int32_t>(top.index);
-            open.push({cost, 0.0, cost, neighbour});
-        });
-    }
-}
-
-bool DistanceField::reaches(Cell cell) const {
-    return bounds_.contains(cell) && distance_[bounds_.index_of(cell)] != kUnreached;
-}
-
-std::optional<double> DistanceField::distance(Cell cell) const {
-    if (!reaches(cell)) return std::nullopt;
-    return distance_[bounds_.index_of(cell)];
-}
-
-std::optional<Cell> DistanceField::next_step(Cell cell) const {
-    if (!bounds_.contains(cell)) return std::nullopt;
-    const std::int32_t next = next_[bounds_.index_of(cell)];
-    if (next == kNoStep) return std::nullopt;
-    return bounds_.cell_at(static_cast<std::size_t>(next));
-}
-
-std::optional<std::vector<Cell>> DistanceField::path_from(Cell cell) const {
-    if (!reaches(cell)) return std::nullopt;
-    std::vector<Cell> path{cell};
-    while (const auto next = next_step(path.back())) path.push_back(*next);
-    return path;
-}
-
 NavGrid::NavGrid(CellRect bounds, NavMoves moves)
-    : bounds_(bounds), moves_(moves), walkable_(bounds.area(), 0) {}
+    : bounds_(bounds),
+      padded_(padded(bounds)),
+      moves_(moves),
+      walkable_(padded_.area(), 0),
+      steps_(padded_.area(), 0),
+      scratch_(std::make_unique<NavSearchScratch>()) {
+    if (bounds.area() > kMaxNavCells || bounds.width() > kMaxSide || bounds.height() > kMaxSide)
+        throw std::length_error("navigation grid too large");
+    for (std::size_t i = 0; i < kSteps.size(); ++i) offsets_[i] = kSteps[i].y * padded_.width() + kSteps[i].x;
+}
+
+NavGrid::NavGrid(NavGrid&&) noexcept = default;
+NavGrid& NavGrid::operator=(NavGrid&&) noexcept = default;
+NavGrid::~NavGrid() = default;
 
 bool NavGrid::can_step(Cell from, Cell to) const {
     if (!is_walkable(to)) return false;
@@ -108,64 +56,104 @@ void NavGrid::set_walkable(std::span<const Cell> cells, bool walkable) {
     bool changed = false;
     for (const Cell cell : cells) {
         if (!bounds_.contains(cell)) continue;
-        std::uint8_t& value = walkable_[bounds_.index_of(cell)];
-        changed = changed || value != walkable;
+        std::uint8_t& value = walkable_[index_of(cell)];
+        if (value == walkable) continue;
         value = walkable;
+        update_steps_around(cell);
+        changed = true;
     }
     if (changed) ++version_;
 }
 
 void NavGrid::rebuild(const std::function<bool(Cell)>& walkable) {
-    std::vector<std::uint8_t> mask(walkable_.size());
-    for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = walkable(bounds_.cell_at(i));
+    std::vector<std::uint8_t> mask(walkable_.size(), 0);
+    for (int y = bounds_.min.y; y < bounds_.end.y; ++y) {
+        for (int x = bounds_.min.x; x < bounds_.end.x; ++x) mask[index_of({x, y})] = walkable({x, y});
+    }
     if (mask == walkable_) return;
     walkable_ = std::move(mask);
+    for (int y = bounds_.min.y; y < bounds_.end.y; ++y) {
+        for (int x = bounds_.min.x; x < bounds_.end.x; ++x) update_steps({x, y});
+    }
     ++version_;
+}
+
+void NavGrid::update_steps(Cell cell) {
+    std::uint8_t steps = 0;
+    for (std::uint8_t i = 0; i < kFirstDiagonal; ++i) {
+        if (is_walkable(cell + kSteps[i])) steps |= 1u << i;
+    }
+    if (moves_ == NavMoves::EIGHT) {
+        for (std::uint8_t i = 0; i < 4; ++i) {  // between straight steps i and i + 1
+            const std::uint8_t sides = (1u << i) | (1u << ((i + 1) % 4));
+            if ((steps & sides) == sides && is_walkable(cell + kSteps[kFirstDiagonal + i]))
+                steps |= 1u << (kFirstDiagonal + i);
+        }
+    }
+    steps_[index_of(cell)] = steps;
+}
+
+void NavGrid::update_steps_around(Cell cell) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (bounds_.contains(cell + Cell{dx, dy})) update_steps(cell + Cell{dx, dy});
+        }
+    }
 }
 
 std::optional<std::vector<Cell>> NavGrid::find_path(Cell from, Cell to) const {
     if (!is_walkable(from) || !is_walkable(to)) return std::nullopt;
-    const std::size_t start = bounds_.index_of(from);
-    const std::size_t goal = bounds_.index_of(to);
-    std::vector<double> cost(walkable_.size(), kUnreached);
-    std::vector<std::size_t> came_from(walkable_.size());
-    OpenList open;
-    cost[start] = 0.0;
-    const double start_remaining = least_length(from, to, moves_);
-    open.push({start_remaining, start_remaining, 0.0, start});
-    while (!open.empty()) {
-        const OpenCell top = open.top();
-        open.pop();
-        if (top.index == goal) break;
-        if (top.cost > cost[top.index]) continue;  // reached again by a shorter way since
-        for_each_step(top.index, [&](std::size_t neighbour, double length) {
-            const double reached = top.cost + length;
-            if (reached >= cost[neighbour]) return;
-            cost[neighbour] = reached;
-            came_from[neighbour] = top.index;
-            const double remaining = least_length(bounds_.cell_at(neighbour), to, moves_);
-            open.push({reached + remaining, remaining, reached, neighbour});
+    ++searches_;
+    NavSearchScratch& s = scratch();
+    s.cost.assign(padded_area(), kUnreachedCost);
+    s.step.resize(padded_area());
+    s.route.clear();
+    const bool diagonals = moves_ == NavMoves::EIGHT;
+    const std::uint32_t start = index_of(from);
+    const std::uint32_t goal = index_of(to);
+    const Cell offset = from - to;
+    const NavCost start_remaining = least_cost(offset.x, offset.y, diagonals);
+    s.cost[start] = 0;
+    s.route.push(start_remaining, {start, start_remaining, static_cast<std::int16_t>(offset.x),
+                                   static_cast<std::int16_t>(offset.y)});
+    bool found = false;
+    while (!s.route.empty()) {
+        const NavRouteItem top = s.route.pop();
+        NavCost& top_cost = s.cost[top.index];
+        if (top_cost == kClosed && top.index != start) continue;  // reached again by a shorter way since
+        const NavCost cost = std::exchange(top_cost, kClosed);
+        if (top.index == goal) {
+            found = true;
+            break;
+        }
+        for_each_step(top.index, [&](std::uint8_t step, std::uint32_t next, NavCost length) {
+            const NavCost reached = cost + length;
+            if (reached >= s.cost[next]) return;
+            s.cost[next] = reached;
+            s.step[next] = step;
+            const int dx = top.dx + kSteps[step].x;
+            const int dy = top.dy + kSteps[step].y;
+            const NavCost remaining = least_cost(dx, dy, diagonals);
+            s.route.push(reached + remaining,
+                         {next, remaining, static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)});
         });
     }
-    if (cost[goal] == kUnreached) return std::nullopt;
+    if (!found) return std::nullopt;
     std::vector<Cell> path;
-    for (std::size_t index = goal; index != start; index = came_from[index])
-        path.push_back(bounds_.cell_at(index));
+    Cell cell = to;
+    for (std::uint32_t index = goal; index != start;) {
+        path.push_back(cell);
+        const std::uint8_t step = s.step[index];
+        cell = cell - kSteps[step];
+        index -= offsets_[step];
+    }
     path.push_back(from);
     std::ranges::reverse(path);
     return path;
 }
 
 std::shared_ptr<const DistanceField> NavGrid::distance_field(std::vector<Cell> targets) {
-    if (fields_version_ != version_) {  // every kept field is out of date
-        fields_.clear();
-        fields_version_ = version_;
-    }
-    std::ranges::sort(targets);
-    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
-    auto [it, added] = fields_.try_emplace(std::move(targets));
-    if (added) it->second = std::make_shared<const DistanceField>(*this, it->first);
-    return it->second;
+    return fields_.field(*this, std::move(targets));
 }
 
 std::optional<Cell> NavGrid::closest_walkable(Cell cell, int max_steps) const {

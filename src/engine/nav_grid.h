@@ -1,15 +1,19 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/cell_rect.h"
+#include "engine/nav_costs.h"
+#include "engine/nav_field.h"
+#include "engine/nav_field_cache.h"
 #include "engine/vec2.h"
 
 namespace engine {
@@ -18,44 +22,27 @@ namespace engine {
 // beside it are walkable (no cutting corners).
 enum class NavMoves { FOUR, EIGHT };
 
-class NavGrid;
-
-// Distances from every cell to the nearest of a set of target cells, for one version of a grid.
-// Each reached cell knows its next step downhill, so following a field costs nothing per step.
-class DistanceField {
-  public:
-    DistanceField(const NavGrid& grid, std::span<const Cell> targets);
-
-    std::uint64_t version() const { return version_; }
-    bool reaches(Cell cell) const;
-    // In cells: 1 per straight step, the square root of 2 per diagonal one.
-    std::optional<double> distance(Cell cell) const;
-    // The neighbour to move to; none on a target and where the targets cannot be reached.
-    std::optional<Cell> next_step(Cell cell) const;
-    // From the cell to its nearest target, both included.
-    std::optional<std::vector<Cell>> path_from(Cell cell) const;
-
-  private:
-    static constexpr std::int32_t kNoStep = -1;
-
-    CellRect bounds_;
-    std::uint64_t version_;
-    std::vector<double> distance_;    // infinite where unreached
-    std::vector<std::int32_t> next_;  // index of the next cell downhill, kNoStep on targets
-};
+struct NavSearchScratch;
 
 // Which cells of a rectangle can be walked, with path queries over them. Cells outside the rectangle
 // are never walkable. The version bumps once for every change call that changes at least one cell;
 // cached distance fields and agents compare it to know when to rebuild and re-plan.
+// A grid and its queries belong to one thread: the queries share buffers kept in the grid.
 class NavGrid {
   public:
+    // At most kMaxNavCells cells.
     explicit NavGrid(CellRect bounds, NavMoves moves = NavMoves::FOUR);
+    NavGrid(const NavGrid&) = delete;
+    NavGrid& operator=(const NavGrid&) = delete;
+    NavGrid(NavGrid&&) noexcept;
+    NavGrid& operator=(NavGrid&&) noexcept;
+    ~NavGrid();
 
     const CellRect& bounds() const { return bounds_; }
     NavMoves moves() const { return moves_; }
     std::uint64_t version() const { return version_; }
     bool is_walkable(Cell cell) const {
-        return bounds_.contains(cell) && walkable_[bounds_.index_of(cell)] != 0;
+        return bounds_.contains(cell) && walkable_[padded_.index_of(cell)] != 0;
     }
     // Whether one move (or none, when the cells are equal) takes a walker onto `to`; `from` itself may
     // have stopped being walkable under it.
@@ -67,50 +54,62 @@ class NavGrid {
     void rebuild(const std::function<bool(Cell)>& walkable);  // the whole mask at once
 
     // A shortest route by A*, both ends included; none when either end is not walkable or no route joins
-    // them.
+    // them. Of the open cells with the least estimate, the one nearest the goal is taken first.
     std::optional<std::vector<Cell>> find_path(Cell from, Cell to) const;
 
-    // The field towards these targets (unwalkable ones are left out). Built on first use and kept until
-    // the version changes, so every caller heading the same way shares one field.
+    // The field towards these targets (unwalkable ones are left out), from the grid's cache: built on
+    // first use, rebuilt on the first use after the version changes, so every caller heading the same
+    // way shares one field. The cache keeps the most recently used destinations (field_cache()).
     std::shared_ptr<const DistanceField> distance_field(std::vector<Cell> targets);
+    DistanceFieldCache& field_cache() { return fields_; }
+    const DistanceFieldCache& field_cache() const { return fields_; }
 
     // The walkable cell fewest straight steps away, searching at most `max_steps` away; the cell itself
     // when walkable. Ties go to the cell straight east, south, west or north, in that order, then to the
     // cells next round from those.
     std::optional<Cell> closest_walkable(Cell cell, int max_steps) const;
 
+    std::uint64_t searches() const { return searches_; }  // find_path calls that searched
+
   private:
     friend class DistanceField;
 
-    // Calls visit(neighbour index, step length) for every step allowed from the cell at this index.
+    // The steps in the order they are tried: east, south, west, north, then south-east, south-west,
+    // north-west, north-east.
+    static constexpr std::array<Cell, 8> kSteps = {Cell{1, 0}, Cell{0, 1},  Cell{-1, 0},  Cell{0, -1},
+                                                   Cell{1, 1}, Cell{-1, 1}, Cell{-1, -1}, Cell{1, -1}};
+    static constexpr std::uint8_t kFirstDiagonal = 4;
+
+    // Cells are kept in a rectangle one cell wider on every side, never walkable, so a step needs no test
+    // of the bounds; an index below is an index into it.
+    std::uint32_t index_of(Cell cell) const { return static_cast<std::uint32_t>(padded_.index_of(cell)); }
+    std::size_t padded_area() const { return walkable_.size(); }
+    NavSearchScratch& scratch() const { return *scratch_; }
+
+    // Calls visit(step number, neighbour index, step cost) for every step allowed from this cell.
     template <typename Visit>
-    void for_each_step(std::size_t index, Visit&& visit) const;
+    void for_each_step(std::uint32_t index, Visit&& visit) const;
 
     CellRect bounds_;
+    CellRect padded_;
     NavMoves moves_;
-    std::vector<std::uint8_t> walkable_;
-    std::uint64_t version_ = 0;
+    std::array<std::int32_t, 8> offsets_;  // of kSteps, in indices
+    void update_steps(Cell cell);          // of the cell
+    void update_steps_around(Cell cell);   // of the cell and its neighbours
 
-    std::map<std::vector<Cell>, std::shared_ptr<const DistanceField>> fields_;
-    std::uint64_t fields_version_ = 0;
+    std::vector<std::uint8_t> walkable_;
+    std::vector<std::uint8_t> steps_;  // bit i set where step i is allowed
+    std::uint64_t version_ = 0;
+    std::unique_ptr<NavSearchScratch> scratch_;
+    mutable std::uint64_t searches_ = 0;
+    DistanceFieldCache fields_;
 };
 
 template <typename Visit>
-void NavGrid::for_each_step(std::size_t index, Visit&& visit) const {
-    static constexpr Cell kStraight[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    static constexpr double kDiagonalLength = 1.4142135623730951;
-    const Cell cell = bounds_.cell_at(index);
-    bool open[4];
-    for (int i = 0; i < 4; ++i) {
-        const Cell next = cell + kStraight[i];
-        open[i] = is_walkable(next);
-        if (open[i]) visit(bounds_.index_of(next), 1.0);
-    }
-    if (moves_ == NavMoves::FOUR) return;
-    for (int i = 0; i < 4; ++i) {  // south-east, south-west, north-west, north-east
-        const int j = (i + 1) % 4;
-        const Cell next = cell + kStraight[i] + kStraight[j];
-        if (open[i] && open[j] && is_walkable(next)) visit(bounds_.index_of(next), kDiagonalLength);
+void NavGrid::for_each_step(std::uint32_t index, Visit&& visit) const {
+    for (unsigned steps = steps_[index]; steps != 0; steps &= steps - 1) {
+        const auto step = static_cast<std::uint8_t>(std::countr_zero(steps));
+        visit(step, index + offsets_[step], step < kFirstDiagonal ? kStraightCost : kDiagonalCost);
     }
 }
 

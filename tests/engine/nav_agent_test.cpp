@@ -46,6 +46,19 @@ struct Walker {
     Connection on_unreachable = agent.unreachable.connect([this] { ++failures; });
 };
 
+// On the ring ".....", ".###.", "....." from (0, 0) to (4, 0) at 4 cells a second: the cell ahead is
+// blocked as the walker passes (2, 0), and it goes round the other side.
+void expect_detour_when_cut_ahead(NavGrid& grid, Walker& walker) {
+    walker.run(0.6);  // past (2, 0), heading for (3, 0)
+    ASSERT_EQ(walker.agent.cell(), (Cell{2, 0}));
+    grid.set_walkable(Cell{3, 0}, false);
+    walker.run(5.0);
+    EXPECT_EQ(walker.arrivals, 1);
+    EXPECT_EQ(walker.failures, 0);
+    EXPECT_TRUE(walker.reached_cell({2, 2}));
+    EXPECT_FALSE(walker.reached_cell({3, 0}));
+}
+
 void expect_at(const NavAgent& agent, Cell c) {
     EXPECT_NEAR(agent.position().x, diamond_centre(c).x, 1e-6);
     EXPECT_NEAR(agent.position().y, diamond_centre(c).y, 1e-6);
@@ -107,14 +120,7 @@ TEST(NavAgent, ReplansWhenItsRouteIsCutAndFailsWhenNothingIsLeft) {
     });
     Walker walker(grid, {0, 0}, 4.0);
     walker.agent.set_target({4, 0});
-    walker.run(0.6);  // past (2, 0), heading for (3, 0)
-    ASSERT_EQ(walker.agent.cell(), (Cell{2, 0}));
-    grid.set_walkable(Cell{3, 0}, false);
-    walker.run(5.0);
-    EXPECT_EQ(walker.arrivals, 1);
-    EXPECT_EQ(walker.failures, 0);
-    EXPECT_TRUE(walker.reached_cell({2, 2}));  // round the other side
-    EXPECT_FALSE(walker.reached_cell({3, 0}));
+    expect_detour_when_cut_ahead(grid, walker);
 
     walker.agent.set_target({0, 0});
     walker.run(0.5);  // somewhere along the bottom row
@@ -177,4 +183,15 @@ TEST(NavAgent, HandlersMayGiveANewTargetOrDestroyTheAgent) {
     doomed->set_target({1, 0});
     for (int i = 0; i < 60 && doomed; ++i) doomed->update(kDt);
     EXPECT_FALSE(doomed);
+}
+
+TEST(NavAgent, AFieldFollowerTakesTheNewFieldWhenTheGridChanges) {
+    NavGrid grid = drawn_grid({
+        ".....",
+        ".###.",
+        ".....",
+    });
+    Walker walker(grid, {0, 0}, 4.0);
+    walker.agent.set_destination({{4, 0}});
+    expect_detour_when_cut_ahead(grid, walker);
 }

@@ -33,22 +33,7 @@ double checked_length(const NavGrid& grid, const std::vector<Cell>& path, Cell f
     return length;
 }
 
-NavGrid maze(NavMoves moves) {
-    return drawn_grid(
-        {
-            "..........",
-            ".####.###.",
-            ".#......#.",
-            ".#.####.#.",
-            ".#.#..#.#.",
-            ".#.#.##.#.",
-            ".#.#....#.",
-            ".#.######.",
-            ".#........",
-            "...#####..",
-        },
-        moves);
-}
+NavGrid maze(NavMoves moves) { return drawn_grid(engine::test::kMaze, moves); }
 
 }  // namespace
 

@@ -1,0 +1,22 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/game_clock.h"
+#include "running_zoo.h"
+
+namespace {
+
+// One 60 Hz logic step of the whole large zoo.
+void zoo_step_of_the_large_zoo(benchmark::State& state) {
+    bench::RunningZoo zoo;
+    engine::GameClock& clock = zoo.services().game_clock;
+    const double start = clock.now();
+    for (auto _ : state) clock.step();
+    state.counters["game_seconds_per_wall_second"] =
+        benchmark::Counter(clock.now() - start, benchmark::Counter::kIsRate);
+    state.counters["paths"] = zoo.main().get_count_of_built_paths();
+    state.counters["running"] = zoo::game_manager().game_running;
+    state.SetLabel("target <= 1000 us per step (the whole large zoo)");
+}
+BENCHMARK(zoo_step_of_the_large_zoo)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
