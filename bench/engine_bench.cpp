@@ -27,6 +27,7 @@ void signal_emit(benchmark::State& state) {
     for (auto _ : state) signal.emit(1);
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetLabel("target <= 20 ns per handler");
 }
 BENCHMARK(signal_emit)->Arg(1)->Arg(16)->Arg(256);
 
@@ -48,6 +49,7 @@ void clock_step_with_running_timers(benchmark::State& state) {
     const auto timers = spread_timers(clock, static_cast<int>(state.range(0)), fired);
     for (auto _ : state) clock.step();
     benchmark::DoNotOptimize(fired);
+    state.SetLabel("target <= 10 us per step");
 }
 BENCHMARK(clock_step_with_running_timers)->Arg(10'000);
 
@@ -61,6 +63,7 @@ void timer_start_stop(benchmark::State& state) {
         timer.stop();
     }
     benchmark::DoNotOptimize(fired);
+    state.SetLabel("target <= 50 ns");
 }
 BENCHMARK(timer_start_stop)->Arg(0)->Arg(10'000);
 
@@ -74,6 +77,7 @@ void clock_step_with_running_tweens(benchmark::State& state) {
     }
     for (auto _ : state) clock.step();
     benchmark::DoNotOptimize(value);
+    state.SetLabel("target <= 100 us per step");
 }
 BENCHMARK(clock_step_with_running_tweens)->Arg(1'000);
 

@@ -209,6 +209,7 @@ void overlap_query_point(benchmark::State& state) {
     std::uniform_real_distribution<double> x(-2880.0, 2880.0);
     std::uniform_real_distribution<double> y(-1440.0, 1440.0);
     for (auto _ : state) benchmark::DoNotOptimize(world.query_point({x(random), y(random)}, ~0u));
+    state.SetLabel("target <= 1 us");
 }
 BENCHMARK(overlap_query_point)->Arg(5000);
 
@@ -219,6 +220,7 @@ void overlap_query_circle(benchmark::State& state) {
     std::uniform_real_distribution<double> y(-1440.0, 1440.0);
     for (auto _ : state)
         benchmark::DoNotOptimize(world.query({x(random), y(random)}, CircleShape{96.0}, ~0u));
+    state.SetLabel("target <= 5 us");
 }
 BENCHMARK(overlap_query_circle)->Arg(5000);
 
@@ -236,6 +238,7 @@ void overlap_update_with_probes(benchmark::State& state) {
         world.update();
     }
     benchmark::DoNotOptimize(events);
+    state.SetLabel("target <= 10 us per step");
 }
 BENCHMARK(overlap_update_with_probes)->Arg(0)->Arg(100);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/content_manager.h"
+#include "engine/log.h"
 #include "scene/main.h"
 #include "scene/services.h"
 #include "services/game_manager.h"
@@ -63,6 +64,7 @@ class RunningZoo {
             painted, zoo::content_manager().terrains.at(zoo::IdRefs::TERRAIN_TYPES::GRAVEL));
     }
 
+    engine::LogCapture quiet_;  // the paint's and the autosaves' lines stay out of the figures
     zoo::Services services_;
     zoo::Main main_;
 };

@@ -17,18 +17,21 @@ void render_all_sound_effects(benchmark::State& state) {
         for (int effect = 0; effect < engine::EnumCount<SoundEffect>::value; ++effect)
             benchmark::DoNotOptimize(zoo::render_sound_effect(static_cast<SoundEffect>(effect)));
     }
+    state.SetLabel("target <= 100 ms, once at start");
 }
 BENCHMARK(render_all_sound_effects)->Unit(benchmark::kMillisecond);
 
 void render_world_track(benchmark::State& state) {
     const auto& style = zoo::world_track_styles()[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state) benchmark::DoNotOptimize(zoo::render_score(zoo::compose_score(style)));
+    state.SetLabel("target <= 250 ms a track, made before it plays");
 }
 BENCHMARK(render_world_track)->DenseRange(0, zoo::kWorldTrackCount - 1)->Unit(benchmark::kMillisecond);
 
 void render_expedition_track(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(zoo::render_score(zoo::compose_score(zoo::expedition_track_style())));
+    state.SetLabel("target <= 250 ms, made before it plays");
 }
 BENCHMARK(render_expedition_track)->Unit(benchmark::kMillisecond);
 
@@ -40,6 +43,7 @@ void render_all_ambience_clips(benchmark::State& state) {
             benchmark::DoNotOptimize(zoo::render_vegetation_clip(clip));
         benchmark::DoNotOptimize(zoo::render_general_ambience());
     }
+    state.SetLabel("target <= 250 ms, once at start");
 }
 BENCHMARK(render_all_ambience_clips)->Unit(benchmark::kMillisecond);
 
@@ -51,6 +55,7 @@ void render_game_start_sounds(benchmark::State& state) {
         benchmark::DoNotOptimize(zoo::render_vegetation_clip(0));
         benchmark::DoNotOptimize(zoo::render_general_ambience());
     }
+    state.SetLabel("target <= 250 ms (made on the main thread as the game starts)");
 }
 BENCHMARK(render_game_start_sounds)->Unit(benchmark::kMillisecond);
 
