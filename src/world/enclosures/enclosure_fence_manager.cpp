@@ -1,0 +1,58 @@
+#include "world/enclosures/enclosure_fence_manager.h"
+
+#include <algorithm>
+
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
+#include "services/finance_manager.h"
+#include "world/tile_map_ref.h"
+
+namespace zoo {
+
+void EnclosureFenceManager::build_enclosure_fence(const EnclosureCells& cells, const fence_resource& fence) {
+    remove_enclosure_fence();
+    fence_ = &fence;
+    layout_ = std::make_unique<FenceLayout>(cells);
+    charge_new_fence_cells();
+}
+
+void EnclosureFenceManager::remove_enclosure_fence() {
+    gate_.reset();
+    layout_.reset();
+}
+
+void EnclosureFenceManager::charge_new_fence_cells() {
+    for (const engine::Cell cell : layout_->fence_cells()) {
+        if (!previous_fence_cells_.insert(cell).second) continue;
+        const engine::Vec2 centre = TileMapRef::cell_to_position(cell);
+        finance_manager().remove_money(fence_->segment_cost, IdRefs::PAYMENT_REMOVE_TYPES::CONSTRUCTION);
+        signal_bus().money_tooltip.emit(fence_->segment_cost, false, centre);
+        signal_bus().remove_lake_in_cells.emit({cell});
+    }
+}
+
+std::optional<engine::Cell> EnclosureFenceManager::place_entrance(engine::Cell cell) {
+    if (!layout_) return std::nullopt;
+    const std::optional<FenceGate> gate = layout_->gate_at(cell);
+    if (!gate) return std::nullopt;
+    gate_ = gate;
+    return gate->outside;
+}
+
+void EnclosureFenceManager::remove_entrance() {
+    if (gate_) tile_map_ref().remove_occupied_tiles({&gate_->cell, 1});
+    gate_.reset();
+}
+
+void EnclosureFenceManager::open_door() {
+    if (!gate_) return;
+    const int opening = next_opening_++;
+    door_openings_.emplace_back(
+        opening, std::make_unique<engine::Timer>(game_clock(), kDoorOpenSeconds, [this, opening] {
+            std::erase_if(door_openings_, [opening](const auto& entry) { return entry.first == opening; });
+        }));
+    door_openings_.back().second->start();
+}
+
+}  // namespace zoo
