@@ -23,6 +23,15 @@ bool run_frame(App& app, double seconds) {
     return drawn;
 }
 
+// Frames without time passing until one shows nothing new: the ground's chunks are made over as many
+// frames as the machine's speed asks for.
+void settle(App& app) {
+    for (int frame = 0; frame < 600; ++frame) {
+        if (!run_frame(app, 0.0)) return;
+    }
+    ADD_FAILURE() << "the screen never settled";
+}
+
 TEST(AppRedraw, AFrameThatShowsWhatTheScreenShowsIsNotDrawn) {
     TempFolder folder;
     zoo::Services::Options options;
@@ -34,7 +43,7 @@ TEST(AppRedraw, AFrameThatShowsWhatTheScreenShowsIsNotDrawn) {
     for (int i = 0; i < kStartUpFrames; ++i) run_frame(app, kFrameSeconds);
 
     // No time passes, nothing moves.
-    run_frame(app, 0.0);
+    settle(app);
     EXPECT_FALSE(run_frame(app, 0.0));
 
     // The camera glides: every frame shows the map elsewhere.
@@ -42,12 +51,13 @@ TEST(AppRedraw, AFrameThatShowsWhatTheScreenShowsIsNotDrawn) {
     EXPECT_TRUE(run_frame(app, kFrameSeconds));
     EXPECT_TRUE(run_frame(app, kFrameSeconds));
     for (int i = 0; i < 30; ++i) run_frame(app, kFrameSeconds);  // the glide ends
-    run_frame(app, 0.0);
+    settle(app);
     EXPECT_FALSE(run_frame(app, 0.0));
 
     // The interface changes: the screen follows.
     app.scene().in_game_screen.on_hide_UI();
     EXPECT_TRUE(run_frame(app, 0.0));
+    settle(app);
     EXPECT_FALSE(run_frame(app, 0.0));
 
     // The window lost its picture.
