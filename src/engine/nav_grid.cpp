@@ -65,38 +65,37 @@ void NavGrid::set_walkable(std::span<const Cell> cells, bool walkable) {
     if (changed) ++version_;
 }
 
-void NavGrid::rebuild(const std::function<bool(Cell)>& walkable) {
-    std::vector<std::uint8_t> mask(walkable_.size(), 0);
+void NavGrid::take_mask() {
+    if (next_walkable_ == walkable_) return;
+    walkable_.swap(next_walkable_);
     for (int y = bounds_.min.y; y < bounds_.end.y; ++y) {
-        for (int x = bounds_.min.x; x < bounds_.end.x; ++x) mask[index_of({x, y})] = walkable({x, y});
-    }
-    if (mask == walkable_) return;
-    walkable_ = std::move(mask);
-    for (int y = bounds_.min.y; y < bounds_.end.y; ++y) {
-        for (int x = bounds_.min.x; x < bounds_.end.x; ++x) update_steps({x, y});
+        const std::uint32_t row = index_of({bounds_.min.x, y});
+        for (std::uint32_t i = row; i < row + static_cast<std::uint32_t>(bounds_.width()); ++i)
+            steps_[i] = steps_at(i);
     }
     ++version_;
 }
 
-void NavGrid::update_steps(Cell cell) {
-    std::uint8_t steps = 0;
-    for (std::uint8_t i = 0; i < kFirstDiagonal; ++i) {
-        if (is_walkable(cell + kSteps[i])) steps |= 1u << i;
-    }
+std::uint8_t NavGrid::steps_at(std::uint32_t index) const {
+    const std::uint8_t* w = walkable_.data() + index;
+    const std::int32_t row = padded_.width();
+    const unsigned east = w[1];
+    const unsigned south = w[row];
+    const unsigned west = w[-1];
+    const unsigned north = w[-row];
+    unsigned steps = east | south << 1 | west << 2 | north << 3;
     if (moves_ == NavMoves::EIGHT) {
-        for (std::uint8_t i = 0; i < 4; ++i) {  // between straight steps i and i + 1
-            const std::uint8_t sides = (1u << i) | (1u << ((i + 1) % 4));
-            if ((steps & sides) == sides && is_walkable(cell + kSteps[kFirstDiagonal + i]))
-                steps |= 1u << (kFirstDiagonal + i);
-        }
+        steps |= (east & south & w[row + 1]) << 4 | (south & west & w[row - 1]) << 5 |
+                 (west & north & w[-row - 1]) << 6 | (north & east & w[-row + 1]) << 7;
     }
-    steps_[index_of(cell)] = steps;
+    return static_cast<std::uint8_t>(steps);
 }
 
 void NavGrid::update_steps_around(Cell cell) {
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            if (bounds_.contains(cell + Cell{dx, dy})) update_steps(cell + Cell{dx, dy});
+            const Cell near = cell + Cell{dx, dy};
+            if (bounds_.contains(near)) steps_[index_of(near)] = steps_at(index_of(near));
         }
     }
 }

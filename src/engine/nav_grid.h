@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -51,7 +50,8 @@ class NavGrid {
     // Changes. Cells outside the rectangle are ignored.
     void set_walkable(Cell cell, bool walkable);
     void set_walkable(std::span<const Cell> cells, bool walkable);
-    void rebuild(const std::function<bool(Cell)>& walkable);  // the whole mask at once
+    template <typename Walkable>
+    void rebuild(Walkable&& walkable);  // the whole mask at once: walkable(Cell) says of each cell
 
     // A shortest route by A*, both ends included; none when either end is not walkable or no route joins
     // them. Of the open cells with the least estimate, the one nearest the goal is taken first.
@@ -93,17 +93,29 @@ class NavGrid {
     CellRect bounds_;
     CellRect padded_;
     NavMoves moves_;
-    std::array<std::int32_t, 8> offsets_;  // of kSteps, in indices
-    void update_steps(Cell cell);          // of the cell
-    void update_steps_around(Cell cell);   // of the cell and its neighbours
+    std::array<std::int32_t, 8> offsets_;              // of kSteps, in indices
+    std::uint8_t steps_at(std::uint32_t index) const;  // from the mask, for a cell inside the rectangle
+    void update_steps_around(Cell cell);               // of the cell and its neighbours
+    void take_mask();                                  // from next_walkable_, when it differs
 
     std::vector<std::uint8_t> walkable_;
-    std::vector<std::uint8_t> steps_;  // bit i set where step i is allowed
+    std::vector<std::uint8_t> next_walkable_;  // rebuild's mask, kept between calls
+    std::vector<std::uint8_t> steps_;          // bit i set where step i is allowed
     std::uint64_t version_ = 0;
     std::unique_ptr<NavSearchScratch> scratch_;
     mutable std::uint64_t searches_ = 0;
     DistanceFieldCache fields_;
 };
+
+template <typename Walkable>
+void NavGrid::rebuild(Walkable&& walkable) {
+    next_walkable_.assign(walkable_.size(), 0);
+    for (int y = bounds_.min.y; y < bounds_.end.y; ++y) {
+        std::uint8_t* row = next_walkable_.data() + index_of({bounds_.min.x, y});
+        for (int x = bounds_.min.x; x < bounds_.end.x; ++x) *row++ = walkable(Cell{x, y}) ? 1 : 0;
+    }
+    take_mask();
+}
 
 template <typename Visit>
 void NavGrid::for_each_step(std::uint32_t index, Visit&& visit) const {
