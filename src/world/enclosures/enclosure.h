@@ -1,10 +1,79 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/content/records/fence_resource.h"
 #include "engine/object.h"
+#include "engine/signal.h"
+#include "engine/vec2.h"
+#include "world/enclosures/enclosure_cells.h"
+#include "world/enclosures/enclosure_fence_manager.h"
 
 namespace zoo {
 
-// A fenced enclosure of the zoo, owned by the enclosure manager.
-class Enclosure : public engine::Object {};
+// A fenced enclosure of the zoo, owned by the enclosure manager: its cells, its fence and gate, and where
+// visitors stand to watch it. It keeps its entry in the zoo's registry current.
+class Enclosure : public engine::Object {
+  public:
+    static constexpr std::size_t kMostViewPositions = 5;
+
+    Enclosure();
+    Enclosure(const Enclosure&) = delete;
+    Enclosure& operator=(const Enclosure&) = delete;
+
+    // Stores the id and registers the enclosure; before any cell is added.
+    void set_id(int id);
+    int id() const { return id_; }
+    const std::string& enclosure_name() const { return enclosure_name_; }
+
+    // The fence type of the next build.
+    void set_fence_res(const fence_resource& fence) { fence_res_ = &fence; }
+    const fence_resource* fence_res() const { return fence_res_; }
+
+    // Appends the cells not yet held and rebuilds the fence (charging the newly fenced cells); at the end
+    // of the step the gate goes back on its cell, or a random one is looked for; then the centre and the
+    // view positions follow the new shape.
+    void add_cells(std::span<const engine::Cell> cells);
+
+    // A gate on the cell (or the neighbour the fence takes instead): the cell it stands on is marked in the
+    // grid and kept, the old gate cell freed. A refusal leaves the enclosure without a gate.
+    bool place_entrance(engine::Cell cell);
+    // The entrance tool's request: as place_entrance, but a refusal keeps the gate there is.
+    bool move_entrance(engine::Cell cell);
+    void remove_entrance();
+    // The first border cell, in order, with a path beside it that takes a gate.
+    void generate_random_entrance();
+    // Up to kMostViewPositions path cells beside the fence, drawn at random when there are more.
+    void generate_sight_cells();
+
+    const EnclosureCells& cells() const { return cells_; }
+    const EnclosureFenceManager& fence() const { return fence_; }
+    const std::optional<engine::Cell>& entrance_cell() const { return entrance_cell_; }  // outside the door
+    const std::optional<engine::Cell>& entrance_door_cell() const { return entrance_door_cell_; }
+    engine::Vec2 enclosure_central_point() const { return central_point_; }
+    const std::vector<engine::Cell>& enclosure_adjacent_path_cells() const { return adjacent_path_cells_; }
+    const std::vector<engine::Vec2>& enclosure_view_positions() const { return view_positions_; }
+
+    engine::Signal<> entrance_changed;
+
+  private:
+    void update_zoo_enclosure() const;
+    void update_central_point();
+    void place_entrance_at_end_of_step();
+
+    int id_ = 0;
+    std::string enclosure_name_;
+    EnclosureCells cells_;
+    EnclosureFenceManager fence_;
+    const fence_resource* fence_res_ = nullptr;
+    std::optional<engine::Cell> entrance_cell_;
+    std::optional<engine::Cell> entrance_door_cell_;
+    engine::Vec2 central_point_;
+    std::vector<engine::Cell> adjacent_path_cells_;
+    std::vector<engine::Vec2> view_positions_;
+};
 
 }  // namespace zoo

@@ -1,0 +1,125 @@
+#include "world/enclosures/enclosure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/engine_services.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
+#include "engine/random.h"
+#include "services/helpers.h"
+#include "services/zoo_manager.h"
+#include "world/tile_map_ref.h"
+
+namespace zoo {
+
+Enclosure::Enclosure() : enclosure_name_(tr("EMPTY_ENCLOSURE")) {}
+
+void Enclosure::set_id(int id) {
+    id_ = id;
+    zoo_manager().add_zoo_enclosure(id, {.node = this, .location = central_point_});
+}
+
+void Enclosure::add_cells(std::span<const engine::Cell> cells) {
+    cells_.add(cells);
+    if (fence_res_) fence_.build_enclosure_fence(cells_, *fence_res_);
+    const engine::Handle<Enclosure> self(this);
+    game_clock().defer([self] {
+        if (self) self->place_entrance_at_end_of_step();
+    });
+    update_central_point();
+    generate_sight_cells();
+}
+
+void Enclosure::place_entrance_at_end_of_step() {
+    if (entrance_door_cell_) {
+        place_entrance(*entrance_door_cell_);
+    } else {
+        generate_random_entrance();
+    }
+}
+
+bool Enclosure::place_entrance(engine::Cell cell) {
+    if (move_entrance(cell)) return true;
+    remove_entrance();
+    return false;
+}
+
+bool Enclosure::move_entrance(engine::Cell cell) {
+    const std::optional<engine::Cell> old_door = entrance_door_cell_;
+    const std::optional<engine::Cell> outside = fence_.place_entrance(cell);
+    if (!outside) {
+        update_zoo_enclosure();
+        return false;
+    }
+    const engine::Cell door = fence_.entrance_node()->cell;
+    if (old_door && *old_door != door) tile_map_ref().remove_occupied_tiles({&*old_door, 1});
+    tile_map_ref().add_occupied_tiles({&door, 1}, TileMapRef::TILES::ENCLOSURE_ENTRANCE);
+    entrance_cell_ = outside;
+    entrance_door_cell_ = door;
+    signal_bus().tooltip.emit(tr("TOOLTIP_ENCLOSURE_ENTRANCE_PLACED"), TileMapRef::cell_to_position(door));
+    entrance_changed.emit();
+    update_zoo_enclosure();
+    return true;
+}
+
+// The door's cell is freed even when a rebuilt fence no longer had the gate.
+void Enclosure::remove_entrance() {
+    if (entrance_door_cell_) tile_map_ref().remove_occupied_tiles({&*entrance_door_cell_, 1});
+    entrance_cell_.reset();
+    entrance_door_cell_.reset();
+    fence_.remove_entrance();
+    update_zoo_enclosure();
+}
+
+void Enclosure::generate_random_entrance() {
+    if (!fence_.layout()) return;
+    const std::vector<engine::Cell> border = fence_.layout()->fence_cells();
+    for (const engine::Cell cell : border) {
+        if (Helpers::get_adjacent_cells_with_paths({&cell, 1}).empty()) continue;
+        if (move_entrance(cell)) return;
+    }
+}
+
+void Enclosure::generate_sight_cells() {
+    const std::vector<engine::Cell> border =
+        fence_.layout() ? fence_.layout()->fence_cells() : std::vector<engine::Cell>{};
+    adjacent_path_cells_ = Helpers::get_adjacent_cells_with_paths(border);
+    std::vector<engine::Cell> chosen = adjacent_path_cells_;
+    if (chosen.size() > kMostViewPositions) {
+        chosen.clear();
+        while (chosen.size() < kMostViewPositions) {
+            const engine::Cell drawn = adjacent_path_cells_[rng().below(adjacent_path_cells_.size())];
+            if (std::ranges::find(chosen, drawn) == chosen.end()) chosen.push_back(drawn);
+        }
+    }
+    view_positions_.clear();
+    for (const engine::Cell cell : chosen) view_positions_.push_back(TileMapRef::cell_to_position(cell));
+}
+
+// The average of the border's entries (a cell once for each open side), cut toward zero to a cell.
+void Enclosure::update_central_point() {
+    if (!fence_.layout() || fence_.layout()->fence_cells().empty()) return;
+    const std::vector<engine::Cell>& border = fence_.layout()->fence_cells();
+    double x = 0.0;
+    double y = 0.0;
+    for (const engine::Cell cell : border) {
+        x += cell.x;
+        y += cell.y;
+    }
+    const auto count = static_cast<double>(border.size());
+    central_point_ = TileMapRef::cell_to_position(
+        {static_cast<int>(std::trunc(x / count)), static_cast<int>(std::trunc(y / count))});
+}
+
+void Enclosure::update_zoo_enclosure() const {
+    ZooManager& zoo = zoo_manager();
+    const auto entry = zoo.zoo_enclosures().find(id_);
+    if (entry == zoo.zoo_enclosures().end()) return;
+    ZooEnclosureEntry updated = entry->second;
+    updated.location = central_point_;
+    updated.entrance_cell = entrance_cell_;
+    zoo.update_zoo_enclosure(id_, updated);
+}
+
+}  // namespace zoo

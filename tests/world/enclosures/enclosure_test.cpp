@@ -1,0 +1,66 @@
+#include "world/enclosures/enclosure.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "services/zoo_manager.h"
+#include "world/world_fixture.h"
+
+namespace zoo {
+namespace {
+
+using engine::Cell;
+using testing::rect_cells;
+using TILES = TileMapRef::TILES;
+
+// A 3 x 3 enclosure just north of a path along y = 0.
+class EnclosureTest : public testing::WorldFixture {
+  protected:
+    EnclosureTest() {
+        lay(rect_cells({-5, 0}, {5, 0}), 1);
+        enclosure.set_fence_res(content_manager().fences.at(IdRefs::FENCE_TYPES::SMALL));
+        enclosure.set_id(1);
+        enclosure.add_cells(rect_cells({0, -3}, {2, -1}));
+        play(engine::GameClock::kStepSeconds);  // the gate is placed at the end of the step
+    }
+    static std::optional<TILES> tile(Cell cell) { return tile_map_ref().get_tile_type(cell); }
+
+    Enclosure enclosure;
+};
+
+TEST_F(EnclosureTest, ANewEnclosureFindsItsGateOnThePathAndRegistersIt) {
+    EXPECT_EQ(enclosure.entrance_door_cell(), (Cell{1, -1})) << "the corner beside the path refuses";
+    EXPECT_EQ(enclosure.entrance_cell(), (Cell{1, 0}));
+    EXPECT_EQ(tile({1, -1}), TILES::ENCLOSURE_ENTRANCE);
+    EXPECT_EQ(enclosure.enclosure_central_point(), TileMapRef::cell_to_position({1, -2}));
+    EXPECT_EQ(enclosure.enclosure_view_positions().size(), 3u) << "the three path cells along its south side";
+    const ZooEnclosureEntry& entry = zoo_manager().zoo_enclosures().at(1);
+    EXPECT_EQ(entry.node.get(), &enclosure);
+    EXPECT_EQ(entry.entrance_cell, (Cell{1, 0}));
+    EXPECT_EQ(entry.location, enclosure.enclosure_central_point());
+}
+
+TEST_F(EnclosureTest, TheGateMovesFreeingItsOldCellAndARefusedRequestKeepsIt) {
+    EXPECT_FALSE(enclosure.move_entrance({0, -3})) << "a corner";
+    EXPECT_EQ(enclosure.entrance_door_cell(), (Cell{1, -1}));
+
+    EXPECT_TRUE(enclosure.move_entrance({0, -2}));
+    EXPECT_EQ(enclosure.entrance_door_cell(), (Cell{0, -2}));
+    EXPECT_EQ(enclosure.entrance_cell(), (Cell{-1, -2}));
+    EXPECT_EQ(tile({0, -2}), TILES::ENCLOSURE_ENTRANCE);
+    EXPECT_NE(tile({1, -1}), TILES::ENCLOSURE_ENTRANCE) << "the old gate cell is freed";
+
+    EXPECT_TRUE(enclosure.move_entrance({1, -2})) << "an inner cell passes to its south neighbour";
+    EXPECT_EQ(enclosure.entrance_door_cell(), (Cell{1, -1})) << "the cell the gate stands on is kept";
+    EXPECT_NE(tile({0, -2}), TILES::ENCLOSURE_ENTRANCE);
+
+    EXPECT_FALSE(enclosure.place_entrance({2, -1}))
+        << "after a change of shape, a gate that no longer fits goes";
+    EXPECT_EQ(enclosure.entrance_door_cell(), std::nullopt);
+    EXPECT_NE(tile({1, -1}), TILES::ENCLOSURE_ENTRANCE);
+    EXPECT_EQ(zoo_manager().zoo_enclosures().at(1).entrance_cell, std::nullopt);
+}
+
+}  // namespace
+}  // namespace zoo
