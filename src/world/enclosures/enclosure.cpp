@@ -6,6 +6,7 @@
 #include "core/engine_services.h"
 #include "core/signal_bus.h"
 #include "engine/game_clock.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "services/helpers.h"
 #include "services/zoo_manager.h"
@@ -22,13 +23,52 @@ void Enclosure::set_id(int id) {
 
 void Enclosure::add_cells(std::span<const engine::Cell> cells) {
     cells_.add(cells);
+    follow_new_shape();
+}
+
+void Enclosure::remove_cells(std::span<const engine::Cell> cells, bool remove_all) {
+    if (remove_all) cells = cells_.ordered();
+    const std::vector<engine::Cell> dropped(cells.begin(), cells.end());
+    cells_.remove(dropped);
+    if (cells_.empty()) {
+        remove_enclosure();
+        return;
+    }
+    split_if_apart();
+    follow_new_shape();
+    enclosure_area_changed.emit();
+}
+
+void Enclosure::remove_enclosure() {
+    if (removed_) return;
+    removed_ = true;
+    remove_entrance();
+    fence_.remove_enclosure_fence();
+    zoo_manager().remove_zoo_enclosure(id_);
+    enclosure_removed.emit();
+}
+
+// The fence is built again (charging what it newly fences), the gate goes back at the end of the step.
+void Enclosure::follow_new_shape() {
     if (fence_res_) fence_.build_enclosure_fence(cells_, *fence_res_);
     const engine::Handle<Enclosure> self(this);
     game_clock().defer([self] {
-        if (self) self->place_entrance_at_end_of_step();
+        if (self && !self->removed_) self->place_entrance_at_end_of_step();
     });
     update_central_point();
     generate_sight_cells();
+}
+
+void Enclosure::split_if_apart() {
+    std::vector<std::vector<engine::Cell>> parts = cells_.connected_parts();
+    if (parts.size() < 2) return;
+    engine::log_line("no continuity detected");
+    cells_ = EnclosureCells();
+    cells_.add(parts.front());
+    for (std::size_t part = 1; part < parts.size(); ++part) {
+        engine::log_line("create sibling");
+        signal_bus().create_enclosure.emit(parts[part], fence_res_);
+    }
 }
 
 void Enclosure::place_entrance_at_end_of_step() {

@@ -38,6 +38,16 @@ class Enclosure : public engine::Object {
     // view positions follow the new shape.
     void add_cells(std::span<const engine::Cell> cells);
 
+    // Drops the cells (all of them with `remove_all`). An enclosure left without cells is removed; one whose
+    // cells no longer hang together keeps the part that holds its first cell and asks for a new enclosure
+    // (`create_enclosure`) for each other part, in the order found. The fence, gate, centre and view
+    // positions follow the new shape.
+    void remove_cells(std::span<const engine::Cell> cells, bool remove_all = false);
+    // Takes the enclosure out of the zoo: its gate's cell is freed, its registry entry and queue place go,
+    // and `enclosure_removed` tells those who point at it. The enclosure manager then lets it go.
+    void remove_enclosure();
+    bool is_removed() const { return removed_; }
+
     // A gate on the cell (or the neighbour the fence takes instead): the cell it stands on is marked in the
     // grid and kept, the old gate cell freed. A refusal leaves the enclosure without a gate.
     bool place_entrance(engine::Cell cell);
@@ -58,13 +68,18 @@ class Enclosure : public engine::Object {
     const std::vector<engine::Vec2>& enclosure_view_positions() const { return view_positions_; }
 
     engine::Signal<> entrance_changed;
+    engine::Signal<> enclosure_area_changed;
+    engine::Signal<> enclosure_removed;
 
   private:
     void update_zoo_enclosure() const;
     void update_central_point();
     void place_entrance_at_end_of_step();
+    void follow_new_shape();
+    void split_if_apart();
 
     int id_ = 0;
+    bool removed_ = false;
     std::string enclosure_name_;
     EnclosureCells cells_;
     EnclosureFenceManager fence_;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
+
+#include "core/signal_bus.h"
 
 #include "services/zoo_manager.h"
 #include "world/world_fixture.h"
@@ -60,6 +63,46 @@ TEST_F(EnclosureTest, TheGateMovesFreeingItsOldCellAndARefusedRequestKeepsIt) {
     EXPECT_EQ(enclosure.entrance_door_cell(), std::nullopt);
     EXPECT_NE(tile({1, -1}), TILES::ENCLOSURE_ENTRANCE);
     EXPECT_EQ(zoo_manager().zoo_enclosures().at(1).entrance_cell, std::nullopt);
+}
+
+TEST_F(EnclosureTest, ACutInThreeKeepsTheFirstPartAndAsksForTheOthers) {
+    Enclosure wide;
+    wide.set_fence_res(content_manager().fences.at(IdRefs::FENCE_TYPES::CORRAL));
+    wide.set_id(2);
+    wide.add_cells(rect_cells({10, -3}, {16, -1}));
+    std::vector<std::vector<Cell>> asked;
+    const engine::Connection siblings = signal_bus().create_enclosure.connect(
+        [&](const std::vector<Cell>& cells, const fence_resource* fence) {
+            EXPECT_EQ(fence, wide.fence_res());
+            asked.push_back(cells);
+        });
+    int area_changes = 0;
+    const engine::Connection changed = wide.enclosure_area_changed.connect([&] { ++area_changes; });
+
+    std::vector<Cell> cut = rect_cells({12, -3}, {12, -1});
+    for (const Cell cell : rect_cells({15, -3}, {15, -1})) cut.push_back(cell);
+    wide.remove_cells(cut);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], (std::vector<Cell>{{13, -3}, {14, -3}, {13, -2}, {14, -2}, {13, -1}, {14, -1}}))
+        << "in order of discovery, each in fill order";
+    EXPECT_EQ(asked[1], (std::vector<Cell>{{16, -3}, {16, -2}, {16, -1}}));
+    EXPECT_EQ(wide.cells().size(), 6u);
+    EXPECT_TRUE(wide.cells().contains({10, -3}));
+    EXPECT_FALSE(wide.cells().contains({13, -3}));
+    EXPECT_EQ(area_changes, 1);
+    EXPECT_EQ(wide.fence().layout()->fence_cells().size(), 10u) << "the fence of the 2 x 3 part kept";
+}
+
+TEST_F(EnclosureTest, RemovingTheLastCellsRemovesTheEnclosure) {
+    int removals = 0;
+    const engine::Connection removed = enclosure.enclosure_removed.connect([&] { ++removals; });
+    enclosure.remove_cells({}, true);
+    EXPECT_TRUE(enclosure.is_removed());
+    EXPECT_EQ(removals, 1);
+    EXPECT_FALSE(zoo_manager().zoo_enclosures().contains(1));
+    EXPECT_NE(tile({1, -1}), TILES::ENCLOSURE_ENTRANCE) << "its gate's cell is freed";
+    play(engine::GameClock::kStepSeconds);
+    EXPECT_EQ(enclosure.entrance_door_cell(), std::nullopt) << "no gate comes back";
 }
 
 }  // namespace
