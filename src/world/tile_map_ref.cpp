@@ -210,6 +210,10 @@ std::vector<Cell> TileMapRef::get_area_border_cells(std::span<const Cell> cells)
     return border;
 }
 
+bool TileMapRef::get_water_availability(std::span<const Cell> cells) const {
+    return std::ranges::any_of(cells, [this](Cell cell) { return is_water_tile(cell); });
+}
+
 std::map<int, double> TileMapRef::get_terrain_coverage(std::span<const Cell> cells) const {
     std::map<int, double> coverage;
     if (cells.empty()) return coverage;

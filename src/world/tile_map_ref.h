@@ -118,6 +118,8 @@ class TileMapRef {
 
     // Lookups in the layers.
     std::map<int, double> get_terrain_coverage(std::span<const engine::Cell> cells) const;
+    // Whether a lake covers any of the cells.
+    bool get_water_availability(std::span<const engine::Cell> cells) const;
     engine::Cell get_path_atlas(engine::Cell cell) const { return layers_.path.get_cell_atlas_coords(cell); }
     std::vector<engine::Cell> get_path_layer_cells() const { return layers_.path.get_used_cells(); }
 

@@ -8,13 +8,47 @@
 #include "engine/game_clock.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "services/game_manager.h"
 #include "services/helpers.h"
 #include "services/zoo_manager.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {
 
-Enclosure::Enclosure() : enclosure_name_(tr("EMPTY_ENCLOSURE")) {}
+Enclosure::Enclosure()
+    : enclosure_name_(tr("EMPTY_ENCLOSURE")),
+      land_region_(TileMapRef::kSquare),
+      water_region_(TileMapRef::kSquare),
+      settle_timer_(game_clock(), kSettleSeconds,
+                    [this] {
+                        calculate_enclosure_stats();
+                        update_navigation_region();
+                    }),
+      announce_timer_(game_clock(), kSettleSeconds, [this] { enclosure_stats_updated.emit(); }) {
+    for (engine::Signal<>* event :
+         {&signal_bus().obstacle_changed, &signal_bus().update_enclosure_land_areas})
+        connections_.push_back(event->connect([this] { update_navigation_region(); }));
+}
+
+void Enclosure::calculate_enclosure_stats() {
+    if (cells_.empty()) return;
+    terrain_coverage_ = tile_map_ref().get_terrain_coverage(cells_.ordered());
+    water_availability_ = tile_map_ref().get_water_availability(cells_.ordered());
+    announce_timer_.start();
+}
+
+void Enclosure::update_navigation_region() {
+    if (!game_manager().game_running) return;
+    const engine::Handle<Enclosure> self(this);
+    game_clock().defer([self] {
+        if (!self || self->removed_) return;
+        const EnclosureCells& cells = self->cells_;
+        self->land_region_.rebuild([&cells](engine::Cell cell) {
+            return cells.contains(cell) && !tile_map_ref().is_water_tile(cell);
+        });
+        self->water_region_.rebuild([&cells](engine::Cell cell) { return cells.contains(cell); });
+    });
+}
 
 void Enclosure::set_id(int id) {
     id_ = id;
@@ -42,6 +76,8 @@ void Enclosure::remove_cells(std::span<const engine::Cell> cells, bool remove_al
 void Enclosure::remove_enclosure() {
     if (removed_) return;
     removed_ = true;
+    settle_timer_.stop();
+    announce_timer_.stop();
     remove_entrance();
     fence_.remove_enclosure_fence();
     zoo_manager().remove_zoo_enclosure(id_);
@@ -57,6 +93,7 @@ void Enclosure::follow_new_shape() {
     });
     update_central_point();
     generate_sight_cells();
+    settle_timer_.start();
 }
 
 void Enclosure::split_if_apart() {

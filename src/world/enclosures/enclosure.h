@@ -1,13 +1,16 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/content/records/fence_resource.h"
+#include "engine/nav_grid.h"
 #include "engine/object.h"
 #include "engine/signal.h"
+#include "engine/timer.h"
 #include "engine/vec2.h"
 #include "world/enclosures/enclosure_cells.h"
 #include "world/enclosures/enclosure_fence_manager.h"
@@ -19,6 +22,9 @@ namespace zoo {
 class Enclosure : public engine::Object {
   public:
     static constexpr std::size_t kMostViewPositions = 5;
+    // How long the enclosure waits after its cells change before it counts its habitat and rebuilds its
+    // navigation areas, and after a count before it says so.
+    static constexpr double kSettleSeconds = 0.15;
 
     Enclosure();
     Enclosure(const Enclosure&) = delete;
@@ -59,6 +65,18 @@ class Enclosure : public engine::Object {
     // Up to kMostViewPositions path cells beside the fence, drawn at random when there are more.
     void generate_sight_cells();
 
+    // The habitat count: the ground's terrain shares and whether a lake covers a cell; then, after
+    // kSettleSeconds, `enclosure_stats_updated`.
+    void calculate_enclosure_stats();
+    // While the game runs, both navigation areas are rebuilt at the end of the step: the land one over the
+    // cells no lake covers, the water one over all of them.
+    void update_navigation_region();
+
+    const std::map<int, double>& terrain_coverage() const { return terrain_coverage_; }
+    bool water_availability() const { return water_availability_; }
+    const engine::NavGrid& land_region() const { return land_region_; }
+    const engine::NavGrid& water_region() const { return water_region_; }
+
     const EnclosureCells& cells() const { return cells_; }
     const EnclosureFenceManager& fence() const { return fence_; }
     const std::optional<engine::Cell>& entrance_cell() const { return entrance_cell_; }  // outside the door
@@ -70,6 +88,7 @@ class Enclosure : public engine::Object {
     engine::Signal<> entrance_changed;
     engine::Signal<> enclosure_area_changed;
     engine::Signal<> enclosure_removed;
+    engine::Signal<> enclosure_stats_updated;
 
   private:
     void update_zoo_enclosure() const;
@@ -89,6 +108,13 @@ class Enclosure : public engine::Object {
     engine::Vec2 central_point_;
     std::vector<engine::Cell> adjacent_path_cells_;
     std::vector<engine::Vec2> view_positions_;
+    std::map<int, double> terrain_coverage_;
+    bool water_availability_ = false;
+    engine::NavGrid land_region_;
+    engine::NavGrid water_region_;
+    engine::Timer settle_timer_;    // after a change of cells: the count and the navigation areas
+    engine::Timer announce_timer_;  // after a count: enclosure_stats_updated
+    std::vector<engine::Connection> connections_;
 };
 
 }  // namespace zoo

@@ -65,6 +65,32 @@ TEST_F(EnclosureTest, TheGateMovesFreeingItsOldCellAndARefusedRequestKeepsIt) {
     EXPECT_EQ(zoo_manager().zoo_enclosures().at(1).entrance_cell, std::nullopt);
 }
 
+// A short while after its cells change the enclosure counts its habitat, rebuilds its navigation areas,
+// and a while later says the count is new.
+TEST_F(EnclosureTest, ItsHabitatAndItsAreasFollowItsCellsAfterAWhile) {
+    int updates = 0;
+    const engine::Connection counted = enclosure.enclosure_stats_updated.connect([&] { ++updates; });
+    play(Enclosure::kSettleSeconds + 2 * engine::GameClock::kStepSeconds);
+    double share = 0.0;
+    for (const auto& [row, percent] : enclosure.terrain_coverage()) share += percent;
+    EXPECT_DOUBLE_EQ(share, 100.0);
+    EXPECT_FALSE(enclosure.water_availability());
+    EXPECT_TRUE(enclosure.land_region().is_walkable({1, -2}));
+    EXPECT_FALSE(enclosure.land_region().is_walkable({1, 0})) << "the path outside";
+    EXPECT_EQ(updates, 0);
+    play(Enclosure::kSettleSeconds);
+    EXPECT_EQ(updates, 1);
+
+    const Cell lake{0, -3};
+    tile_map_ref().add_occupied_tiles({&lake, 1}, TILES::WATER);
+    signal_bus().obstacle_changed.emit();
+    enclosure.calculate_enclosure_stats();
+    play(engine::GameClock::kStepSeconds);
+    EXPECT_TRUE(enclosure.water_availability());
+    EXPECT_FALSE(enclosure.land_region().is_walkable(lake));
+    EXPECT_TRUE(enclosure.water_region().is_walkable(lake));
+}
+
 TEST_F(EnclosureTest, ACutInThreeKeepsTheFirstPartAndAsksForTheOthers) {
     Enclosure wide;
     wide.set_fence_res(content_manager().fences.at(IdRefs::FENCE_TYPES::CORRAL));
