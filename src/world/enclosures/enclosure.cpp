@@ -30,6 +30,28 @@ Enclosure::Enclosure()
         connections_.push_back(event->connect([this] { update_navigation_region(); }));
 }
 
+void Enclosure::add_to_work_queue() {
+    if (is_in_work_queue()) return;
+    zoo_manager().enclosures_needing_work.push_back(this);
+    assigned_zookeeper_ = nullptr;
+}
+
+void Enclosure::remove_from_work_queue() {
+    if (!is_in_work_queue()) return;
+    std::erase(zoo_manager().enclosures_needing_work, engine::Handle<Enclosure>(this));
+    assigned_zookeeper_ = nullptr;
+}
+
+bool Enclosure::is_in_work_queue() const {
+    return std::ranges::any_of(
+        zoo_manager().enclosures_needing_work,
+        [this](const engine::Handle<Enclosure>& queued) { return queued.get() == this; });
+}
+
+void Enclosure::unassign_zookeeper() {
+    if (is_in_work_queue()) assigned_zookeeper_ = nullptr;
+}
+
 void Enclosure::calculate_enclosure_stats() {
     if (cells_.empty()) return;
     terrain_coverage_ = tile_map_ref().get_terrain_coverage(cells_.ordered());

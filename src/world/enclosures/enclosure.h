@@ -72,6 +72,15 @@ class Enclosure : public engine::Object {
     // cells no lake covers, the water one over all of them.
     void update_navigation_region();
 
+    // The zookeepers' queue: joining (once) or leaving it forgets the zookeeper on the way.
+    void add_to_work_queue();
+    void remove_from_work_queue();
+    bool is_in_work_queue() const;
+    void assign_zookeeper(engine::Handle<engine::Object> zookeeper) { assigned_zookeeper_ = zookeeper; }
+    // Forgets the zookeeper only while the enclosure is queued.
+    void unassign_zookeeper();
+    const engine::Handle<engine::Object>& assigned_zookeeper() const { return assigned_zookeeper_; }
+
     const std::map<int, double>& terrain_coverage() const { return terrain_coverage_; }
     bool water_availability() const { return water_availability_; }
     const engine::NavGrid& land_region() const { return land_region_; }
@@ -108,6 +117,7 @@ class Enclosure : public engine::Object {
     engine::Vec2 central_point_;
     std::vector<engine::Cell> adjacent_path_cells_;
     std::vector<engine::Vec2> view_positions_;
+    engine::Handle<engine::Object> assigned_zookeeper_;
     std::map<int, double> terrain_coverage_;
     bool water_availability_ = false;
     engine::NavGrid land_region_;

@@ -119,6 +119,26 @@ TEST_F(EnclosureTest, ACutInThreeKeepsTheFirstPartAndAsksForTheOthers) {
     EXPECT_EQ(wide.fence().layout()->fence_cells().size(), 10u) << "the fence of the 2 x 3 part kept";
 }
 
+TEST_F(EnclosureTest, TheWorkQueueTakesAnEnclosureOnceAndForgetsItsZookeeper) {
+    engine::Object keeper;
+    enclosure.assign_zookeeper(&keeper);
+    enclosure.unassign_zookeeper();
+    EXPECT_EQ(enclosure.assigned_zookeeper().get(), &keeper) << "not queued: the zookeeper stays";
+    enclosure.add_to_work_queue();
+    enclosure.add_to_work_queue();
+    EXPECT_EQ(zoo_manager().enclosures_needing_work.size(), 1u);
+    EXPECT_FALSE(enclosure.assigned_zookeeper()) << "joining forgets the zookeeper";
+    enclosure.assign_zookeeper(&keeper);
+    enclosure.unassign_zookeeper();
+    EXPECT_FALSE(enclosure.assigned_zookeeper());
+    enclosure.remove_from_work_queue();
+    EXPECT_FALSE(enclosure.is_in_work_queue());
+
+    enclosure.add_to_work_queue();
+    enclosure.remove_enclosure();
+    EXPECT_TRUE(zoo_manager().enclosures_needing_work.empty()) << "a removed enclosure leaves the queue";
+}
+
 TEST_F(EnclosureTest, RemovingTheLastCellsRemovesTheEnclosure) {
     int removals = 0;
     const engine::Connection removed = enclosure.enclosure_removed.connect([&] { ++removals; });
