@@ -82,6 +82,12 @@ void Enclosure::add_cells(std::span<const engine::Cell> cells) {
     follow_new_shape();
 }
 
+void Enclosure::update_fence(const fence_resource& fence) {
+    fence_res_ = &fence;
+    fence_.build_enclosure_fence(cells_, fence);
+    if (entrance_door_cell_) place_entrance(*entrance_door_cell_);
+}
+
 void Enclosure::remove_cells(std::span<const engine::Cell> cells, bool remove_all) {
     if (remove_all) cells = cells_.ordered();
     const std::vector<engine::Cell> dropped(cells.begin(), cells.end());

@@ -37,6 +37,11 @@ class Enclosure : public engine::Object {
 
     // The fence type of the next build.
     void set_fence_res(const fence_resource& fence) { fence_res_ = &fence; }
+    // The player's confirmed change of fence type: the fence is built again (nothing more to pay) and the
+    // gate goes back on its cell at once.
+    void update_fence(const fence_resource& fence);
+    // Where the gate goes when the cells are first added (a saved enclosure's).
+    void set_entrance_door_cell(engine::Cell cell) { entrance_door_cell_ = cell; }
     const fence_resource* fence_res() const { return fence_res_; }
 
     // Appends the cells not yet held and rebuilds the fence (charging the newly fenced cells); at the end

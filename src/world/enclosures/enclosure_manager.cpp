@@ -1,0 +1,129 @@
+#include "world/enclosures/enclosure_manager.h"
+
+#include <algorithm>
+
+#include "audio/audio_manager.h"
+#include "core/content_manager.h"
+#include "core/engine_services.h"
+#include "core/grid_directions.h"
+#include "core/signal_bus.h"
+#include "engine/game_clock.h"
+#include "services/game_manager.h"
+#include "services/zoo_manager.h"
+#include "world/tile_map_ref.h"
+
+namespace zoo {
+
+EnclosureManager::EnclosureManager() {
+    connections_.push_back(signal_bus().create_enclosure.connect(
+        [this](const std::vector<engine::Cell>& cells, const fence_resource* fence) {
+            build_enclosure({.cells = cells, .fence = fence});
+        }));
+}
+
+void EnclosureManager::build_enclosure(const EnclosureRequest& request) {
+    if (request.fence) selected_fence_ = request.fence;
+    if (!selected_fence_) selected_fence_ = &*content_manager().fences.begin();
+    const std::vector<Enclosure*> touched = get_existing_enclosures_in_area(request.cells);
+    if (touched.empty()) {
+        Enclosure& enclosure = make_enclosure(request);
+        tile_map_ref().add_enclosure_tiles(enclosure.cells().ordered());
+        return;
+    }
+    merge(touched, request.cells);
+}
+
+Enclosure& EnclosureManager::make_enclosure(const EnclosureRequest& request) {
+    Enclosure& enclosure = *enclosures_.emplace_back(std::make_unique<Enclosure>());
+    enclosure.set_id(request.id.value_or(zoo_manager().generate_enclosure_id()));
+    enclosure.set_fence_res(*selected_fence_);
+    if (request.door) enclosure.set_entrance_door_cell(*request.door);
+    enclosure.add_cells(request.cells);
+    if (request.in_work_queue) enclosure.add_to_work_queue();
+    if (game_manager().game_running) audio_manager().play_fence_placed();
+    connections_.push_back(enclosure.enclosure_removed.connect([this] { forget_removed(); }));
+    return enclosure;
+}
+
+void EnclosureManager::merge(const std::vector<Enclosure*>& touched, std::span<const engine::Cell> cells) {
+    Enclosure& main = *touched.front();
+    std::vector<engine::Cell> all(cells.begin(), cells.end());
+    for (Enclosure* enclosure : touched) {
+        for (const engine::Cell cell : enclosure->cells().ordered()) {
+            if (std::ranges::find(all, cell) == all.end()) all.push_back(cell);
+        }
+    }
+    for (Enclosure* absorbed : touched) {
+        if (absorbed != &main) absorbed->remove_cells({}, true);
+    }
+    if (main.fence_res() != selected_fence_) ask_for_fence_change(main);
+    if (game_manager().game_running) audio_manager().play_fence_placed();
+    main.add_cells(all);
+    tile_map_ref().add_enclosure_tiles(main.cells().ordered());
+}
+
+// The answer comes later; an enclosure gone by then is left alone.
+void EnclosureManager::ask_for_fence_change(Enclosure& enclosure) {
+    const engine::Handle<Enclosure> asked(&enclosure);
+    const fence_resource* fence = selected_fence_;
+    signal_bus().open_confirmation_popup.emit(
+        [asked, fence](const ConfirmationData&) {
+            if (asked && !asked->is_removed()) asked->update_fence(*fence);
+        },
+        tr("POPUP_CONFIRM_ENCLOSURE_FENCE_CHANGE"), ConfirmationData{{"enclosure", enclosure.id()}});
+}
+
+void EnclosureManager::remove_enclosure_cells(std::span<const engine::Cell> cells) {
+    tile_map_ref().remove_enclosure_tiles(cells);
+    for (Enclosure* enclosure : get_existing_enclosures(cells)) enclosure->remove_cells(cells);
+}
+
+void EnclosureManager::place_entrance(engine::Vec2 position) {
+    engine::Cell cell = TileMapRef::position_to_cell(position);
+    Enclosure* enclosure = get_enclosure_by_cell(cell);
+    for (const IdRefs::DIRECTIONS side : kGridSides) {
+        if (enclosure) break;
+        cell = neighbour_of(TileMapRef::position_to_cell(position), side);
+        enclosure = get_enclosure_by_cell(cell);
+    }
+    if (enclosure) enclosure->move_entrance(cell);
+}
+
+Enclosure* EnclosureManager::get_enclosure_by_cell(engine::Cell cell) const {
+    for (const auto& enclosure : enclosures_) {
+        if (!enclosure->is_removed() && enclosure->cells().contains(cell)) return enclosure.get();
+    }
+    return nullptr;
+}
+
+std::vector<Enclosure*> EnclosureManager::get_existing_enclosures(std::span<const engine::Cell> cells) const {
+    std::vector<Enclosure*> found;
+    for (const auto& enclosure : enclosures_) {
+        if (enclosure->is_removed()) continue;
+        if (std::ranges::any_of(cells, [&](engine::Cell cell) { return enclosure->cells().contains(cell); }))
+            found.push_back(enclosure.get());
+    }
+    return found;
+}
+
+// Cells the grid flags that no enclosure holds are passed over.
+std::vector<Enclosure*> EnclosureManager::get_existing_enclosures_in_area(
+    std::span<const engine::Cell> cells) const {
+    std::vector<Enclosure*> found;
+    for (const engine::Cell cell : cells) {
+        if (!tile_map_ref().is_enclosure_tile(cell)) continue;
+        Enclosure* enclosure = get_enclosure_by_cell(cell);
+        if (enclosure && std::ranges::find(found, enclosure) == found.end()) found.push_back(enclosure);
+    }
+    return found;
+}
+
+// A removed enclosure goes at the end of the step, when nothing is working on it any more.
+void EnclosureManager::forget_removed() {
+    for (auto& enclosure : enclosures_) {
+        if (enclosure && enclosure->is_removed()) game_clock().defer_free(std::move(enclosure));
+    }
+    std::erase(enclosures_, nullptr);
+}
+
+}  // namespace zoo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/content/records/fence_resource.h"
+#include "engine/signal.h"
+#include "engine/vec2.h"
+#include "world/enclosures/enclosure.h"
+
+namespace zoo {
+
+// What a new or rebuilt enclosure is made from: a dragged rectangle's cells, a split-off part, or a saved
+// enclosure.
+struct EnclosureRequest {
+    std::optional<int> id;  // none: a new id from the zoo registry
+    std::vector<engine::Cell> cells;
+    std::optional<engine::Cell> door;
+    const fence_resource* fence = nullptr;  // none: the last fence chosen
+    bool in_work_queue = false;
+};
+
+// Makes, extends, merges and shrinks the zoo's enclosures, which it owns, in the order they were made; it
+// places their gates for the entrance tool and answers which enclosure holds a cell.
+class EnclosureManager {
+  public:
+    EnclosureManager();
+    EnclosureManager(const EnclosureManager&) = delete;
+    EnclosureManager& operator=(const EnclosureManager&) = delete;
+
+    // A new enclosure over the cells, or, when they touch enclosures, those merged into one with the cells:
+    // the one with a species (or the first) takes everything. A change of fence is asked of the player.
+    void build_enclosure(const EnclosureRequest& request);
+    // The cells leave every enclosure that holds them.
+    void remove_enclosure_cells(std::span<const engine::Cell> cells);
+    // The gate of the enclosure at the position's cell or, failing that, at a neighbour's (east, south,
+    // west, north). A refused request keeps the gate there is.
+    void place_entrance(engine::Vec2 position);
+
+    Enclosure* get_enclosure_by_cell(engine::Cell cell) const;
+    // Each enclosure holding any of the cells once, in the order they were made.
+    std::vector<Enclosure*> get_existing_enclosures(std::span<const engine::Cell> cells) const;
+    // Each enclosure met by the cells that the grid flags as enclosure cells, in the order first met.
+    std::vector<Enclosure*> get_existing_enclosures_in_area(std::span<const engine::Cell> cells) const;
+
+    const fence_resource* selected_fence() const { return selected_fence_; }
+    std::size_t enclosure_count() const { return enclosures_.size(); }
+
+  private:
+    Enclosure& make_enclosure(const EnclosureRequest& request);
+    void merge(const std::vector<Enclosure*>& touched, std::span<const engine::Cell> cells);
+    void ask_for_fence_change(Enclosure& enclosure);
+    void forget_removed();
+
+    std::vector<std::unique_ptr<Enclosure>> enclosures_;
+    const fence_resource* selected_fence_ = nullptr;
+    std::vector<engine::Connection> connections_;
+};
+
+}  // namespace zoo
