@@ -31,6 +31,7 @@ void EnclosureManager::build_enclosure(const EnclosureRequest& request) {
         return;
     }
     merge(touched, request.cells);
+    forget_removed();
 }
 
 Enclosure& EnclosureManager::make_enclosure(const EnclosureRequest& request) {
@@ -41,7 +42,6 @@ Enclosure& EnclosureManager::make_enclosure(const EnclosureRequest& request) {
     enclosure.add_cells(request.cells);
     if (request.in_work_queue) enclosure.add_to_work_queue();
     if (game_manager().game_running) audio_manager().play_fence_placed();
-    connections_.push_back(enclosure.enclosure_removed.connect([this] { forget_removed(); }));
     return enclosure;
 }
 
@@ -76,6 +76,7 @@ void EnclosureManager::ask_for_fence_change(Enclosure& enclosure) {
 void EnclosureManager::remove_enclosure_cells(std::span<const engine::Cell> cells) {
     tile_map_ref().remove_enclosure_tiles(cells);
     for (Enclosure* enclosure : get_existing_enclosures(cells)) enclosure->remove_cells(cells);
+    forget_removed();
 }
 
 void EnclosureManager::place_entrance(engine::Vec2 position) {
@@ -118,7 +119,8 @@ std::vector<Enclosure*> EnclosureManager::get_existing_enclosures_in_area(
     return found;
 }
 
-// A removed enclosure goes at the end of the step, when nothing is working on it any more.
+// The enclosures that a merge or a removal emptied go at the end of the step, when nothing is working on
+// them any more.
 void EnclosureManager::forget_removed() {
     for (auto& enclosure : enclosures_) {
         if (enclosure && enclosure->is_removed()) game_clock().defer_free(std::move(enclosure));
