@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kSaveName = "fuzzed_zoo.json";
 constexpr std::string_view kTranslationFile = "texts.csv";
-constexpr std::string_view kSampleKey = "GAME_SAVED";  // a key of the seed tables
+constexpr std::string_view kSampleKey = "GAME_SAVED";  // a key that every corpus table holds
 
 // Plain writes: syncing each input to disk would slow the fuzzer down a hundredfold.
 bool write_input(const std::filesystem::path& file, std::string_view bytes) {
