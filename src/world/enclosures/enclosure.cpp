@@ -187,9 +187,9 @@ void Enclosure::generate_random_entrance() {
 }
 
 void Enclosure::generate_sight_cells() {
-    const std::vector<engine::Cell> border =
-        fence_.layout() ? fence_.layout()->fence_cells() : std::vector<engine::Cell>{};
-    adjacent_path_cells_ = Helpers::get_adjacent_cells_with_paths(border);
+    adjacent_path_cells_ = fence_.layout()
+                               ? Helpers::get_adjacent_cells_with_paths(fence_.layout()->fence_cells())
+                               : std::vector<engine::Cell>{};
     std::vector<engine::Cell> chosen = adjacent_path_cells_;
     if (chosen.size() > kMostViewPositions) {
         chosen.clear();
