@@ -4,6 +4,7 @@
 #include "engine/timer.h"
 #include "engine/tween.h"
 #include "services/game_manager.h"
+#include "world/enclosures/enclosure_manager.h"
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
 #include "world/terrain/terrain_manager.h"
@@ -34,6 +35,7 @@ class Main : public GameSceneCounts {
     TerrainManager terrain_manager;
     PathManager path_manager;
     PeepNavigation peep_navigation;
+    EnclosureManager enclosure_manager;
 
     // The start-up sequence; it runs once, when the scene is entered, and finishes after the cover's
     // wait and fade (two seconds of game time).

@@ -9,6 +9,7 @@
 #include "core/signal_bus.h"
 #include "engine/game_clock.h"
 #include "engine/log.h"
+#include "world/enclosures/enclosure_manager.h"
 #include "world/paths/peep_navigation.h"
 
 namespace zoo {
@@ -212,6 +213,19 @@ std::vector<Cell> TileMapRef::get_area_border_cells(std::span<const Cell> cells)
 
 bool TileMapRef::get_water_availability(std::span<const Cell> cells) const {
     return std::ranges::any_of(cells, [this](Cell cell) { return is_water_tile(cell); });
+}
+
+Enclosure* TileMapRef::get_enclosure_by_cell(Cell cell) const {
+    return enclosure_manager_ ? enclosure_manager_->get_enclosure_by_cell(cell) : nullptr;
+}
+
+std::vector<Enclosure*> TileMapRef::get_existing_enclosures(std::span<const Cell> cells) const {
+    return enclosure_manager_ ? enclosure_manager_->get_existing_enclosures(cells)
+                              : std::vector<Enclosure*>{};
+}
+
+void TileMapRef::update_enclosures(std::span<const Cell> cells) const {
+    for (Enclosure* enclosure : get_existing_enclosures(cells)) enclosure->recount_at_end_of_step();
 }
 
 std::map<int, double> TileMapRef::get_terrain_coverage(std::span<const Cell> cells) const {

@@ -22,6 +22,8 @@ class NavGrid;
 
 namespace zoo {
 
+class Enclosure;
+class EnclosureManager;
 class PeepNavigation;
 
 // A ground layer with its four edge-overlay layers, indexed by side in the order of IdRefs::DIRECTIONS.
@@ -123,6 +125,13 @@ class TileMapRef {
     engine::Cell get_path_atlas(engine::Cell cell) const { return layers_.path.get_cell_atlas_coords(cell); }
     std::vector<engine::Cell> get_path_layer_cells() const { return layers_.path.get_used_cells(); }
 
+    // The game scene's enclosures, answered through the grid; none outside the game scene.
+    void set_enclosure_manager(const EnclosureManager* manager) { enclosure_manager_ = manager; }
+    Enclosure* get_enclosure_by_cell(engine::Cell cell) const;
+    std::vector<Enclosure*> get_existing_enclosures(std::span<const engine::Cell> cells) const;
+    // Each enclosure holding any of the cells counts its habitat again at the end of the step.
+    void update_enclosures(std::span<const engine::Cell> cells) const;
+
     // The visitors' navigation area, stored after each of its rebuilds; null before the first.
     void set_navigation_rid(engine::Handle<PeepNavigation> navigation) { navigation_rid_ = navigation; }
     // Null before the first rebuild and once its owner is gone.
@@ -156,6 +165,7 @@ class TileMapRef {
     std::vector<GridTile> game_tiles_;                                    // by kSquare.index_of
     std::vector<std::vector<engine::Handle<engine::Object>>> zoo_trees_;  // by kSquare.index_of
     engine::Handle<PeepNavigation> navigation_rid_;
+    const EnclosureManager* enclosure_manager_ = nullptr;
     WorldLayers layers_;
     std::array<TileLayer, 2> highlight_layers_;  // by LAYERS
     engine::Timer debug_highlight_timer_;

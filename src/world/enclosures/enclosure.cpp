@@ -59,6 +59,13 @@ void Enclosure::calculate_enclosure_stats() {
     announce_timer_.start();
 }
 
+void Enclosure::recount_at_end_of_step() {
+    const engine::Handle<Enclosure> self(this);
+    game_clock().defer([self] {
+        if (self && !self->removed_) self->calculate_enclosure_stats();
+    });
+}
+
 void Enclosure::update_navigation_region() {
     if (!game_manager().game_running) return;
     const engine::Handle<Enclosure> self(this);

@@ -73,6 +73,8 @@ class Enclosure : public engine::Object {
     // The habitat count: the ground's terrain shares and whether a lake covers a cell; then, after
     // kSettleSeconds, `enclosure_stats_updated`.
     void calculate_enclosure_stats();
+    // The same count, at the end of the step (of an enclosure still there then).
+    void recount_at_end_of_step();
     // While the game runs, both navigation areas are rebuilt at the end of the step: the land one over the
     // cells no lake covers, the water one over all of them.
     void update_navigation_region();

@@ -19,6 +19,27 @@ EnclosureManager::EnclosureManager() {
         [this](const std::vector<engine::Cell>& cells, const fence_resource* fence) {
             build_enclosure({.cells = cells, .fence = fence});
         }));
+    connections_.push_back(signal_bus().highlight_feed_tyles.connect([] {
+        tile_map_ref().apply_highlight({}, IdRefs::HIGHLIGHT_TYPES::GREEN, TileMapRef::LAYERS::HIGHLIGHT);
+    }));
+    connections_.push_back(signal_bus().vegetation_placed.connect([this](engine::Vec2 position) {
+        if (Enclosure* enclosure = get_enclosure_by_cell(TileMapRef::position_to_cell(position)))
+            enclosure->recount_at_end_of_step();
+    }));
+    connections_.push_back(signal_bus().path_layer_updated.connect(
+        [this](const std::vector<engine::Cell>& changed) { renew_sight_cells_beside(changed); }));
+}
+
+// Every enclosure beside a changed cell (not itself changed) chooses new places to be watched from.
+void EnclosureManager::renew_sight_cells_beside(std::span<const engine::Cell> changed) {
+    std::vector<engine::Cell> beside;
+    for (const engine::Cell cell : changed) {
+        for (const IdRefs::DIRECTIONS side : kGridSides) {
+            const engine::Cell neighbour = neighbour_of(cell, side);
+            if (std::ranges::find(changed, neighbour) == changed.end()) beside.push_back(neighbour);
+        }
+    }
+    for (Enclosure* enclosure : get_existing_enclosures(beside)) enclosure->generate_sight_cells();
 }
 
 void EnclosureManager::build_enclosure(const EnclosureRequest& request) {
@@ -56,10 +77,10 @@ void EnclosureManager::merge(const std::vector<Enclosure*>& touched, std::span<c
     for (Enclosure* absorbed : touched) {
         if (absorbed != &main) absorbed->remove_cells({}, true);
     }
-    if (main.fence_res() != selected_fence_) ask_for_fence_change(main);
     if (game_manager().game_running) audio_manager().play_fence_placed();
     main.add_cells(all);
     tile_map_ref().add_enclosure_tiles(main.cells().ordered());
+    if (main.fence_res() != selected_fence_) ask_for_fence_change(main);
 }
 
 // The answer comes later; an enclosure gone by then is left alone.
@@ -117,6 +138,22 @@ std::vector<Enclosure*> EnclosureManager::get_existing_enclosures_in_area(
         if (enclosure && std::ranges::find(found, enclosure) == found.end()) found.push_back(enclosure);
     }
     return found;
+}
+
+bool EnclosureManager::get_enclosure_overlap(std::span<const engine::Cell> cells) const {
+    return std::ranges::any_of(cells,
+                               [](engine::Cell cell) { return tile_map_ref().is_enclosure_tile(cell); });
+}
+
+std::vector<engine::Cell> EnclosureManager::get_all_cells_for_enclosures_in_area(
+    std::span<const engine::Cell> cells) const {
+    std::vector<engine::Cell> all;
+    for (const Enclosure* enclosure : get_existing_enclosures_in_area(cells)) {
+        for (const engine::Cell cell : enclosure->cells().ordered()) {
+            if (std::ranges::find(all, cell) == all.end()) all.push_back(cell);
+        }
+    }
+    return all;
 }
 
 // The enclosures that a merge or a removal emptied go at the end of the step, when nothing is working on

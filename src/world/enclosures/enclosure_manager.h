@@ -44,6 +44,12 @@ class EnclosureManager {
     std::vector<Enclosure*> get_existing_enclosures(std::span<const engine::Cell> cells) const;
     // Each enclosure met by the cells that the grid flags as enclosure cells, in the order first met.
     std::vector<Enclosure*> get_existing_enclosures_in_area(std::span<const engine::Cell> cells) const;
+    // Whether the grid flags any of the cells as an enclosure cell.
+    bool get_enclosure_overlap(std::span<const engine::Cell> cells) const;
+    // The cells of the enclosures met in the area, enclosure after enclosure, each cell once.
+    std::vector<engine::Cell> get_all_cells_for_enclosures_in_area(std::span<const engine::Cell> cells) const;
+    // Every enclosure, in the order they were made.
+    const std::vector<std::unique_ptr<Enclosure>>& enclosures() const { return enclosures_; }
 
     const fence_resource* selected_fence() const { return selected_fence_; }
     std::size_t enclosure_count() const { return enclosures_.size(); }
@@ -53,6 +59,7 @@ class EnclosureManager {
     void merge(const std::vector<Enclosure*>& touched, std::span<const engine::Cell> cells);
     void ask_for_fence_change(Enclosure& enclosure);
     void forget_removed();
+    void renew_sight_cells_beside(std::span<const engine::Cell> changed);
 
     std::vector<std::unique_ptr<Enclosure>> enclosures_;
     const fence_resource* selected_fence_ = nullptr;

@@ -84,6 +84,7 @@ void TerrainManager::build_terrain(std::span<const Cell> cells, const terrain_re
     }
     audio_manager().terrain_place();
     apply_wang(cells, terrain);
+    if (!terrain.is_decoration) tile_map_ref().update_enclosures(cells);
 }
 
 void TerrainManager::remove_decoration(std::span<const Cell> cells) {
