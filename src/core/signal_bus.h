@@ -74,9 +74,9 @@ struct SignalBus {
     Event<> path_built;
     Event<> enclosure_built;
     Event<> enclosure_removed;
-    // Only the cells and the fence travel: a split-off enclosure is always new, without a gate,
-    // outside the work queue and without saved data.
-    Event<Cells, const fence_resource*> create_enclosure;
+    // A split-off part: its cells, the fence, and those of its cells whose fence the cut enclosure
+    // already paid. It is always new, without a gate, outside the work queue and without saved data.
+    Event<Cells, const fence_resource*, Cells> create_enclosure;
     Event<Cells> remove_lake_in_cells;
     Event<> obstacle_changed;
     Event<Position> vegetation_placed;

@@ -139,7 +139,7 @@ void Enclosure::split_if_apart() {
     cells_.add(parts.front());
     for (std::size_t part = 1; part < parts.size(); ++part) {
         engine::log_line("create sibling");
-        signal_bus().create_enclosure.emit(parts[part], fence_res_);
+        signal_bus().create_enclosure.emit(parts[part], fence_res_, fence_.paid_cells_among(parts[part]));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/content/records/animal_resource.h"
 #include "core/content/records/fence_resource.h"
 #include "engine/nav_grid.h"
 #include "engine/object.h"
@@ -43,11 +44,15 @@ class Enclosure : public engine::Object {
     // Where the gate goes when the cells are first added (a saved enclosure's).
     void set_entrance_door_cell(engine::Cell cell) { entrance_door_cell_ = cell; }
     const fence_resource* fence_res() const { return fence_res_; }
+    // The species living here; none while the enclosure holds no animal.
+    const animal_resource* enclosure_species() const { return enclosure_species_; }
 
     // Appends the cells not yet held and rebuilds the fence (charging the newly fenced cells); at the end
     // of the step the gate goes back on its cell, or a random one is looked for; then the centre and the
     // view positions follow the new shape.
     void add_cells(std::span<const engine::Cell> cells);
+    // Cells whose fence another enclosure paid for: fencing them here charges nothing.
+    void count_fence_as_paid(std::span<const engine::Cell> cells) { fence_.count_as_paid(cells); }
 
     // Drops the cells (all of them with `remove_all`). An enclosure left without cells is removed; one whose
     // cells no longer hang together keeps the part that holds its first cell and asks for a new enclosure
@@ -119,6 +124,7 @@ class Enclosure : public engine::Object {
     EnclosureCells cells_;
     EnclosureFenceManager fence_;
     const fence_resource* fence_res_ = nullptr;
+    const animal_resource* enclosure_species_ = nullptr;
     std::optional<engine::Cell> entrance_cell_;
     std::optional<engine::Cell> entrance_door_cell_;
     engine::Vec2 central_point_;

@@ -1,6 +1,7 @@
 #include "world/enclosures/enclosure_fence_manager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/engine_services.h"
 #include "core/signal_bus.h"
@@ -15,6 +16,17 @@ void EnclosureFenceManager::build_enclosure_fence(const EnclosureCells& cells, c
     fence_ = &fence;
     layout_ = std::make_unique<FenceLayout>(cells);
     charge_new_fence_cells();
+}
+
+void EnclosureFenceManager::count_as_paid(std::span<const engine::Cell> cells) {
+    previous_fence_cells_.insert(cells.begin(), cells.end());
+}
+
+std::vector<engine::Cell> EnclosureFenceManager::paid_cells_among(std::span<const engine::Cell> cells) const {
+    std::vector<engine::Cell> paid;
+    std::ranges::copy_if(cells, std::back_inserter(paid),
+                         [this](engine::Cell cell) { return previous_fence_cells_.contains(cell); });
+    return paid;
 }
 
 void EnclosureFenceManager::remove_enclosure_fence() {

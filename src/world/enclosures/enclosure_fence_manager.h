@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -25,6 +26,10 @@ class EnclosureFenceManager {
     // Rebuilds the whole fence for the cells: the gate goes with the old pieces (the enclosure places it
     // again), and the border cells never fenced before are charged.
     void build_enclosure_fence(const EnclosureCells& cells, const fence_resource& fence);
+    // Cells whose fence was paid elsewhere (an absorbed enclosure, the enclosure a part was cut from): they
+    // are never charged here.
+    void count_as_paid(std::span<const engine::Cell> cells);
+    std::vector<engine::Cell> paid_cells_among(std::span<const engine::Cell> cells) const;
     // Takes the fence down: no layout, no gate.
     void remove_enclosure_fence();
 

@@ -16,8 +16,9 @@ namespace zoo {
 
 EnclosureManager::EnclosureManager() {
     connections_.push_back(signal_bus().create_enclosure.connect(
-        [this](const std::vector<engine::Cell>& cells, const fence_resource* fence) {
-            build_enclosure({.cells = cells, .fence = fence});
+        [this](const std::vector<engine::Cell>& cells, const fence_resource* fence,
+               const std::vector<engine::Cell>& paid) {
+            build_enclosure({.cells = cells, .fence = fence, .paid_fence_cells = paid});
         }));
     connections_.push_back(signal_bus().highlight_feed_tyles.connect([] {
         tile_map_ref().apply_highlight({}, IdRefs::HIGHLIGHT_TYPES::GREEN, TileMapRef::LAYERS::HIGHLIGHT);
@@ -60,6 +61,7 @@ Enclosure& EnclosureManager::make_enclosure(const EnclosureRequest& request) {
     enclosure.set_id(request.id.value_or(zoo_manager().generate_enclosure_id()));
     enclosure.set_fence_res(*selected_fence_);
     if (request.door) enclosure.set_entrance_door_cell(*request.door);
+    enclosure.count_fence_as_paid(request.paid_fence_cells);
     enclosure.add_cells(request.cells);
     if (request.in_work_queue) enclosure.add_to_work_queue();
     if (game_manager().game_running) audio_manager().play_fence_placed();
@@ -67,7 +69,16 @@ Enclosure& EnclosureManager::make_enclosure(const EnclosureRequest& request) {
 }
 
 void EnclosureManager::merge(const std::vector<Enclosure*>& touched, std::span<const engine::Cell> cells) {
-    Enclosure& main = *touched.front();
+    const auto with_species = [](const Enclosure* enclosure) {
+        return enclosure->enclosure_species() != nullptr;
+    };
+    const engine::Vec2 first_cell_centre = TileMapRef::cell_to_position(cells.front());
+    if (std::ranges::count_if(touched, with_species) > 1) {
+        signal_bus().tooltip.emit(tr("TOOLTIP_CANT_MERGE_OCCUPIED"), first_cell_centre);
+        return;
+    }
+    const auto occupied = std::ranges::find_if(touched, with_species);
+    Enclosure& main = occupied != touched.end() ? **occupied : *touched.front();
     std::vector<engine::Cell> all(cells.begin(), cells.end());
     for (Enclosure* enclosure : touched) {
         for (const engine::Cell cell : enclosure->cells().ordered()) {
@@ -75,12 +86,20 @@ void EnclosureManager::merge(const std::vector<Enclosure*>& touched, std::span<c
         }
     }
     for (Enclosure* absorbed : touched) {
-        if (absorbed != &main) absorbed->remove_cells({}, true);
+        if (absorbed == &main) continue;
+        main.count_fence_as_paid(absorbed->fence().paid_cells_among(absorbed->cells().ordered()));
+        absorbed->remove_cells({}, true);
     }
     if (game_manager().game_running) audio_manager().play_fence_placed();
     main.add_cells(all);
     tile_map_ref().add_enclosure_tiles(main.cells().ordered());
-    if (main.fence_res() != selected_fence_) ask_for_fence_change(main);
+    if (main.fence_res() == selected_fence_) return;
+    const animal_resource* species = main.enclosure_species();
+    if (species && selected_fence_->fence_level < species->minimum_fence_level) {
+        signal_bus().tooltip.emit(tr("TOOLTIP_LOW_LEVEL_NEW_FENCE"), first_cell_centre);
+        return;
+    }
+    ask_for_fence_change(main);
 }
 
 // The answer comes later; an enclosure gone by then is left alone.

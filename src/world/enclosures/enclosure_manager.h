@@ -20,6 +20,7 @@ struct EnclosureRequest {
     std::optional<engine::Cell> door;
     const fence_resource* fence = nullptr;  // none: the last fence chosen
     bool in_work_queue = false;
+    std::vector<engine::Cell> paid_fence_cells;  // already paid where they come from: not charged again
 };
 
 // Makes, extends, merges and shrinks the zoo's enclosures, which it owns, in the order they were made; it

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/signal_bus.h"
+#include "services/finance_manager.h"
 #include "services/zoo_manager.h"
 #include "world/world_fixture.h"
 
@@ -48,13 +49,18 @@ TEST_F(EnclosureManagerTest, NewEnclosuresMergeThroughABridgeAndSplitWhenCut) {
     EXPECT_EQ(manager.get_enclosure_by_cell({-12, -3})->id(), 1);
     EXPECT_EQ(manager.get_enclosure_by_cell({-9, -3}), nullptr);
 
+    double money = finance_manager().current_money();
     build({-10, -4}, {-8, -3}, FENCE::SMALL);  // the bridge
     EXPECT_EQ(ids(), (std::vector<int>{1})) << "the corral is absorbed into the first";
+    EXPECT_DOUBLE_EQ(money - finance_manager().current_money(), 2 * fence(FENCE::SMALL)->segment_cost)
+        << "only the bridge's two new cells: the corral's fence was paid";
     EXPECT_EQ(manager.get_enclosure_by_cell({-5, -3})->id(), 1);
     EXPECT_TRUE(questions.empty()) << "the same fence: nothing to ask";
 
+    money = finance_manager().current_money();
     manager.remove_enclosure_cells(rect_cells({-9, -4}, {-9, -3}));
     play(engine::GameClock::kStepSeconds);
+    EXPECT_DOUBLE_EQ(finance_manager().current_money(), money) << "both parts were fenced and paid before";
     EXPECT_EQ(ids(), (std::vector<int>{1, 3})) << "the part that fell away is a new enclosure";
     EXPECT_EQ(manager.get_enclosure_by_cell({-5, -3})->id(), 3);
     EXPECT_EQ(manager.get_enclosure_by_cell({-12, -3})->id(), 1);

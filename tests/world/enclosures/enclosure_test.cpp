@@ -98,7 +98,7 @@ TEST_F(EnclosureTest, ACutInThreeKeepsTheFirstPartAndAsksForTheOthers) {
     wide.add_cells(rect_cells({10, -3}, {16, -1}));
     std::vector<std::vector<Cell>> asked;
     const engine::Connection siblings = signal_bus().create_enclosure.connect(
-        [&](const std::vector<Cell>& cells, const fence_resource* fence) {
+        [&](const std::vector<Cell>& cells, const fence_resource* fence, const std::vector<Cell>&) {
             EXPECT_EQ(fence, wide.fence_res());
             asked.push_back(cells);
         });
