@@ -15,8 +15,9 @@
 
 namespace zoo {
 
-Enclosure::Enclosure()
+Enclosure::Enclosure(ClickDetectorAreas* click_areas)
     : enclosure_name_(tr("EMPTY_ENCLOSURE")),
+      fence_(*this, click_areas),
       land_region_(TileMapRef::kSquare),
       water_region_(TileMapRef::kSquare),
       settle_timer_(game_clock(), kSettleSeconds,
@@ -122,6 +123,7 @@ void Enclosure::remove_enclosure() {
 // The fence is built again (charging what it newly fences), the gate goes back at the end of the step.
 void Enclosure::follow_new_shape() {
     if (fence_res_) fence_.build_enclosure_fence(cells_, *fence_res_);
+    paint_enclosure_tiles();
     const engine::Handle<Enclosure> self(this);
     game_clock().defer([self] {
         if (self && !self->removed_) self->place_entrance_at_end_of_step();
@@ -129,6 +131,15 @@ void Enclosure::follow_new_shape() {
     update_central_point();
     generate_sight_cells();
     settle_timer_.start();
+}
+
+void Enclosure::paint_enclosure_tiles() {
+    enclosure_tiles_.clear();
+    const FenceLayout* layout = fence_.layout();
+    for (const engine::Cell cell : cells_.ordered()) {
+        const engine::Cell piece = layout ? layout->ground_piece(cell) : FenceLayout::kMiddlePiece;
+        enclosure_tiles_.set_cell(cell, {kEnclosureTileSource, piece});
+    }
 }
 
 void Enclosure::split_if_apart() {

@@ -15,6 +15,7 @@
 #include "engine/vec2.h"
 #include "world/enclosures/enclosure_cells.h"
 #include "world/enclosures/enclosure_fence_manager.h"
+#include "world/tile_layer.h"
 
 namespace zoo {
 
@@ -26,8 +27,10 @@ class Enclosure : public engine::Object {
     // How long the enclosure waits after its cells change before it counts its habitat and rebuilds its
     // navigation areas, and after a count before it says so.
     static constexpr double kSettleSeconds = 0.15;
+    static constexpr int kEnclosureTileSource = 1;
 
-    Enclosure();
+    // A tap on the gate reaches the enclosure through `click_areas` when given.
+    explicit Enclosure(ClickDetectorAreas* click_areas = nullptr);
     Enclosure(const Enclosure&) = delete;
     Enclosure& operator=(const Enclosure&) = delete;
 
@@ -99,6 +102,8 @@ class Enclosure : public engine::Object {
     const engine::NavGrid& water_region() const { return water_region_; }
 
     const EnclosureCells& cells() const { return cells_; }
+    // The enclosure's ground: every cell, its border in the fence's three-by-three frame (source 1).
+    const TileLayer& enclosure_tiles() const { return enclosure_tiles_; }
     const EnclosureFenceManager& fence() const { return fence_; }
     const std::optional<engine::Cell>& entrance_cell() const { return entrance_cell_; }  // outside the door
     const std::optional<engine::Cell>& entrance_door_cell() const { return entrance_door_cell_; }
@@ -116,6 +121,7 @@ class Enclosure : public engine::Object {
     void update_central_point();
     void place_entrance_at_end_of_step();
     void follow_new_shape();
+    void paint_enclosure_tiles();
     void split_if_apart();
 
     int id_ = 0;
@@ -123,6 +129,7 @@ class Enclosure : public engine::Object {
     std::string enclosure_name_;
     EnclosureCells cells_;
     EnclosureFenceManager fence_;
+    TileLayer enclosure_tiles_;
     const fence_resource* fence_res_ = nullptr;
     const animal_resource* enclosure_species_ = nullptr;
     std::optional<engine::Cell> entrance_cell_;

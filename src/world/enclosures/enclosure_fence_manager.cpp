@@ -16,6 +16,25 @@ void EnclosureFenceManager::build_enclosure_fence(const EnclosureCells& cells, c
     fence_ = &fence;
     layout_ = std::make_unique<FenceLayout>(cells);
     charge_new_fence_cells();
+    make_pieces();
+}
+
+void EnclosureFenceManager::make_pieces() {
+    for (const FencePiece& piece : layout_->pieces())
+        pieces_.push_back(std::make_unique<EnclosureFence>(piece, click_areas_));
+}
+
+// The last piece made for the gate's cell, which is the one on the gate's side.
+EnclosureFence* EnclosureFenceManager::gate_piece() const {
+    if (!gate_) return nullptr;
+    const auto found = std::ranges::find_if(pieces_, [this](const auto& piece) {
+        return piece->piece() == FencePiece{gate_->cell, gate_->side};
+    });
+    return found == pieces_.end() ? nullptr : found->get();
+}
+
+void EnclosureFenceManager::show_door() const {
+    if (EnclosureFence* gate = gate_piece()) gate->show_door(is_door_open());
 }
 
 void EnclosureFenceManager::count_as_paid(std::span<const engine::Cell> cells) {
@@ -31,6 +50,7 @@ std::vector<engine::Cell> EnclosureFenceManager::paid_cells_among(std::span<cons
 
 void EnclosureFenceManager::remove_enclosure_fence() {
     gate_.reset();
+    pieces_.clear();
     layout_.reset();
 }
 
@@ -48,12 +68,18 @@ std::optional<engine::Cell> EnclosureFenceManager::place_entrance(engine::Cell c
     if (!layout_) return std::nullopt;
     const std::optional<FenceGate> gate = layout_->gate_at(cell);
     if (!gate) return std::nullopt;
+    if (EnclosureFence* old_gate = gate_piece()) old_gate->remove_entrance();
     gate_ = gate;
+    if (EnclosureFence* new_gate = gate_piece()) {
+        new_gate->make_entrance(enclosure_);
+        new_gate->show_door(is_door_open());
+    }
     return gate->outside;
 }
 
 void EnclosureFenceManager::remove_entrance() {
     if (gate_) tile_map_ref().remove_occupied_tiles({&gate_->cell, 1});
+    if (EnclosureFence* gate = gate_piece()) gate->remove_entrance();
     gate_.reset();
 }
 
@@ -63,8 +89,10 @@ void EnclosureFenceManager::open_door() {
     door_openings_.emplace_back(
         opening, std::make_unique<engine::Timer>(game_clock(), kDoorOpenSeconds, [this, opening] {
             std::erase_if(door_openings_, [opening](const auto& entry) { return entry.first == opening; });
+            show_door();
         }));
     door_openings_.back().second->start();
+    show_door();
 }
 
 }  // namespace zoo

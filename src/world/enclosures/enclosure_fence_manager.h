@@ -11,6 +11,7 @@
 #include "engine/timer.h"
 #include "engine/vec2.h"
 #include "world/enclosures/enclosure_cells.h"
+#include "world/enclosures/enclosure_fence.h"
 #include "world/enclosures/fence_layout.h"
 
 namespace zoo {
@@ -22,6 +23,13 @@ namespace zoo {
 class EnclosureFenceManager {
   public:
     static constexpr double kDoorOpenSeconds = 2.5;
+
+    // The enclosure whose screen a tap on the gate opens, and where gates put their tap areas (none: the
+    // gate is not tapped).
+    EnclosureFenceManager(engine::Object& enclosure, ClickDetectorAreas* click_areas)
+        : enclosure_(enclosure), click_areas_(click_areas) {}
+    EnclosureFenceManager(const EnclosureFenceManager&) = delete;
+    EnclosureFenceManager& operator=(const EnclosureFenceManager&) = delete;
 
     // Rebuilds the whole fence for the cells: the gate goes with the old pieces (the enclosure places it
     // again), and the border cells never fenced before are charged.
@@ -42,14 +50,23 @@ class EnclosureFenceManager {
     void open_door();
 
     const FenceLayout* layout() const { return layout_.get(); }
+    // The pieces of the last build, in the order they were made (east, south, west, north sides).
+    const std::vector<std::unique_ptr<EnclosureFence>>& fence_pieces() const { return pieces_; }
     const std::optional<FenceGate>& entrance_node() const { return gate_; }
     bool is_door_open() const { return !door_openings_.empty(); }
     const fence_resource* fence_res() const { return fence_; }
 
   private:
     void charge_new_fence_cells();
+    void make_pieces();
+    EnclosureFence* gate_piece() const;
+    void show_door() const;
+
+    engine::Object& enclosure_;
+    ClickDetectorAreas* click_areas_;
 
     std::unique_ptr<FenceLayout> layout_;
+    std::vector<std::unique_ptr<EnclosureFence>> pieces_;
     const fence_resource* fence_ = nullptr;
     std::unordered_set<engine::Cell, engine::CellHash> previous_fence_cells_;
     std::optional<FenceGate> gate_;

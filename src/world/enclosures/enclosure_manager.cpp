@@ -57,7 +57,7 @@ void EnclosureManager::build_enclosure(const EnclosureRequest& request) {
 }
 
 Enclosure& EnclosureManager::make_enclosure(const EnclosureRequest& request) {
-    Enclosure& enclosure = *enclosures_.emplace_back(std::make_unique<Enclosure>());
+    Enclosure& enclosure = *enclosures_.emplace_back(std::make_unique<Enclosure>(click_areas_));
     enclosure.set_id(request.id.value_or(zoo_manager().generate_enclosure_id()));
     enclosure.set_fence_res(*selected_fence_);
     if (request.door) enclosure.set_entrance_door_cell(*request.door);

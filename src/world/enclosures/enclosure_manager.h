@@ -52,6 +52,9 @@ class EnclosureManager {
     // Every enclosure, in the order they were made.
     const std::vector<std::unique_ptr<Enclosure>>& enclosures() const { return enclosures_; }
 
+    // Where the gates of enclosures made from now on answer taps.
+    void set_click_detector_areas(ClickDetectorAreas* areas) { click_areas_ = areas; }
+
     const fence_resource* selected_fence() const { return selected_fence_; }
     std::size_t enclosure_count() const { return enclosures_.size(); }
 
@@ -64,6 +67,7 @@ class EnclosureManager {
 
     std::vector<std::unique_ptr<Enclosure>> enclosures_;
     const fence_resource* selected_fence_ = nullptr;
+    ClickDetectorAreas* click_areas_ = nullptr;
     std::vector<engine::Connection> connections_;
 };
 

@@ -19,7 +19,6 @@ constexpr std::array<SidePiece, 4> kGroundSides{{{FenceSide::EAST, {2, 1}},
 // The order in which pieces are made, which is also the order in which a later side takes the gate.
 constexpr std::array<FenceSide, 4> kPieceSides{FenceSide::EAST, FenceSide::SOUTH, FenceSide::WEST,
                                                FenceSide::NORTH};
-constexpr engine::Cell kMiddlePiece{1, 1};
 
 engine::Cell corner_piece(bool east, bool north, bool west, bool south, engine::Cell piece) {
     if (east && north) piece = {2, 0};

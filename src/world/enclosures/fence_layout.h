@@ -42,6 +42,8 @@ struct FenceGate {
 // south).
 class FenceLayout {
   public:
+    static constexpr engine::Cell kMiddlePiece{1, 1};
+
     explicit FenceLayout(const EnclosureCells& cells);
 
     const std::vector<engine::Cell>& fence_cells() const { return fence_cells_; }

@@ -29,8 +29,18 @@ class EnclosureFenceManagerTest : public testing::WorldFixture {
         fences.build_enclosure_fence(cells, fence(type));
     }
 
+    // The frame of the piece on the cell's side.
+    EnclosureFence::FRAME frame_on(Cell cell, FenceSide side) const {
+        for (const auto& piece : fences.fence_pieces()) {
+            if (piece->piece() == FencePiece{cell, side}) return piece->frame();
+        }
+        ADD_FAILURE() << "no piece there";
+        return EnclosureFence::FRAME::PLAIN;
+    }
+
     EnclosureCells cells;
-    EnclosureFenceManager fences;
+    engine::Object enclosure;
+    EnclosureFenceManager fences{enclosure, nullptr};
     std::vector<double> money_texts;
     int lake_checks = 0;
     std::vector<engine::Connection> connections;
@@ -44,6 +54,7 @@ TEST_F(EnclosureFenceManagerTest, EachBorderCellIsChargedOnceInTheEnclosuresLife
     EXPECT_DOUBLE_EQ(money(), start - 8 * cost);
     EXPECT_EQ(money_texts, std::vector<double>(8, cost));
     EXPECT_EQ(lake_checks, 8);
+    EXPECT_EQ(fences.fence_pieces().size(), 12u) << "three on each side";
 
     build({0, 3}, {2, 3}, FENCE::CORRAL);  // one more row to the south
     EXPECT_DOUBLE_EQ(money(), start - 11 * cost) << "only the new south edge";
@@ -64,14 +75,23 @@ TEST_F(EnclosureFenceManagerTest, TheGateAndItsDoor) {
     EXPECT_EQ(fences.place_entrance({0, 0}), std::nullopt) << "a corner";
     ASSERT_TRUE(fences.entrance_node()) << "a refusal changes nothing";
     EXPECT_EQ(fences.entrance_node()->cell, (Cell{1, 0}));
+    EXPECT_EQ(frame_on({1, 0}, FenceSide::NORTH), EnclosureFence::FRAME::GATE);
 
+    using enum EnclosureFence::FRAME;
     fences.open_door();
     play(1.5);
     fences.open_door();
+    EXPECT_EQ(frame_on({1, 0}, FenceSide::NORTH), OPEN_GATE) << "overlapping openings show no other row";
     play(1.1);
     EXPECT_TRUE(fences.is_door_open()) << "the second opening still runs";
+    EXPECT_EQ(frame_on({1, 0}, FenceSide::NORTH), OPEN_GATE);
     play(1.5);
     EXPECT_FALSE(fences.is_door_open());
+    EXPECT_EQ(frame_on({1, 0}, FenceSide::NORTH), GATE);
+
+    EXPECT_EQ(fences.place_entrance({2, 1}), (Cell{3, 1}));
+    EXPECT_EQ(frame_on({1, 0}, FenceSide::NORTH), PLAIN) << "the old gate is a plain piece again";
+    EXPECT_EQ(frame_on({2, 1}, FenceSide::EAST), GATE);
 
     fences.build_enclosure_fence(cells, fence(FENCE::SMALL));
     EXPECT_FALSE(fences.entrance_node()) << "a rebuild takes the gate down; the enclosure places it again";
