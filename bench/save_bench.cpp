@@ -19,7 +19,7 @@ using bench::PavedZoo;
 // The part of a save that holds up play: every block copied into plain values on the main thread.
 void save_main_thread_part(benchmark::State& state) {
     PavedZoo zoo;
-    for (auto _ : state) benchmark::DoNotOptimize(zoo::take_save_snapshot(zoo::tile_map_ref().layers()));
+    for (auto _ : state) benchmark::DoNotOptimize(zoo::take_save_snapshot(zoo::tile_map_ref().layers(), {}));
     state.SetLabel("target <= 2 ms");
 }
 BENCHMARK(save_main_thread_part)->Unit(benchmark::kMillisecond);
@@ -33,7 +33,7 @@ void save_whole(benchmark::State& state) {
     std::size_t bytes = 0;
     engine::LogSink log = engine::set_log_sink([](std::string_view) {});  // "starting save" every time
     for (auto _ : state) {
-        const zoo::SaveSnapshot snapshot = zoo::take_save_snapshot(zoo::tile_map_ref().layers());
+        const zoo::SaveSnapshot snapshot = zoo::take_save_snapshot(zoo::tile_map_ref().layers(), {});
         benchmark::DoNotOptimize(zoo::write_save(snapshot, files, engine::write_file_atomic));
     }
     engine::set_log_sink(std::move(log));

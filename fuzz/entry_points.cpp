@@ -3,6 +3,7 @@
 #include "engine/file_io.h"
 #include "persistence/save_files.h"
 #include "scene/services.h"
+#include "world/enclosures/enclosure_manager.h"
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
 #include "world/terrain/terrain_manager.h"
@@ -35,7 +36,8 @@ void load_save(std::string_view bytes) {
     TerrainManager terrain_manager;
     PathManager path_manager;
     PeepNavigation peep_navigation;
-    const SaveWorld world{.path_manager = &path_manager};
+    EnclosureManager enclosure_manager;
+    const SaveWorld world{.path_manager = &path_manager, .enclosure_manager = &enclosure_manager};
     save_manager().attach_world(world);
     save_manager().set_save_file(kSaveName);
     save_manager().load_game();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/content_manager.h"
 #include "core/signal_bus.h"
 #include "engine/log.h"
 #include "persistence/save_format.h"
@@ -11,6 +12,8 @@
 #include "services/research_manager.h"
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
+#include "world/enclosures/enclosure_data.h"
+#include "world/enclosures/enclosure_manager.h"
 #include "world/tile_map_ref.h"
 #include "world/tilemap_data.h"
 
@@ -19,6 +22,7 @@ namespace zoo {
 namespace {
 
 constexpr std::string_view kTilemapKey = "tilemapData";
+constexpr std::string_view kEnclosureKey = "enclosureData";
 
 // One block's place in the load: its key, the phase's log line (empty for none), how it is restored, and
 // what stands in for it when the file lacks it (null for nothing).
@@ -68,6 +72,7 @@ bool is_loadable_save(const engine::Json& data) {
         return false;
     }
     bool loadable = is_object_block(data, kTilemapKey, true);
+    loadable = is_object_block(data, kEnclosureKey, false) && loadable;
     for (const LoadStep& step : kLoadSteps) loadable = is_object_block(data, step.key, false) && loadable;
     return loadable;
 }
@@ -75,6 +80,8 @@ bool is_loadable_save(const engine::Json& data) {
 void load_save_document(const engine::Json& data, const SaveWorld& world) {
     engine::log_line("LOAD PHASE - TILEMAPS");
     load_tilemap_data(data.at(kTilemapKey), tile_map_ref().layers(), *world.path_manager);
+    if (const auto enclosures = data.find(kEnclosureKey); enclosures != data.end())
+        world.enclosure_manager->restore_enclosures(read_enclosure_data(*enclosures, content_manager()));
     for (const LoadStep& step : kLoadSteps) {
         const auto block = data.find(step.key);
         if (block == data.end()) {

@@ -129,7 +129,7 @@ std::optional<SaveSnapshot> SaveManager::start_save_manager() {
         return std::nullopt;
     }
     signal_bus().update_cached_positions.emit();
-    SaveSnapshot snapshot = take_save_snapshot(tile_map_ref().layers());
+    SaveSnapshot snapshot = take_save_snapshot(tile_map_ref().layers(), world_);
     save_stamp_ = snapshot.unix_time;
     return snapshot;
 }

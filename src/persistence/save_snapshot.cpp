@@ -12,6 +12,8 @@
 #include "services/research_manager.h"
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
+#include "world/enclosures/enclosure_data.h"
+#include "world/enclosures/enclosure_manager.h"
 
 namespace zoo {
 
@@ -34,10 +36,13 @@ bool is_finite(engine::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y)
 
 }  // namespace
 
-SaveSnapshot take_save_snapshot(const WorldLayers& layers) {
+SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& world) {
     SaveSnapshot snapshot;
     snapshot.tilemap = snapshot_tilemap(layers);
     snapshot.unix_time = system_clock().unix_seconds();
+    const std::vector<SavedEnclosure> enclosures =
+        world.enclosure_manager ? world.enclosure_manager->saved_enclosures() : std::vector<SavedEnclosure>{};
+    snapshot.blocks.push_back({"enclosureData", enclosure_data_block(enclosures)});
     snapshot.blocks.push_back({"zoo_manager_data", zoo_manager().to_dict()});
     snapshot.blocks.push_back({"financeData", finance_manager().to_dict()});
     snapshot.blocks.push_back({"timeData", time_manager().to_dict()});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "persistence/save_world.h"
 #include "world/tilemap_data.h"
 
 namespace zoo {
@@ -27,9 +28,10 @@ struct SaveSnapshot {
     std::vector<std::string> non_finite_fields;
 };
 
-// The main thread's part of a save: the world's tile layers and the blocks of the services that save.
-// A later block is one more entry here (and one load step).
-SaveSnapshot take_save_snapshot(const WorldLayers& layers);
+// The main thread's part of a save: the world's tile layers, the world managers' blocks (none without a
+// world) and the blocks of the services that save. A later block is one more entry here (and one load
+// step).
+SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& world);
 
 // The file's text, one JSON object; none, with a log line per field, when the snapshot holds a number
 // that is not finite. Safe on any thread.

@@ -18,7 +18,6 @@
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
 #include "staff/staff_manager.h"
-#include "world/tile_map_ref.h"
 
 namespace zoo {
 
@@ -35,13 +34,11 @@ Main::Main()
     load_screen_fade_.animate([this](double alpha) { load_screen_alpha_ = alpha; }, 1.0, 0.0,
                               kLoadScreenFadeSeconds, engine::Ease::LINEAR);
     load_screen_faded_ = load_screen_fade_.finished.connect([this] { start_game(); });
-    save_manager().attach_world({.path_manager = &path_manager});
-    tile_map_ref().set_enclosure_manager(&enclosure_manager);
+    save_manager().attach_world({.path_manager = &path_manager, .enclosure_manager = &enclosure_manager});
 }
 
 Main::~Main() {
-    tile_map_ref().set_enclosure_manager(nullptr);
-    save_manager().detach_world({.path_manager = &path_manager});
+    save_manager().detach_world({.path_manager = &path_manager, .enclosure_manager = &enclosure_manager});
 }
 
 void Main::start_up() {

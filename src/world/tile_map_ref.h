@@ -125,8 +125,12 @@ class TileMapRef {
     engine::Cell get_path_atlas(engine::Cell cell) const { return layers_.path.get_cell_atlas_coords(cell); }
     std::vector<engine::Cell> get_path_layer_cells() const { return layers_.path.get_used_cells(); }
 
-    // The game scene's enclosures, answered through the grid; none outside the game scene.
+    // The game scene's enclosures, answered through the grid; none outside the game scene. A manager that
+    // goes takes only itself away.
     void set_enclosure_manager(const EnclosureManager* manager) { enclosure_manager_ = manager; }
+    void forget_enclosure_manager(const EnclosureManager* manager) {
+        if (enclosure_manager_ == manager) enclosure_manager_ = nullptr;
+    }
     Enclosure* get_enclosure_by_cell(engine::Cell cell) const;
     std::vector<Enclosure*> get_existing_enclosures(std::span<const engine::Cell> cells) const;
     // Each enclosure holding any of the cells counts its habitat again at the end of the step.

@@ -8,6 +8,7 @@
 
 #include "engine/file_io.h"
 #include "scene/services.h"
+#include "world/enclosures/enclosure_manager.h"
 #include "world/world_fixture.h"
 
 namespace zoo::testing {
@@ -52,12 +53,14 @@ class SaveFixture : public WorldFixture {
     // The player leaves; the next game's scene is made and its start-up loads the file.
     SaveSource leave_and_load() {
         signal_bus().exiting_game_scene.emit();
+        enclosure_manager.reset();
         peep_navigation.reset();
         path_manager.reset();
         terrain_manager.reset();
         terrain_manager = std::make_unique<TerrainManager>();
         path_manager = std::make_unique<PathManager>();
         peep_navigation = std::make_unique<PeepNavigation>();
+        enclosure_manager = std::make_unique<EnclosureManager>();
         attach_world();
         return save_manager().load_game();
     }
@@ -68,7 +71,12 @@ class SaveFixture : public WorldFixture {
         signal_bus().game_started.emit();
     }
 
-    void attach_world() { save_manager().attach_world({.path_manager = path_manager.get()}); }
+    SaveWorld world() const {
+        return {.path_manager = path_manager.get(), .enclosure_manager = enclosure_manager.get()};
+    }
+    void attach_world() { save_manager().attach_world(world()); }
+
+    std::unique_ptr<EnclosureManager> enclosure_manager = std::make_unique<EnclosureManager>();
 
     std::vector<std::string> messages;       // top messages, in order
     std::vector<std::string> notifications;  // notification texts, in order

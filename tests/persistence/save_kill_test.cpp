@@ -20,6 +20,7 @@
 #include "services/finance_manager.h"
 #include "services/game_manager.h"
 #include "support/headless_run.h"
+#include "world/enclosures/enclosure_manager.h"
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
 #include "world/terrain/terrain_manager.h"
@@ -58,10 +59,11 @@ TEST(SaveKillChild, SavesUntilKilled) {
     TerrainManager terrain_manager;
     PathManager path_manager;
     PeepNavigation peep_navigation;
+    EnclosureManager enclosure_manager;
     terrain_manager.generate_random_map(content_manager().expeditions.at(IdRefs::EXPEDITIONS::SAVANNA));
     path_manager.build_path(testing::rect_cells({-20, -20}, {20, 20}), 1);
     game_manager().game_running = true;
-    save_manager().attach_world({.path_manager = &path_manager});
+    save_manager().attach_world({.path_manager = &path_manager, .enclosure_manager = &enclosure_manager});
     save_manager().set_save_file(kSaveFileName);
     for (bool first = true;; first = false) {
         save_manager().thread_save_game();

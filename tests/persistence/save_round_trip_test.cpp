@@ -19,6 +19,7 @@
 #include "support/temp_folder.h"
 #include "world/tile_map_ref.h"
 #include "world/tilemap_data.h"
+#include "world/world_fixture.h"
 
 namespace zoo {
 namespace {
@@ -38,18 +39,49 @@ ServiceState services_state() {
             research_manager().to_dict()};
 }
 
-// The world's layers as the file holds them, and a route across the laid paths.
+// An enclosure as the player knows it; its fence by type, since a new program has new records.
+struct EnclosureState {
+    int id = 0;
+    std::vector<engine::Cell> cells;
+    std::optional<engine::Cell> gate;
+    IdRefs::FENCE_TYPES fence{};
+    std::string name;
+    bool gate_marked = false;  // the grid holds the gate's cell
+
+    bool operator==(const EnclosureState&) const = default;
+};
+
+// The world's layers as the file holds them, a route across the laid paths, and the enclosures.
 struct WorldState {
     std::string tilemap;
     std::optional<std::vector<engine::Cell>> route;
     int path_count = 0;
+    std::vector<EnclosureState> enclosures;
 };
 WorldState world_state(Main& main) {
     WorldState state;
     append_tilemap_text(snapshot_tilemap(tile_map_ref().layers()), state.tilemap);
     state.route = main.peep_navigation.navigation().find_path(kRouteStart, kRouteEnd);
     state.path_count = main.path_manager.get_path_tile_count();
+    for (const auto& enclosure : main.enclosure_manager.enclosures()) {
+        const std::optional<engine::Cell> gate = enclosure->entrance_door_cell();
+        state.enclosures.push_back(
+            {enclosure->id(), enclosure->cells().ordered(), gate, enclosure->fence_res()->id,
+             enclosure->enclosure_name(),
+             gate && tile_map_ref().get_tile_type(*gate) == TileMapRef::TILES::ENCLOSURE_ENTRANCE});
+    }
     return state;
+}
+
+// Two enclosures north of the L's long side, and a third cut from the second.
+void build_enclosures(HeadlessRun& run, Main& main) {
+    const auto fence = [](IdRefs::FENCE_TYPES type) { return &content_manager().fences.at(type); };
+    main.enclosure_manager.build_enclosure(
+        {.cells = testing::rect_cells({3, 25}, {7, 29}), .fence = fence(IdRefs::FENCE_TYPES::CONCRETE)});
+    main.enclosure_manager.build_enclosure(
+        {.cells = testing::rect_cells({9, 24}, {15, 29}), .fence = fence(IdRefs::FENCE_TYPES::SMALL)});
+    main.enclosure_manager.remove_enclosure_cells(testing::rect_cells({12, 24}, {12, 29}));
+    run.play(1.0);
 }
 
 // Thirty path cells in an L from the new-game road's side, so that the route turns.
@@ -93,6 +125,7 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
         finish_path_work(run, main);
         main.terrain_manager.build_terrain(painted_cells(),
                                            content_manager().terrains.at(IdRefs::TERRAIN_TYPES::SAND));
+        build_enclosures(run, main);
         finance_manager().create_loan(5000.0);
         run.play(3 * TimeManager::default_month_time + 10.0);
         ASSERT_EQ(time_manager().current_month, 4);
@@ -101,6 +134,8 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
         saved_services = services_state();
         saved_world = world_state(main);
         ASSERT_TRUE(saved_world.route.has_value());
+        ASSERT_EQ(saved_world.enclosures.size(), 3u);
+        for (const EnclosureState& enclosure : saved_world.enclosures) EXPECT_TRUE(enclosure.gate_marked);
         save_manager().thread_save_game();
         run.finish_saving();
         file_name = save_manager().current_save_path().filename().string();
@@ -122,6 +157,7 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
     EXPECT_EQ(world.tilemap, saved_world.tilemap) << "paths and painted ground";
     EXPECT_EQ(world.path_count, saved_world.path_count);
     EXPECT_EQ(world.route, saved_world.route);
+    EXPECT_EQ(world.enclosures, saved_world.enclosures) << "ids, cells in order, gates, fences and names";
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ TEST(SettingsText, ReadsBackAsWritten) {
 
     Settings without_levels;
     without_levels.ui_scale_index = 0;
-    EXPECT_EQ(parse_settings(settings_text(without_levels)), without_levels) << "a missing level stays missing";
+    EXPECT_EQ(parse_settings(settings_text(without_levels)), without_levels)
+        << "a missing level stays missing";
 }
 
 }  // namespace

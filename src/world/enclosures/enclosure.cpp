@@ -85,6 +85,10 @@ void Enclosure::set_id(int id) {
     zoo_manager().add_zoo_enclosure(id, {.node = this, .location = central_point_});
 }
 
+void Enclosure::restore_load_data(const std::string& name) {
+    if (!name.empty()) enclosure_name_ = name;
+}
+
 void Enclosure::add_cells(std::span<const engine::Cell> cells) {
     cells_.add(cells);
     follow_new_shape();

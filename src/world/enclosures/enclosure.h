@@ -39,6 +39,9 @@ class Enclosure : public engine::Object {
     int id() const { return id_; }
     const std::string& enclosure_name() const { return enclosure_name_; }
 
+    // A saved enclosure's name; an empty one keeps the name it has.
+    void restore_load_data(const std::string& name);
+
     // The fence type of the next build.
     void set_fence_res(const fence_resource& fence) { fence_res_ = &fence; }
     // The player's confirmed change of fence type: the fence is built again (nothing more to pay) and the
@@ -73,6 +76,8 @@ class Enclosure : public engine::Object {
     // The entrance tool's request: as place_entrance, but a refusal keeps the gate there is.
     bool move_entrance(engine::Cell cell);
     void remove_entrance();
+    // Zookeepers going in or out open the gate's door for a while.
+    void open_door() { fence_.open_door(); }
     // The first border cell, in order, with a path beside it that takes a gate.
     void generate_random_entrance();
     // Up to kMostViewPositions path cells beside the fence, drawn at random when there are more.

@@ -15,6 +15,7 @@
 namespace zoo {
 
 EnclosureManager::EnclosureManager() {
+    tile_map_ref().set_enclosure_manager(this);
     connections_.push_back(signal_bus().create_enclosure.connect(
         [this](const std::vector<engine::Cell>& cells, const fence_resource* fence,
                const std::vector<engine::Cell>& paid) {
@@ -30,6 +31,8 @@ EnclosureManager::EnclosureManager() {
     connections_.push_back(signal_bus().path_layer_updated.connect(
         [this](const std::vector<engine::Cell>& changed) { renew_sight_cells_beside(changed); }));
 }
+
+EnclosureManager::~EnclosureManager() { tile_map_ref().forget_enclosure_manager(this); }
 
 // Every enclosure beside a changed cell (not itself changed) chooses new places to be watched from.
 void EnclosureManager::renew_sight_cells_beside(std::span<const engine::Cell> changed) {
@@ -63,6 +66,7 @@ Enclosure& EnclosureManager::make_enclosure(const EnclosureRequest& request) {
     if (request.door) enclosure.set_entrance_door_cell(*request.door);
     enclosure.count_fence_as_paid(request.paid_fence_cells);
     enclosure.add_cells(request.cells);
+    if (request.name) enclosure.restore_load_data(*request.name);
     if (request.in_work_queue) enclosure.add_to_work_queue();
     if (game_manager().game_running) audio_manager().play_fence_placed();
     return enclosure;
@@ -111,6 +115,31 @@ void EnclosureManager::ask_for_fence_change(Enclosure& enclosure) {
             if (asked && !asked->is_removed()) asked->update_fence(*fence);
         },
         tr("POPUP_CONFIRM_ENCLOSURE_FENCE_CHANGE"), ConfirmationData{{"enclosure", enclosure.id()}});
+}
+
+void EnclosureManager::restore_enclosures(std::span<const SavedEnclosure> saved) {
+    for (const SavedEnclosure& enclosure : saved) {
+        build_enclosure({.id = enclosure.id,
+                         .cells = enclosure.cells,
+                         .door = enclosure.entrance,
+                         .fence = enclosure.fence,
+                         .in_work_queue = enclosure.in_work_queue,
+                         .name = enclosure.name});
+    }
+}
+
+std::vector<SavedEnclosure> EnclosureManager::saved_enclosures() const {
+    std::vector<SavedEnclosure> saved;
+    for (const auto& enclosure : enclosures_) {
+        if (enclosure->is_removed()) continue;
+        saved.push_back({.id = enclosure->id(),
+                         .cells = enclosure->cells().ordered(),
+                         .entrance = enclosure->entrance_door_cell(),
+                         .fence = enclosure->fence_res(),
+                         .name = enclosure->enclosure_name(),
+                         .in_work_queue = enclosure->is_in_work_queue()});
+    }
+    return saved;
 }
 
 void EnclosureManager::remove_enclosure_cells(std::span<const engine::Cell> cells) {

@@ -9,6 +9,7 @@
 #include "engine/signal.h"
 #include "engine/vec2.h"
 #include "world/enclosures/enclosure.h"
+#include "world/enclosures/enclosure_data.h"
 
 namespace zoo {
 
@@ -21,19 +22,27 @@ struct EnclosureRequest {
     const fence_resource* fence = nullptr;  // none: the last fence chosen
     bool in_work_queue = false;
     std::vector<engine::Cell> paid_fence_cells;  // already paid where they come from: not charged again
+    std::optional<std::string> name;             // a saved enclosure's; none or empty keeps the new name
 };
 
 // Makes, extends, merges and shrinks the zoo's enclosures, which it owns, in the order they were made; it
 // places their gates for the entrance tool and answers which enclosure holds a cell.
 class EnclosureManager {
   public:
+    // The grid answers for the enclosures of the manager made last.
     EnclosureManager();
+    ~EnclosureManager();
     EnclosureManager(const EnclosureManager&) = delete;
     EnclosureManager& operator=(const EnclosureManager&) = delete;
 
     // A new enclosure over the cells, or, when they touch enclosures, those merged into one with the cells:
     // the one with a species (or the first) takes everything. A change of fence is asked of the player.
     void build_enclosure(const EnclosureRequest& request);
+    // The saved enclosures again, in the save's order, each with its id, cells, gate, fence, name and queue
+    // place. Built before the game runs, their fences cost nothing.
+    void restore_enclosures(std::span<const SavedEnclosure> saved);
+    // Every enclosure copied into plain values for a save, in the order they were made.
+    std::vector<SavedEnclosure> saved_enclosures() const;
     // The cells leave every enclosure that holds them.
     void remove_enclosure_cells(std::span<const engine::Cell> cells);
     // The gate of the enclosure at the position's cell or, failing that, at a neighbour's (east, south,
