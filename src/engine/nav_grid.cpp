@@ -39,6 +39,12 @@ NavGrid::NavGrid(NavGrid&&) noexcept = default;
 NavGrid& NavGrid::operator=(NavGrid&&) noexcept = default;
 NavGrid::~NavGrid() = default;
 
+void NavGrid::reshape(CellRect bounds) {
+    const std::uint64_t version = version_;
+    *this = NavGrid(bounds, moves_);
+    version_ = version + 1;
+}
+
 bool NavGrid::can_step(Cell from, Cell to) const {
     if (!is_walkable(to)) return false;
     const int dx = std::abs(to.x - from.x);

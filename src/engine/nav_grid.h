@@ -52,6 +52,8 @@ class NavGrid {
     void set_walkable(std::span<const Cell> cells, bool walkable);
     template <typename Walkable>
     void rebuild(Walkable&& walkable);  // the whole mask at once: walkable(Cell) says of each cell
+    // Another rectangle, every cell unwalkable; the version moves on, so agents and fields see a change.
+    void reshape(CellRect bounds);
 
     // A shortest route by A*, both ends included; none when either end is not walkable or no route joins
     // them. Of the open cells with the least estimate, the one nearest the goal is taken first.

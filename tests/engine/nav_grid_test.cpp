@@ -143,6 +143,11 @@ TEST(NavGrid, VersionBumpsOncePerCallThatChangesSomething) {
                }); }, 0},
         {"a rebuild to another", [&] { grid.rebuild([](Cell c) { return c.x == 2; }); }, 1},
         {"a row back off", [&] { grid.set_walkable(row, false); }, 1},
+        {"another rectangle",
+         [&] {
+             grid.reshape(CellRect{{-2, -2}, {3, 3}});
+         },
+         1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -150,6 +155,10 @@ TEST(NavGrid, VersionBumpsOncePerCallThatChangesSomething) {
         step.change();
         EXPECT_EQ(grid.version() - before, step.bumps);
     }
+    EXPECT_EQ(grid.bounds(), (CellRect{{-2, -2}, {3, 3}}));
+    EXPECT_FALSE(grid.is_walkable({2, 0})) << "a new rectangle starts with nothing walkable";
+    grid.set_walkable(Cell{-2, -2}, true);
+    EXPECT_TRUE(grid.is_walkable({-2, -2}));
 }
 
 TEST(NavGrid, DistanceFieldMatchesAStarFromEveryCell) {

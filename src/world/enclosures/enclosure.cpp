@@ -18,8 +18,8 @@ namespace zoo {
 Enclosure::Enclosure(ClickDetectorAreas* click_areas)
     : enclosure_name_(tr("EMPTY_ENCLOSURE")),
       fence_(*this, click_areas),
-      land_region_(TileMapRef::kSquare),
-      water_region_(TileMapRef::kSquare),
+      land_region_(engine::CellRect{}),
+      water_region_(engine::CellRect{}),
       settle_timer_(game_clock(), kSettleSeconds,
                     [this] {
                         calculate_enclosure_stats();
@@ -73,6 +73,11 @@ void Enclosure::update_navigation_region() {
     game_clock().defer([self] {
         if (!self || self->removed_) return;
         const EnclosureCells& cells = self->cells_;
+        const engine::CellRect bounds = cells.bounds();
+        if (self->land_region_.bounds() != bounds) {
+            self->land_region_.reshape(bounds);
+            self->water_region_.reshape(bounds);
+        }
         self->land_region_.rebuild([&cells](engine::Cell cell) {
             return cells.contains(cell) && !tile_map_ref().is_water_tile(cell);
         });

@@ -60,4 +60,14 @@ std::vector<std::vector<engine::Cell>> EnclosureCells::connected_parts() const {
     return parts;
 }
 
+engine::CellRect EnclosureCells::bounds() const {
+    if (cells_.empty()) return {};
+    engine::CellRect rect{cells_.front(), {cells_.front().x + 1, cells_.front().y + 1}};
+    for (const engine::Cell cell : cells_) {
+        rect.min = {std::min(rect.min.x, cell.x), std::min(rect.min.y, cell.y)};
+        rect.end = {std::max(rect.end.x, cell.x + 1), std::max(rect.end.y, cell.y + 1)};
+    }
+    return rect;
+}
+
 }  // namespace zoo

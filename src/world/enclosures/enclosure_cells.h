@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/cell_rect.h"
 #include "engine/vec2.h"
 
 namespace zoo {
@@ -24,6 +25,8 @@ class EnclosureCells {
     const std::vector<engine::Cell>& ordered() const { return cells_; }
     std::size_t size() const { return cells_.size(); }
     bool empty() const { return cells_.empty(); }
+    // The smallest rectangle holding every cell; empty without cells.
+    engine::CellRect bounds() const;
 
     // The 4-connected parts: each grown breadth first (east, south, west, north) from the first cell, in
     // order, that no earlier part holds, its cells in fill order. The first part holds the first cell; one
