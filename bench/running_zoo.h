@@ -15,12 +15,14 @@ namespace bench {
 
 // A new savanna zoo in the game scene, running: the whole square criss-crossed by paths every sixth row
 // and column, and the ground between painted in blocks of gravel, laid while the cover still shows (at
-// once and free, as a loaded zoo's), then the cover's two seconds played. The one place that builds the
+// once and free, as a loaded zoo's), every third block fenced as an enclosure, then the cover's two seconds
+// played. The one place that builds the
 // large zoo of the whole-game benchmarks: what the game gains (visitors, animals, staff, shops) is
 // added here.
 class RunningZoo {
   public:
     static constexpr int kPathSpacing = 6;
+    static constexpr int kEnclosureSpacing = 3;
 
     RunningZoo() : services_(options()) {
         zoo::GameManager& game = zoo::game_manager();
@@ -30,6 +32,7 @@ class RunningZoo {
         zoo::zoo_manager().zoo_name = "Bench Gardens";
         main_.start_up();
         lay_paths_and_paint();
+        fence_blocks();
         services_.game_clock.run_for(zoo::Main::kLoadScreenWaitSeconds + zoo::Main::kLoadScreenFadeSeconds +
                                      4 * engine::GameClock::kStepSeconds);
     }
@@ -62,6 +65,23 @@ class RunningZoo {
         }
         main_.terrain_manager.build_terrain(
             painted, zoo::content_manager().terrains.at(zoo::IdRefs::TERRAIN_TYPES::GRAVEL));
+    }
+
+    // Every kEnclosureSpacing-th block between the paths becomes an enclosure of its type, gated by a path.
+    void fence_blocks() {
+        const auto& fences = zoo::content_manager().fences;
+        int made = 0;
+        for (int x = -42; x + kPathSpacing - 1 <= 45; x += kPathSpacing) {
+            for (int y = -42; y + kPathSpacing - 1 <= 45; y += kPathSpacing) {
+                if ((x + y) / kPathSpacing % kEnclosureSpacing != 0) continue;
+                std::vector<engine::Cell> block;
+                for (int bx = x + 1; bx < x + kPathSpacing; ++bx) {
+                    for (int by = y + 1; by < y + kPathSpacing; ++by) block.push_back({bx, by});
+                }
+                const auto fence = std::next(fences.begin(), made++ % static_cast<int>(fences.size()));
+                main_.enclosure_manager.build_enclosure({.cells = block, .fence = &*fence});
+            }
+        }
     }
 
     engine::LogCapture quiet_;  // the paint's and the autosaves' lines stay out of the figures

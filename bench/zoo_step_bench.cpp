@@ -14,6 +14,7 @@ void zoo_step_of_the_large_zoo(benchmark::State& state) {
     state.counters["game_seconds_per_wall_second"] =
         benchmark::Counter(clock.now() - start, benchmark::Counter::kIsRate);
     state.counters["paths"] = zoo.main().get_count_of_built_paths();
+    state.counters["enclosures"] = static_cast<double>(zoo.main().enclosure_manager.enclosure_count());
     state.counters["running"] = zoo::game_manager().game_running;
     state.SetLabel("target <= 1000 us per step (the whole large zoo)");
 }
