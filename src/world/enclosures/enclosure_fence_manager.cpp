@@ -7,6 +7,7 @@
 #include "core/signal_bus.h"
 #include "engine/game_clock.h"
 #include "services/finance_manager.h"
+#include "services/game_manager.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {
@@ -59,7 +60,8 @@ void EnclosureFenceManager::charge_new_fence_cells() {
         if (!previous_fence_cells_.insert(cell).second) continue;
         const engine::Vec2 centre = TileMapRef::cell_to_position(cell);
         finance_manager().remove_money(fence_->segment_cost, IdRefs::PAYMENT_REMOVE_TYPES::CONSTRUCTION);
-        signal_bus().money_tooltip.emit(fence_->segment_cost, false, centre);
+        // Nothing is taken before the game runs (a loaded zoo's rebuild), so no cost is shown either.
+        if (game_manager().game_running) signal_bus().money_tooltip.emit(fence_->segment_cost, false, centre);
         signal_bus().remove_lake_in_cells.emit({cell});
     }
 }

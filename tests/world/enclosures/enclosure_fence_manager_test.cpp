@@ -67,6 +67,7 @@ TEST_F(EnclosureFenceManagerTest, AFenceBuiltBeforeTheGameRunsCostsNothing) {
     const double start = money();
     build({0, 0}, {4, 4}, FENCE::STEEL);
     EXPECT_DOUBLE_EQ(money(), start);
+    EXPECT_TRUE(money_texts.empty()) << "and shows no cost";
 }
 
 TEST_F(EnclosureFenceManagerTest, TheGateAndItsDoor) {
