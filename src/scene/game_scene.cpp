@@ -30,6 +30,8 @@ GameScene::GameScene()
       notifications([this] { return in_game_screen.is_visible(); }),
       confetti(display_manager().size()) {
     connections_.push_back(game_clock().stepped.connect([this](double) { overlaps.update(); }));
+    click_detectors.listen_to(input.detectable_collider());
+    main.enclosure_manager.set_click_detector_areas(&click_detectors);
     connections_.push_back(input.toggle_ui.connect([this] { toggle_ui(); }));
 }
 

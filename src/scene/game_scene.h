@@ -7,6 +7,7 @@
 #include "scene/main.h"
 #include "services/confetti_layer.h"
 #include "services/night_tint.h"
+#include "ui/click_detector.h"
 #include "ui/confirmation_host.h"
 #include "ui/floating_text_layer.h"
 #include "ui/in_game_screen.h"
@@ -31,9 +32,11 @@ class GameScene {
     // One displayed frame of this much real time: the camera glides.
     void update(double frame_seconds);
 
+    // Before the world, whose tappable objects take their areas away as they go.
+    engine::OverlapWorld overlaps;
+    ClickDetectorAreas click_detectors{overlaps};
     Main main;
     GameCamera camera;
-    engine::OverlapWorld overlaps;
     InputController input;
     // After the input controller, which must hear of a finished building first.
     InGameScreen in_game_screen;
