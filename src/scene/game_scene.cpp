@@ -23,7 +23,7 @@ PopupTemplates popup_templates() {
 
 GameScene::GameScene()
     : camera(display_manager()),
-      input(camera, overlaps, {main.path_manager, main.terrain_manager}),
+      input(camera, overlaps, {main.path_manager, main.terrain_manager, main.enclosure_manager}),
       in_game_screen(display_manager()),
       popups(display_manager(), popup_templates()),
       floating_texts([this] { return input.touch_start_global_pos(); }),
@@ -31,6 +31,8 @@ GameScene::GameScene()
       confetti(display_manager().size()) {
     connections_.push_back(game_clock().stepped.connect([this](double) { overlaps.update(); }));
     connections_.push_back(input.toggle_ui.connect([this] { toggle_ui(); }));
+    connections_.push_back(input.footprint_tool().build_allowed.connect(
+        [this](bool allowed) { in_game_screen.set_build_button_enabled(allowed); }));
 }
 
 void GameScene::update(double frame_seconds) { camera.update(frame_seconds); }
