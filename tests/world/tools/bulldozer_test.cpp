@@ -42,12 +42,14 @@ class SweepBulldozer : public ToolSceneFixture {
         return area;
     }
 
-    // A sweep from a cell beside `to` onto it, seen by the overlap world, then lifted.
-    void sweep_onto(Cell to) {
-        press(screen_of(to + Cell{-2, 0}));
-        move_to(screen_of(to + Cell{-1, 0}));
+    enum class LastPosition { SEEN, UNSEEN };
+
+    // A sweep from the cell west of `to` onto it, then lifted; the overlap world sees its last position
+    // before the release, or not yet.
+    void sweep_onto(Cell to, LastPosition last = LastPosition::SEEN) {
+        press(screen_of(to + Cell{-1, 0}));
         move_to(screen_of(to));
-        overlaps.update();
+        if (last == LastPosition::SEEN) overlaps.update();
         release(screen_of(to));
     }
 
@@ -138,9 +140,7 @@ TEST_F(SweepBulldozer, TheFixtureSweepStaysUntilAnEventUnderAnotherTool) {
 TEST_F(SweepBulldozer, TheFixtureSweepIsParkedOnlyOnceItsLastPositionWasSeen) {
     RemovalArea& fixture = add_removal_area({0, 0}, 19);
     select_tool(TOOLS::BULLDOZER_FIXTURE);
-    press(screen_of({-1, 0}));
-    move_to(screen_of({0, 0}));
-    release(screen_of({0, 0}));
+    sweep_onto({0, 0}, LastPosition::UNSEEN);
     signal_bus().tool_deselected.emit();
     press(screen_of({3, 3}));  // an event under no tool
     EXPECT_EQ(bulldozer_position(), centre_of({0, 0}));
@@ -155,9 +155,7 @@ TEST_F(SweepBulldozer, TheFixtureSweepIsParkedOnlyOnceItsLastPositionWasSeen) {
 TEST_F(SweepBulldozer, AToolChosenBeforeTheLastPositionWasSeenTakesItsLayersAfterThePark) {
     RemovalArea& decoration = add_removal_area({0, 0}, 20);
     select_tool(TOOLS::BULLDOZER_FIXTURE);
-    press(screen_of({-1, 0}));
-    move_to(screen_of({0, 0}));
-    release(screen_of({0, 0}));
+    sweep_onto({0, 0}, LastPosition::UNSEEN);
     select_tool(TOOLS::BULLDOZER_WATER);
     EXPECT_EQ(input.bulldozer().layers(), layers({19, 20}));
 
