@@ -84,7 +84,6 @@ void FootprintTool::rotate(const ToolData& data) {
 }
 
 void FootprintTool::build() {
-    tile_map_ref().clear_highlight(TileMapRef::LAYERS::HIGHLIGHT);
     // The building, shelter and scenery managers commit a valid placement here once they exist.
     drop();
 }
@@ -95,6 +94,7 @@ void FootprintTool::keep_only(TOOLS tool, const ToolData& data) {
 
 void FootprintTool::drop() {
     const bool was_allowed = can_build();
+    if (placement_) tile_map_ref().clear_highlight(TileMapRef::LAYERS::HIGHLIGHT);
     placement_.reset();
     footprint_.clear();
     if (was_allowed) build_allowed.emit(false);

@@ -38,10 +38,11 @@ class FootprintTool {
     void place(TOOLS tool, const ToolData& data, engine::Cell start);
     // The record's next facing; a placed footprint is previewed again on its start cell.
     void rotate(const ToolData& data);
-    // Clears the preview without `highlight_ended`; the placement ends.
+    // The Build button: the placement ends.
     void build();
     // Ends a placement made with another tool or record.
     void keep_only(TOOLS tool, const ToolData& data);
+    // Ends the placement: its preview is cleared without `highlight_ended`.
     void drop();
 
     DIRECTIONS building_direction() const { return building_direction_; }

@@ -137,13 +137,22 @@ TEST_F(FootprintTools, BuildClearsThePreviewQuietlyAndEndsThePlacement) {
     EXPECT_EQ(build_allowed, (std::vector<bool>{true, false}));
 }
 
-TEST_F(FootprintTools, AnotherRecordEndsThePlacement) {
+TEST_F(FootprintTools, AnotherRecordOrToolEndsThePlacementAndItsPreview) {
     select_tool(TOOLS::BUILDING, &shop);
     tap({0, 0});
+    select_tool(TOOLS::BUILDING, &shop);  // as the free camera gives it back: the placement stays
+    EXPECT_EQ(input.footprint_tool().start_tile_pos(), (Cell{0, 0}));
     building_resource kiosk = shop;
     select_tool(TOOLS::BUILDING, &kiosk);
     EXPECT_FALSE(input.footprint_tool().start_tile_pos());
-    EXPECT_EQ(build_allowed, (std::vector<bool>{true, false}));
+
+    select_tool(TOOLS::DECORATION, &shop);
+    tap({0, 0});
+    events.clear();
+    select_tool(TOOLS::BULLDOZER_FIXTURE);  // the contextual bulldozer
+    EXPECT_FALSE(tile_map_ref().highlight_layer(TileMapRef::LAYERS::HIGHLIGHT).visible);
+    EXPECT_TRUE(events.empty()) << "no highlight_ended";
+    EXPECT_EQ(build_allowed, (std::vector<bool>{true, false, true, false}));
 }
 
 // A tap with a footprint tool over enclosures and occupied cells, the footprint 2 x 2 from the tapped
