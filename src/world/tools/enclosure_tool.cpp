@@ -34,21 +34,24 @@ EnclosurePreview enclosure_preview(const EnclosureChecks& checks) {
     return checks.touched_with_species > 1 ? kRefused : kMerge;
 }
 
+// The touched enclosures' cells are gathered here, each once, as the manager's
+// get_all_cells_for_enclosures_in_area lists them, through a set: a drag event over large enclosures
+// stays well within its frame.
 EnclosureArea::EnclosureArea(std::span<const Cell> rectangle, const EnclosureManager& manager)
     : rectangle_(rectangle),
       touched_(manager.get_existing_enclosures_in_area(rectangle)),
-      touched_cells_(manager.get_all_cells_for_enclosures_in_area(rectangle)),
       merged_(rectangle.begin(), rectangle.end()) {
-    const std::unordered_set<Cell, engine::CellHash> in_rectangle(rectangle.begin(), rectangle.end());
-    for (const Cell cell : touched_cells_) {
-        if (!in_rectangle.contains(cell)) merged_.push_back(cell);
+    std::unordered_set<Cell, engine::CellHash> listed(rectangle.begin(), rectangle.end());
+    for (const Enclosure* enclosure : touched_) {
+        for (const Cell cell : enclosure->cells().ordered()) {
+            if (touched_cells_.insert(cell).second && listed.insert(cell).second) merged_.push_back(cell);
+        }
     }
 }
 
 bool EnclosureArea::border_crosses_lake() const {
-    const std::unordered_set<Cell, engine::CellHash> enclosed(touched_cells_.begin(), touched_cells_.end());
     return std::ranges::any_of(TileMapRef::get_area_border_cells(merged_), [&](Cell cell) {
-        return tile_map_ref().is_water_tile(cell) && !enclosed.contains(cell);
+        return tile_map_ref().is_water_tile(cell) && !touched_cells_.contains(cell);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 #include "core/id_refs.h"
@@ -48,7 +49,7 @@ class EnclosureArea {
   private:
     std::span<const engine::Cell> rectangle_;
     std::vector<Enclosure*> touched_;
-    std::vector<engine::Cell> touched_cells_;
+    std::unordered_set<engine::Cell, engine::CellHash> touched_cells_;
     std::vector<engine::Cell> merged_;
 };
 
