@@ -28,13 +28,13 @@ TEST(EnclosurePreview, ChecksInTheirOrder) {
     const auto red = EnclosurePreview{HIGHLIGHT_TYPES::RED, false};
     const auto blue_merged = EnclosurePreview{HIGHLIGHT_TYPES::BLUE, true};
     const Case cases[] = {
-        {"(a) a cell that cannot be fenced", {.has_unfenceable_cell = true, .touched = 1}, red},
-        {"(b) a lake on the merged border", {.border_crosses_lake = true, .touched = 1}, red},
-        {"(b) before (c): a new enclosure over a lake", {.border_crosses_lake = true}, red},
-        {"(c) no enclosure touched", {}, {HIGHLIGHT_TYPES::YELLOW, false}},
-        {"(d) one, holding animals", {.touched = 1, .touched_with_species = 1}, blue_merged},
-        {"(e) two, one holding animals", {.touched = 2, .touched_with_species = 1}, blue_merged},
-        {"(e) three, two holding animals", {.touched = 3, .touched_with_species = 2}, red},
+        {"a cell that cannot be fenced", {.has_unfenceable_cell = true, .touched = 1}, red},
+        {"a lake on the merged border", {.border_crosses_lake = true, .touched = 1}, red},
+        {"a new enclosure over a lake", {.border_crosses_lake = true}, red},
+        {"no enclosure touched", {}, {HIGHLIGHT_TYPES::YELLOW, false}},
+        {"one enclosure, holding animals", {.touched = 1, .touched_with_species = 1}, blue_merged},
+        {"two enclosures, one holding animals", {.touched = 2, .touched_with_species = 1}, blue_merged},
+        {"three enclosures, two holding animals", {.touched = 3, .touched_with_species = 2}, red},
     };
     for (const Case& test : cases) {
         const EnclosurePreview preview = enclosure_preview(test.checks);
