@@ -49,7 +49,6 @@ class Bulldozer {
     // game step after its next update.
     void park();
 
-    engine::ShapeId collider() const { return collider_; }
     bool is_bulldozer(engine::ShapeId area) const { return area == collider_; }
     engine::Vec2 position() const;
     std::uint32_t layers() const;

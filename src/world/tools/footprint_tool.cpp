@@ -1,6 +1,7 @@
 #include "world/tools/footprint_tool.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/content/records/building_resource.h"
 #include "core/content/records/decoration_resource.h"
@@ -96,7 +97,6 @@ void FootprintTool::drop() {
     const bool was_allowed = can_build();
     if (placement_) tile_map_ref().clear_highlight(TileMapRef::LAYERS::HIGHLIGHT);
     placement_.reset();
-    footprint_.clear();
     if (was_allowed) build_allowed.emit(false);
 }
 
@@ -105,10 +105,10 @@ std::optional<Cell> FootprintTool::start_tile_pos() const {
 }
 
 void FootprintTool::preview(TOOLS tool, const ContentRecord* record, Cell size, Cell start) {
-    footprint_ = Helpers::get_building_cells(size, start, building_direction_);
-    const bool valid = is_valid_footprint(tool, footprint_);
+    const std::vector<Cell> footprint = Helpers::get_building_cells(size, start, building_direction_);
+    const bool valid = is_valid_footprint(tool, footprint);
     placement_ = Placement{tool, record, start, valid};
-    tile_map_ref().apply_highlight(footprint_,
+    tile_map_ref().apply_highlight(footprint,
                                    valid ? facing_highlight(building_direction_) : HIGHLIGHT_TYPES::RED,
                                    TileMapRef::LAYERS::HIGHLIGHT);
     build_allowed.emit(valid);

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "core/id_refs.h"
 #include "core/tool_data.h"
@@ -48,7 +47,6 @@ class FootprintTool {
     DIRECTIONS building_direction() const { return building_direction_; }
     // The placed footprint's start cell, the tapped one; none before a tap.
     std::optional<engine::Cell> start_tile_pos() const;
-    const std::vector<engine::Cell>& footprint() const { return footprint_; }
     // A placed footprint that is valid.
     bool can_build() const { return placement_ && placement_->valid; }
 
@@ -67,7 +65,6 @@ class FootprintTool {
 
     DIRECTIONS building_direction_ = DIRECTIONS::E;
     std::optional<Placement> placement_;
-    std::vector<engine::Cell> footprint_;
 };
 
 }  // namespace zoo
