@@ -156,6 +156,7 @@ void OverlapWorld::update() {
         if (slot && (slot->probe->moved || touches_dirty_bucket(slot->buckets, dirty)))
             refresh_probe(id, *slot);
     }
+    ++update_count_;
 }
 
 std::uint32_t OverlapWorld::add_slot(const ShapeDesc& desc) {

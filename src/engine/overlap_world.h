@@ -67,6 +67,8 @@ class OverlapWorld {
     // Handlers may add, move and remove shapes and probes; what they change is seen by this update's
     // later probes or by the next update. A shape removed before its "entered" event is not reported.
     void update();
+    // How many updates have run: a shape moved before the count grew has been seen where it stands.
+    std::uint64_t update_count() const { return update_count_; }
 
   private:
     struct BucketRange {
@@ -108,6 +110,7 @@ class OverlapWorld {
     std::vector<ShapeId> probes_;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> buckets_;
     std::unordered_set<std::int64_t> dirty_buckets_;
+    std::uint64_t update_count_ = 0;
 };
 
 }  // namespace engine

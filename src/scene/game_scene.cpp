@@ -23,7 +23,7 @@ PopupTemplates popup_templates() {
 
 GameScene::GameScene()
     : camera(display_manager()),
-      input(camera, overlaps, {main.path_manager, main.terrain_manager}),
+      input(camera, overlaps, {main.path_manager, main.terrain_manager, main.enclosure_manager}),
       in_game_screen(display_manager()),
       popups(display_manager(), popup_templates()),
       floating_texts([this] { return input.touch_start_global_pos(); }),
@@ -33,6 +33,8 @@ GameScene::GameScene()
     click_detectors.listen_to(input.detectable_collider());
     main.enclosure_manager.set_click_detector_areas(&click_detectors);
     connections_.push_back(input.toggle_ui.connect([this] { toggle_ui(); }));
+    connections_.push_back(input.footprint_tool().build_allowed.connect(
+        [this](bool allowed) { in_game_screen.set_build_button_enabled(allowed); }));
 }
 
 void GameScene::update(double frame_seconds) { camera.update(frame_seconds); }

@@ -277,7 +277,9 @@ void InGameScreen::toggle_free_camera(bool on) {
 
 void InGameScreen::on_rotate_pressed() { signal_bus().rotate_building.emit(); }
 
-void InGameScreen::on_build_pressed() { signal_bus().building_built.emit(); }
+void InGameScreen::on_build_pressed() {
+    if (build_button_enabled_) signal_bus().building_built.emit();
+}
 
 void InGameScreen::on_highlight(bool started) {
     if (started) {

@@ -97,7 +97,10 @@ class InGameScreen : public engine::Object {
     void on_contextual_bulldozer(bool on);
     void toggle_free_camera(bool on);
     void on_rotate_pressed();
+    // Raises `building_built` while the Build button is enabled.
     void on_build_pressed();
+    // The input controller's verdict on the footprint being placed.
+    void set_build_button_enabled(bool enabled) { build_button_enabled_ = enabled; }
     void on_highlight(bool started);
     void on_cancel_entered(bool entered);
     void update_area_size_label(engine::Vec2 area);
@@ -124,6 +127,7 @@ class InGameScreen : public engine::Object {
     const ScreenRegions& regions() const { return regions_; }
     bool is_build_mode_button_pressed() const { return build_mode_button_pressed_; }
     bool is_contextual_bulldozer_pressed() const { return contextual_bulldozer_pressed_; }
+    bool is_build_button_enabled() const { return build_button_enabled_; }
     std::optional<IdRefs::TOOLS> pressed_bulldozer() const { return pressed_bulldozer_; }
     bool animal_mode_button_expands() const { return animal_mode_button_expands_; }
 
@@ -171,6 +175,7 @@ class InGameScreen : public engine::Object {
     bool visible_ = true;
     bool build_mode_button_pressed_ = false;
     bool contextual_bulldozer_pressed_ = false;
+    bool build_button_enabled_ = false;
     std::optional<IdRefs::TOOLS> pressed_bulldozer_;
     bool animal_mode_button_expands_ = true;
 

@@ -12,6 +12,7 @@
 #include "services/game_manager.h"
 #include "world/camera.h"
 #include "world/tile_map_ref.h"
+#include "world/tools/tap_tools.h"
 #include "world/tools/tool_groups.h"
 
 namespace zoo {
@@ -37,7 +38,9 @@ int sign_of(double value) { return value > 0.0 ? 1 : -1; }
 InputController::InputController(GameCamera& camera, engine::OverlapWorld& overlaps, ToolTargets targets)
     : camera_(camera),
       overlaps_(overlaps),
+      targets_(targets),
       area_tool_(targets),
+      bulldozer_(overlaps),
       x_camera_threshhold_(camera.visible_size().x * kEdgeScrollShare),
       y_camera_threshhold_(camera.visible_size().y * kEdgeScrollShare),
       detectable_collider_(
@@ -56,6 +59,12 @@ InputController::InputController(GameCamera& camera, engine::OverlapWorld& overl
     connections_.push_back(bus.cancel_placement_entered.connect([this](bool entered) {
         pressing_canceled_ = entered;
         clear_highlight(false);
+    }));
+    connections_.push_back(bus.rotate_building.connect([this] {
+        if (FootprintTool::handles(current_tool_)) footprint_tool_.rotate(tool_data_);
+    }));
+    connections_.push_back(bus.building_built.connect([this] {
+        if (FootprintTool::handles(current_tool_)) footprint_tool_.build();
     }));
     connections_.push_back(zoom_camera.connect([this](int direction) { camera_.on_camera_zoom(direction); }));
     connections_.push_back(move_camera.connect([this](Vec2 delta) { camera_.on_camera_move(delta); }));
@@ -128,7 +137,7 @@ void InputController::on_drag(const engine::TouchDrag& drag) {
 
 // The camera road (free-camera tools and the free camera), the bulldozers, and the other tools, whose
 // gestures turn into camera gestures once they are two-finger gestures or drags. The camera gets each
-// event once.
+// event once. Off the bulldozers' road the sweep bulldozer is parked.
 void InputController::dispatch(const InputEvent& event) {
     const bool camera_road =
         tool_groups::contains(tool_groups::free_cam_tools, current_tool_) || free_camera_mode_;
@@ -136,10 +145,15 @@ void InputController::dispatch(const InputEvent& event) {
         handle_selection(event);
         camera_input(event);
     }
-    if (free_camera_mode_ || current_tool_ == TOOLS::NONE) return;
-    if (tool_groups::contains(tool_groups::bulldozer_tools, current_tool_)) {
+    const bool bulldozing =
+        !free_camera_mode_ && tool_groups::contains(tool_groups::bulldozer_tools, current_tool_);
+    if (bulldozing) {
         tool_input(event);
-    } else if (two_tap_camera_mode_ || has_drag_started_) {
+        return;
+    }
+    bulldozer_.park();
+    if (free_camera_mode_ || current_tool_ == TOOLS::NONE) return;
+    if (two_tap_camera_mode_ || has_drag_started_) {
         if (!camera_road) camera_input(event);
     } else {
         tool_input(event);
@@ -199,27 +213,45 @@ void InputController::handle_selection(const InputEvent& event) {
 }
 
 void InputController::tool_input(const InputEvent& event) {
-    if (!AreaTool::handles(current_tool_)) return;
     if (std::holds_alternative<engine::TouchDrag>(event) && is_pressing_) tool_drag();
     if (std::holds_alternative<engine::TouchRelease>(event)) tool_release();
 }
 
-// The area tools raise no `ui_visibility`: the in-game screen takes a hidden interface for an open
-// screen and would drop the tool in the middle of its drag.
+// The area tools raise no `ui_visibility` with false: the in-game screen takes a hidden interface for an
+// open screen and would drop the tool in the middle of its drag.
 void InputController::tool_drag() {
     if (!drag_in_playable_area() || pressing_canceled_) return;
-    area_tool_.highlight_area(current_tool_, touch_start_global_pos_, touch_current_global_pos_);
+    if (AreaTool::handles(current_tool_))
+        area_tool_.highlight_area(current_tool_, touch_start_global_pos_, touch_current_global_pos_);
+    if (Bulldozer::sweeps(current_tool_)) bulldozer_.move_to(touch_current_global_pos_);
 }
 
-// A release is handled wherever it happens. One whose touch began outside the playable area has no
-// cells to build on, since the drags of such a touch are ignored.
+// A release is handled wherever it happens; the taps act where the touch began.
 void InputController::tool_release() {
     if (pressing_canceled_) {
         on_cancel_placement();
         return;
     }
+    signal_bus().ui_visibility.emit(true);
+    if (AreaTool::handles(current_tool_)) {
+        area_release();
+    } else if (Bulldozer::sweeps(current_tool_)) {
+        clear_highlight(true);
+        bulldozer_.release(current_tool_);
+    } else if (FootprintTool::handles(current_tool_)) {
+        footprint_tool_.place(current_tool_, tool_data_,
+                              TileMapRef::position_to_cell(touch_start_global_pos_));
+    } else {
+        act_on_tap(current_tool_, touch_start_global_pos_, touch_current_global_pos_, targets_);
+    }
+}
+
+// One whose touch began outside the playable area has no cells to build on, since the drags of such a
+// touch are ignored.
+void InputController::area_release() {
     clear_highlight(true);
-    if (!area_tool_.commit(current_tool_, tool_data_) && current_tool_ == TOOLS::PATH)
+    if (!area_tool_.commit(current_tool_, tool_data_, touch_current_global_pos_) &&
+        current_tool_ == TOOLS::PATH)
         current_tool_ = TOOLS::NONE;
     area_tool_.clear();
 }
@@ -255,12 +287,15 @@ void InputController::border_camera_movement() {
 void InputController::apply_tool(TOOLS tool, const std::optional<ToolData>& data) {
     if (data && !data->empty()) tool_data_ = *data;
     current_tool_ = tool;
+    footprint_tool_.keep_only(tool, tool_data_);
+    bulldozer_.set_bulldozer_filters(tool);
 }
 
 void InputController::deselect_tool() {
     tool_data_ = {};
     current_tool_ = TOOLS::NONE;
     free_camera_mode_ = false;
+    footprint_tool_.drop();
     clear_highlight(true);
 }
 

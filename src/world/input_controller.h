@@ -14,6 +14,8 @@
 #include "engine/timer.h"
 #include "engine/vec2.h"
 #include "world/tools/area_tool.h"
+#include "world/tools/bulldozer.h"
+#include "world/tools/footprint_tool.h"
 
 namespace zoo {
 
@@ -38,11 +40,12 @@ class InputController : public engine::Object {
     static constexpr double kProbeStaySeconds = 0.1;
     static constexpr double kProbeRadius = 4.0;
     static constexpr std::uint32_t kClickDetectorLayers = engine::collision_layer(1);
-    static constexpr engine::Vec2 kParkedPosition{9999.0, 9999.0};
+    static constexpr engine::Vec2 kParkedPosition = Bulldozer::kParkedPosition;
     static constexpr double kFastForwardScale = 8.0;
 
-    // Drives `camera`, probes `overlaps` for taps and builds with `targets`. Listens to the router's
-    // unhandled input, the bus's tool events and the game clock's fixed steps.
+    // Drives `camera`, probes `overlaps` for taps, sweeps its bulldozer over them and builds with
+    // `targets`. Listens to the router's unhandled input, the bus's tool events and the game clock's fixed
+    // steps.
     InputController(GameCamera& camera, engine::OverlapWorld& overlaps, ToolTargets targets);
     InputController(const InputController&) = delete;
     InputController& operator=(const InputController&) = delete;
@@ -75,6 +78,11 @@ class InputController : public engine::Object {
     const std::vector<engine::Cell>& cells() const { return area_tool_.cells(); }
     // The tap probe `DetectableCollider`: click detectors listen to it.
     engine::ShapeId detectable_collider() const { return detectable_collider_; }
+    // The sweep bulldozer `BulldozerCollider`: removal areas listen to it.
+    const Bulldozer& bulldozer() const { return bulldozer_; }
+    // The footprint being placed; its `build_allowed` enables the in-game screen's Build button.
+    FootprintTool& footprint_tool() { return footprint_tool_; }
+    const FootprintTool& footprint_tool() const { return footprint_tool_; }
 
     // Handled by the game camera.
     engine::Signal<int> zoom_camera;                        // +1 in, -1 out
@@ -95,13 +103,17 @@ class InputController : public engine::Object {
     void tool_input(const engine::InputEvent& event);
     void tool_drag();
     void tool_release();
+    void area_release();
     void developer_keys(const engine::InputEvent& event);
     void probe_at(engine::Vec2 position);
     bool drag_in_playable_area() const;
 
     GameCamera& camera_;
     engine::OverlapWorld& overlaps_;
+    ToolTargets targets_;
     AreaTool area_tool_;
+    FootprintTool footprint_tool_;
+    Bulldozer bulldozer_;
 
     TOOLS current_tool_ = TOOLS::NONE;
     ToolData tool_data_;

@@ -19,34 +19,6 @@ namespace {
 using engine::Cell;
 using HIGHLIGHT_TYPES = IdRefs::HIGHLIGHT_TYPES;
 
-// The highlight tile of each type; none for the types drawn without a tile.
-std::optional<Cell> highlight_atlas(HIGHLIGHT_TYPES type) {
-    switch (type) {
-        case HIGHLIGHT_TYPES::YELLOW:
-            return Cell{0, 0};
-        case HIGHLIGHT_TYPES::RED:
-            return Cell{1, 0};
-        case HIGHLIGHT_TYPES::BLUE:
-            return Cell{2, 0};
-        case HIGHLIGHT_TYPES::BUILDING_E:
-            return Cell{4, 0};
-        case HIGHLIGHT_TYPES::BUILDING_S:
-            return Cell{5, 0};
-        case HIGHLIGHT_TYPES::BUILDING_W:
-            return Cell{6, 0};
-        case HIGHLIGHT_TYPES::BUILDING_N:
-            return Cell{7, 0};
-        case HIGHLIGHT_TYPES::OUTLINE:
-            return Cell{0, 1};
-        case HIGHLIGHT_TYPES::GREEN:
-            return Cell{1, 1};
-        case HIGHLIGHT_TYPES::RED_BORDERLESS:
-        case HIGHLIGHT_TYPES::BULLDOZING:
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 TileMapRef::TileMapRef()
@@ -243,6 +215,33 @@ TileLayer* TileMapRef::highlight_layer_for(LAYERS layer) {
 
 const TileLayer& TileMapRef::highlight_layer(LAYERS layer) const {
     return highlight_layers_.at(static_cast<std::size_t>(layer));
+}
+
+std::optional<Cell> TileMapRef::highlight_atlas(HIGHLIGHT_TYPES type) {
+    switch (type) {
+        case HIGHLIGHT_TYPES::YELLOW:
+            return Cell{0, 0};
+        case HIGHLIGHT_TYPES::RED:
+            return Cell{1, 0};
+        case HIGHLIGHT_TYPES::BLUE:
+            return Cell{2, 0};
+        case HIGHLIGHT_TYPES::BUILDING_E:
+            return Cell{4, 0};
+        case HIGHLIGHT_TYPES::BUILDING_S:
+            return Cell{5, 0};
+        case HIGHLIGHT_TYPES::BUILDING_W:
+            return Cell{6, 0};
+        case HIGHLIGHT_TYPES::BUILDING_N:
+            return Cell{7, 0};
+        case HIGHLIGHT_TYPES::OUTLINE:
+            return Cell{0, 1};
+        case HIGHLIGHT_TYPES::GREEN:
+            return Cell{1, 1};
+        case HIGHLIGHT_TYPES::RED_BORDERLESS:
+        case HIGHLIGHT_TYPES::BULLDOZING:
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void TileMapRef::apply_highlight(std::span<const Cell> cells, HIGHLIGHT_TYPES type, LAYERS layer) {

@@ -141,6 +141,8 @@ class TileMapRef {
     // Null before the first rebuild and once its owner is gone.
     engine::NavGrid* get_navigation_rid() const;
 
+    // The highlight tile of each type; none for the types drawn without a tile.
+    static std::optional<engine::Cell> highlight_atlas(IdRefs::HIGHLIGHT_TYPES type);
     // Shows the highlight on the layer in place of the one it showed; a type without a tile leaves the
     // layer shown and empty. A value that is no member of LAYERS does nothing.
     void apply_highlight(std::span<const engine::Cell> cells, IdRefs::HIGHLIGHT_TYPES type, LAYERS layer);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/new_zoo.h"
+#include "services/helpers.h"
 
 namespace zoo::testing {
 namespace {
@@ -87,6 +89,36 @@ TEST_F(GameSceneTest, DeveloperKeysHideTheInterfaceAndShowOccupiedCells) {
         play(TileMapRef::kDebugHighlightSeconds + 0.1);
         EXPECT_TRUE(highlight.size() == 0 || !highlight.visible) << "gone after its time";
     }
+}
+
+// The in-game screen's Build button follows the input controller's verdict on the footprint.
+TEST_F(GameSceneTest, TheBuildButtonIsEnabledOnlyForAValidFootprint) {
+    const building_resource& toilet = *content_manager().services.begin();
+    const auto free_footprint = [&](Cell start) {
+        return std::ranges::none_of(
+            Helpers::get_building_cells(toilet.size, start, IdRefs::DIRECTIONS::E), [](Cell cell) {
+                return tile_map_ref().is_occupied_tile(cell) || tile_map_ref().is_enclosure_tile(cell);
+            });
+    };
+    Cell free_start{0, 0};
+    while (!free_footprint(free_start)) free_start.x += 1;
+    const Cell path_cell = tile_map_ref().get_path_layer_cells().front();
+    const auto tap = [&](Cell cell) {
+        route(engine::TouchPress{0, screen_of(cell)});
+        route(engine::TouchRelease{0, screen_of(cell)});
+    };
+
+    scene_->in_game_screen.on_build_mode_button_toggled(true);
+    signal_bus().tool_selected.emit(IdRefs::TOOLS::BUILDING, ToolData{.selected_res = &toilet});
+    EXPECT_FALSE(scene_->in_game_screen.is_build_button_enabled());
+    tap(free_start);
+    EXPECT_TRUE(scene_->in_game_screen.is_build_button_enabled());
+    tap(path_cell);
+    EXPECT_FALSE(scene_->in_game_screen.is_build_button_enabled());
+    tap(free_start);
+    scene_->in_game_screen.on_build_pressed();
+    EXPECT_FALSE(scene_->in_game_screen.is_build_button_enabled());
+    EXPECT_EQ(scene_->input.current_tool(), IdRefs::TOOLS::NONE);
 }
 
 }  // namespace

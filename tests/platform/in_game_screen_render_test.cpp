@@ -275,6 +275,29 @@ TEST_F(InGameScreenRender, TappingTheDrawnButtonsDrivesTheScreen) {
     EXPECT_TRUE(scene.screen().regions().is_shown(ScreenRegion::ANIMAL_MODE_MARGIN));
 }
 
+// The Build button of a footprint is drawn dimmed and ignores taps until the footprint is valid.
+TEST_F(InGameScreenRender, TheBuildButtonActsOnlyWhenEnabled) {
+    Scene scene(kLayouts[0]);
+    fill_zoo();
+    scene.screen().on_build_mode_button_toggled(true);
+    zoo::signal_bus().tool_selected.emit(TOOLS::BUILDING, zoo::ToolData{});
+    int built = 0;
+    engine::Connection counting = zoo::signal_bus().building_built.connect([&] { ++built; });
+    const engine::Image disabled = scene.settled_frame();
+    const ImVec2 button = scene.centre_of("BuildButton");
+    ASSERT_NE(button.x, UiFrames::kPointerAway.x);
+    scene.tap("BuildButton");
+    EXPECT_EQ(built, 0);
+
+    scene.screen().set_build_button_enabled(true);
+    const engine::Image enabled = scene.settled_frame();
+    const int x = static_cast<int>(button.x);
+    const int y = static_cast<int>(button.y);
+    EXPECT_NE(enabled.pixel(x, y), disabled.pixel(x, y));
+    scene.tap("BuildButton");
+    EXPECT_EQ(built, 1);
+}
+
 // The tutorial finds its five buttons by name wherever the layout put them.
 TEST_F(InGameScreenRender, TheTutorialsButtonsAreFoundByName) {
     Scene scene(kLayouts[2]);

@@ -138,7 +138,12 @@ TEST_F(InGameScreenTools, BuildingButtonsRaiseTheirEventsAndBuildingDropsTheTool
     screen.on_build_mode_button_toggled(true);
     signal_bus().tool_selected.emit(TOOLS::BUILDING, ToolData{});
     EXPECT_TRUE(screen.regions().is_shown(R::BUILDING_BUTTONS_CONTAINER));
+    EXPECT_FALSE(screen.is_build_button_enabled()) << "nothing placed yet";
     events.clear();
+    screen.on_build_pressed();
+    EXPECT_EQ(events.events(), Strings{}) << "a disabled Build button does nothing";
+
+    screen.set_build_button_enabled(true);  // as the input controller does for a valid footprint
     screen.on_rotate_pressed();
     screen.on_build_pressed();
     EXPECT_EQ(events.events(), (Strings{"rotate_building", "building_built", "toggle_free_camera(false)",

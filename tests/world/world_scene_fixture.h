@@ -7,6 +7,7 @@
 #include "engine/overlap_world.h"
 #include "services/display_manager.h"
 #include "world/camera.h"
+#include "world/enclosures/enclosure_manager.h"
 #include "world/input_controller.h"
 #include "world/world_fixture.h"
 
@@ -17,6 +18,9 @@ namespace zoo::testing {
 class WorldSceneFixture : public WorldFixture {
   protected:
     static constexpr engine::Vec2 kWindow{1280.0, 720.0};
+
+    WorldSceneFixture() { tile_map_ref().set_enclosure_manager(enclosure_manager.get()); }
+    ~WorldSceneFixture() override { tile_map_ref().set_enclosure_manager(nullptr); }
 
     void route(const engine::InputEvent& event) { input_router().route(event, {}); }
     void press(engine::Vec2 at, int finger = 0) { route(engine::TouchPress{finger, at}); }
@@ -52,10 +56,11 @@ class WorldSceneFixture : public WorldFixture {
         for (int frame = 0; frame < 180; ++frame) camera.update(1.0 / 60.0);
     }
 
+    std::unique_ptr<EnclosureManager> enclosure_manager = std::make_unique<EnclosureManager>();
     DisplayManager display{kWindow};
     GameCamera camera{display};
     engine::OverlapWorld overlaps;
-    InputController input{camera, overlaps, {*path_manager, *terrain_manager}};
+    InputController input{camera, overlaps, {*path_manager, *terrain_manager, *enclosure_manager}};
 };
 
 }  // namespace zoo::testing

@@ -64,7 +64,10 @@ std::vector<RowButton> contextual_buttons(const HudFrame& frame) {
                            Trigger::CLICK,
                            [&screen] { screen.on_rotate_pressed(); }});
         buttons.push_back({"BuildButton",
-                           {HudIcon::CHECK, ButtonKind::BUILD, zoo::tr("UI_HUD_PLACE")},
+                           {.icon = HudIcon::CHECK,
+                            .kind = ButtonKind::BUILD,
+                            .caption = zoo::tr("UI_HUD_PLACE"),
+                            .disabled = !screen.is_build_button_enabled()},
                            Trigger::CLICK,
                            [&screen] { screen.on_build_pressed(); }});
     }

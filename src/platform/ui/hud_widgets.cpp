@@ -10,6 +10,7 @@ namespace {
 constexpr float kLip = 4.0f;  // depth of a button's lower edge, at scale 1
 constexpr ImU32 kTextShadow = IM_COL32(20, 12, 6, 150);
 constexpr ImU32 kHoverGlow = IM_COL32(255, 255, 255, 28);
+constexpr ImU32 kDisabledVeil = IM_COL32(40, 30, 20, 150);
 
 const char* end_of(std::string_view text) { return text.data() + text.size(); }
 
@@ -73,14 +74,18 @@ ButtonInput button(std::string_view id, const ImRect& rect, const ButtonLook& lo
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     const ImGuiID gid = window->GetID(id.data(), end_of(id));
     ImGui::ItemSize(rect);
-    if (!ImGui::ItemAdd(rect, gid)) return {};
-
+    if (look.disabled) ImGui::BeginDisabled();
+    const bool added = ImGui::ItemAdd(rect, gid);
     ButtonInput input;
     bool hovered = false;
-    const ImGuiButtonFlags flags = trigger == Trigger::DOWN ? ImGuiButtonFlags_PressedOnClick : 0;
-    input.acted = ImGui::ButtonBehavior(rect, gid, &hovered, &input.held, flags);
-    input.activated = ImGui::IsItemActivated();
-    input.deactivated = ImGui::IsItemDeactivated();
+    if (added) {
+        const ImGuiButtonFlags flags = trigger == Trigger::DOWN ? ImGuiButtonFlags_PressedOnClick : 0;
+        input.acted = ImGui::ButtonBehavior(rect, gid, &hovered, &input.held, flags);
+        input.activated = ImGui::IsItemActivated();
+        input.deactivated = ImGui::IsItemDeactivated();
+    }
+    if (look.disabled) ImGui::EndDisabled();
+    if (!added) return {};
 
     ImDrawList& list = *window->DrawList;
     const theme::ButtonColors colors = theme::button_colors(look.kind);
@@ -122,6 +127,7 @@ ButtonInput button(std::string_view id, const ImRect& rect, const ButtonLook& lo
         draw_text(list, {face.GetCenter().x - text_width * 0.5f, top + icon + gap}, caption, ink, text,
                   scale);
     }
+    if (look.disabled) list.AddRectFilled(face.Min, face.Max, kDisabledVeil, rounding);
     return input;
 }
 

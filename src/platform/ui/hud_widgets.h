@@ -41,6 +41,7 @@ struct ButtonLook {
     bool toggled = false;           // drawn pressed in, with a gold ring
     bool round = false;
     bool caption_beside = false;  // the caption to the right of the icon, not under it
+    bool disabled = false;        // drawn dimmed; it does not act
 };
 
 struct ButtonInput {

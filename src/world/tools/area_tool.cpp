@@ -4,12 +4,15 @@
 #include <cstdlib>
 
 #include "audio/audio_manager.h"
+#include "core/content/records/fence_resource.h"
 #include "core/content/records/path_resource.h"
 #include "core/content/records/terrain_resource.h"
 #include "core/signal_bus.h"
+#include "world/enclosures/enclosure_manager.h"
 #include "world/paths/path_manager.h"
 #include "world/terrain/terrain_manager.h"
 #include "world/tile_map_ref.h"
+#include "world/tools/enclosure_tool.h"
 
 namespace zoo {
 
@@ -36,9 +39,11 @@ std::vector<Cell> rectangle(Cell corner, Cell opposite) {
 bool AreaTool::handles(TOOLS tool) {
     switch (tool) {
         case TOOLS::PATH:
+        case TOOLS::ENCLOSURE:
         case TOOLS::TERRAIN:
         case TOOLS::TERRAIN_PAINT:
         case TOOLS::BULLDOZER_PATH:
+        case TOOLS::BULLDOZER_ENCLOSURE:
         case TOOLS::REMOVE_TERRAIN_PAINT:
             return true;
         default:
@@ -55,16 +60,22 @@ void AreaTool::highlight_area(TOOLS tool, engine::Vec2 start, engine::Vec2 curre
     if (cells_.size() > previous_count) audio_manager().ui_highlight();
     const Cell span = end_tile_pos_ - start_tile_pos_;
     signal_bus().area_size_label.emit({std::abs(span.x) + 1.0, std::abs(span.y) + 1.0});
-    tile_map_ref().apply_highlight(cells_, preview_type(tool), TileMapRef::LAYERS::HIGHLIGHT);
+    paint_preview(tool);
 }
 
-bool AreaTool::commit(TOOLS tool, const ToolData& data) const {
+bool AreaTool::commit(TOOLS tool, const ToolData& data, engine::Vec2 current) const {
     switch (tool) {
         case TOOLS::PATH: {
             const auto* path = dynamic_cast<const path_resource*>(data.selected_res);
             if (!path) return false;
             if (!cells_.empty() && !touches_enclosure())
                 targets_.path_manager.build_path(cells_, path->atlas_y);
+            return true;
+        }
+        case TOOLS::ENCLOSURE: {
+            const auto* fence = dynamic_cast<const fence_resource*>(data.selected_res);
+            if (!fence) return false;
+            build_enclosure_area(cells_, *fence, current, targets_.enclosure_manager);
             return true;
         }
         case TOOLS::TERRAIN:
@@ -77,12 +88,23 @@ bool AreaTool::commit(TOOLS tool, const ToolData& data) const {
         case TOOLS::BULLDOZER_PATH:
             if (!cells_.empty()) targets_.path_manager.remove_path(cells_);
             return true;
+        case TOOLS::BULLDOZER_ENCLOSURE:
+            if (!cells_.empty()) targets_.enclosure_manager.remove_enclosure_cells(cells_);
+            return true;
         case TOOLS::REMOVE_TERRAIN_PAINT:
             if (!cells_.empty()) targets_.terrain_manager.remove_decoration(cells_);
             return true;
         default:
             return true;
     }
+}
+
+void AreaTool::paint_preview(TOOLS tool) const {
+    if (tool == TOOLS::ENCLOSURE) {
+        highlight_enclosure_area(cells_, targets_.enclosure_manager);
+        return;
+    }
+    tile_map_ref().apply_highlight(cells_, preview_type(tool), TileMapRef::LAYERS::HIGHLIGHT);
 }
 
 HIGHLIGHT_TYPES AreaTool::preview_type(TOOLS tool) const {

@@ -8,6 +8,7 @@
 
 namespace zoo {
 
+class EnclosureManager;
 class PathManager;
 class TerrainManager;
 
@@ -15,10 +16,12 @@ class TerrainManager;
 struct ToolTargets {
     PathManager& path_manager;
     TerrainManager& terrain_manager;
+    EnclosureManager& enclosure_manager;
 };
 
-// The tools that drag a rectangle of cells (paths, ground and paint) and the bulldozers that remove
-// one (paths, paint): the rectangle, its preview on the highlight layer and its commit.
+// The tools that drag a rectangle of cells (paths, enclosures, ground and paint) and the bulldozers that
+// remove one (paths, enclosure cells, paint): the rectangle, its preview on the highlight layer and its
+// commit.
 class AreaTool {
   public:
     explicit AreaTool(ToolTargets targets) : targets_(targets) {}
@@ -28,9 +31,10 @@ class AreaTool {
     // A drag from the world position `start` to `current`: the rectangle between the cells under them,
     // both included, becomes the selection and is painted as the tool's preview.
     void highlight_area(IdRefs::TOOLS tool, engine::Vec2 start, engine::Vec2 current);
-    // Builds or removes over the selection with the payload's record. False when the tool needs a
-    // record that the payload does not hold; then nothing happens.
-    bool commit(IdRefs::TOOLS tool, const ToolData& data) const;
+    // Builds or removes over the selection with the payload's record; a refusal shows at `current`, the
+    // world position where the touch is. False when the tool needs a record that the payload does not
+    // hold; then nothing happens.
+    bool commit(IdRefs::TOOLS tool, const ToolData& data, engine::Vec2 current) const;
     void clear() { cells_.clear(); }
 
     // Column by column: x ascending, and y ascending within a column.
@@ -39,6 +43,7 @@ class AreaTool {
     engine::Cell end_tile_pos() const { return end_tile_pos_; }
 
   private:
+    void paint_preview(IdRefs::TOOLS tool) const;
     IdRefs::HIGHLIGHT_TYPES preview_type(IdRefs::TOOLS tool) const;
     bool touches_enclosure() const;
 

@@ -17,6 +17,10 @@ inline constexpr std::array bulldozer_tools{TOOLS::BULLDOZER_ENCLOSURE, TOOLS::B
 // Tools whose one-finger drag always belongs to the tool.
 inline constexpr std::array highlight_tools{TOOLS::ENCLOSURE, TOOLS::PATH, TOOLS::TERRAIN,
                                             TOOLS::TERRAIN_PAINT, TOOLS::WATER};
+// Tools that place one object on a footprint: tap, rotate, build.
+inline constexpr std::array building_placement_tools{TOOLS::BUILDING,   TOOLS::SHELTER, TOOLS::EATERY,
+                                                     TOOLS::RESTAURANT, TOOLS::SERVICE, TOOLS::ADMINISTRATION,
+                                                     TOOLS::DECORATION};
 // Area bulldozers remove the dragged rectangle; the others sweep.
 inline constexpr std::array area_bulldozer_tools{TOOLS::BULLDOZER_PATH, TOOLS::BULLDOZER_ENCLOSURE,
                                                  TOOLS::REMOVE_TERRAIN_PAINT};

@@ -1,0 +1,28 @@
+#include "world/tools/tap_tools.h"
+
+#include "core/signal_bus.h"
+#include "world/enclosures/enclosure_manager.h"
+#include "world/tile_map_ref.h"
+
+namespace zoo {
+
+using IdRefs::TOOLS;
+
+void act_on_tap(TOOLS tool, engine::Vec2 start, engine::Vec2 current, const ToolTargets& targets) {
+    switch (tool) {
+        case TOOLS::ENTRANCE:
+            targets.enclosure_manager.place_entrance(start);
+            return;
+        case TOOLS::TOGGLE_FEED: {
+            const engine::Cell cell = TileMapRef::position_to_cell(current);
+            if (!targets.enclosure_manager.get_enclosure_by_cell(cell)) return;
+            // The enclosure's `toggle_feed_at_cell(cell)` comes first here once enclosures hold feed.
+            signal_bus().highlight_feed_tyles.emit();
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+}  // namespace zoo

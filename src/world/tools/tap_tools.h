@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/id_refs.h"
+#include "engine/vec2.h"
+#include "world/tools/area_tool.h"
+
+namespace zoo {
+
+// The release of a tap with a single-tap tool: the gate of the enclosure where the touch began
+// (ENTRANCE), or the feed spots of the enclosure under the touch (TOGGLE_FEED). `start` and `current`
+// are the world positions where the touch began and where it is.
+void act_on_tap(IdRefs::TOOLS tool, engine::Vec2 start, engine::Vec2 current, const ToolTargets& targets);
+
+}  // namespace zoo
