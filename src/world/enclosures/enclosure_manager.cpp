@@ -1,6 +1,7 @@
 #include "world/enclosures/enclosure_manager.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "audio/audio_manager.h"
 #include "core/content_manager.h"
@@ -13,6 +14,20 @@
 #include "world/tile_map_ref.h"
 
 namespace zoo {
+
+namespace {
+
+// The enclosures' cells, enclosure after enclosure, that `cells` does not list yet.
+void append_cells_of(const std::vector<Enclosure*>& enclosures, std::vector<engine::Cell>& cells) {
+    std::unordered_set<engine::Cell, engine::CellHash> listed(cells.begin(), cells.end());
+    for (const Enclosure* enclosure : enclosures) {
+        for (const engine::Cell cell : enclosure->cells().ordered()) {
+            if (listed.insert(cell).second) cells.push_back(cell);
+        }
+    }
+}
+
+}  // namespace
 
 EnclosureManager::EnclosureManager() {
     tile_map_ref().set_enclosure_manager(this);
@@ -84,11 +99,7 @@ void EnclosureManager::merge(const std::vector<Enclosure*>& touched, std::span<c
     const auto occupied = std::ranges::find_if(touched, with_species);
     Enclosure& main = occupied != touched.end() ? **occupied : *touched.front();
     std::vector<engine::Cell> all(cells.begin(), cells.end());
-    for (Enclosure* enclosure : touched) {
-        for (const engine::Cell cell : enclosure->cells().ordered()) {
-            if (std::ranges::find(all, cell) == all.end()) all.push_back(cell);
-        }
-    }
+    append_cells_of(touched, all);
     for (Enclosure* absorbed : touched) {
         if (absorbed == &main) continue;
         main.count_fence_as_paid(absorbed->fence().paid_cells_among(absorbed->cells().ordered()));
@@ -196,11 +207,7 @@ bool EnclosureManager::get_enclosure_overlap(std::span<const engine::Cell> cells
 std::vector<engine::Cell> EnclosureManager::get_all_cells_for_enclosures_in_area(
     std::span<const engine::Cell> cells) const {
     std::vector<engine::Cell> all;
-    for (const Enclosure* enclosure : get_existing_enclosures_in_area(cells)) {
-        for (const engine::Cell cell : enclosure->cells().ordered()) {
-            if (std::ranges::find(all, cell) == all.end()) all.push_back(cell);
-        }
-    }
+    append_cells_of(get_existing_enclosures_in_area(cells), all);
     return all;
 }
 
