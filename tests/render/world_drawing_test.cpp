@@ -124,7 +124,7 @@ TEST_F(WorldRendererTest, ObjectsAreDrawnInCellOrderAndCulled) {
     };
     const std::vector<WorldSprite> objects{object_at({5, 5}, 101), object_at({-40, 40}, 102),
                                            object_at({0, 0}, 103), object_at({1, 0}, 104)};
-    renderer.draw(engine::View::centred_on({0.0, 0.0}, canvas.size()), tile_map_ref(), objects);
+    renderer.draw(engine::View::centred_on({0.0, 0.0}, canvas.size()), tile_map_ref(), {.objects = objects});
     std::vector<engine::TextureId> drawn;
     for (const auto& draw : canvas.draws) {
         if (draw.texture > 100) drawn.push_back(draw.texture);
