@@ -192,19 +192,20 @@ class FenceBrush {
         const Color base = face(panel, look_.color);
         switch (look_.style) {
             case FenceStyle::PICKET: {
-                const Color light = lighten(base, 0.06);
-                for (const double r : {0.2, 0.7})
-                    line(panel.at(0.0, r), panel.at(1.0, r), 1.6, darken(base, 0.22));
-                for (int i = 0; i < 5; ++i) picket(panel, (i + 0.5) / 5.0, 0.96, light);
-                line(panel.at(0.06, 0.2), panel.at(0.94, 0.7), 1.6, darken(base, 0.3));
-                latch(panel, look_.post_color);
+                // Close-set slats held by two ledges and a brace in front of them.
+                for (int i = 0; i < 7; ++i) picket(panel, (i + 0.5) / 7.0, 0.92, base);
+                const Color ledge = darken(face(panel, look_.post_color), 0.12);
+                for (const double r : {0.2, 0.66}) line(panel.at(0.04, r), panel.at(0.96, r), 1.7, ledge);
+                line(panel.at(0.08, 0.2), panel.at(0.92, 0.66), 1.5, ledge);
+                latch(panel, darken(ledge, 0.4));
                 return;
             }
             case FenceStyle::CORRAL: {
                 const Color wood = lighten(base, 0.14);
-                for (const double s : {0.03, 0.97}) line(panel.at(s, 0.05), panel.at(s, 0.98), 2.2, wood);
                 for (const double r : {0.14, 0.42, 0.7, 0.96}) rail(panel, 0.0, 1.0, r, wood);
-                line(panel.at(0.03, 0.14), panel.at(0.97, 0.96), 2.0, wood);
+                for (const double s : {0.1, 0.9})
+                    line(panel.at(s, 0.08), panel.at(s, 0.98), 2.2, darken(wood, 0.1));
+                line(panel.at(0.1, 0.14), panel.at(0.9, 0.96), 2.4, darken(wood, 0.05));
                 return;
             }
             case FenceStyle::CONCRETE: {
