@@ -18,7 +18,8 @@ void EnclosureDrawing::gather_fences(const EnclosureManager& manager, const Worl
         const fence_resource* fence = enclosure->fence_res();
         if (!fence || enclosure->is_removed()) continue;
         for (const auto& piece : enclosure->fence().fence_pieces()) {
-            if (!FenceSprites::area(piece->piece(), piece->position()).meets(rect)) continue;
+            if (!fences_.area(fence->look, piece->piece(), piece->frame(), piece->position()).meets(rect))
+                continue;
             sprites_.push_back(
                 fences_.sprite(fence->look, piece->piece(), piece->frame(), piece->position(), level));
         }

@@ -7,6 +7,7 @@
 #include "engine/canvas.h"
 #include "render/fence_sprites.h"
 #include "render/visible_cells.h"
+#include "render/world_renderer.h"
 #include "render/world_sprite.h"
 #include "world/tile_layer.h"
 
@@ -26,6 +27,8 @@ class EnclosureDrawing {
 
     std::span<const WorldSprite> fence_sprites() const { return sprites_; }
     const TileLayer& ground() const { return ground_; }
+    // What the world renderer draws of the gathering.
+    WorldContents contents() const { return {.objects = sprites_, .enclosure_ground = &ground_}; }
 
   private:
     void gather_fences(const EnclosureManager& manager, const WorldRect& rect, int level);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "core/content/looks.h"
@@ -14,8 +16,8 @@
 namespace zoo {
 
 // The fence pieces' pictures: each fence look's frame for a side and a row (plain, gate, open gate),
-// drawn once per detail level so that fences stay sharp at every zoom, and kept within the textures'
-// budget.
+// cut to what the piece covers and drawn once per detail level, so that fences stay sharp at every zoom
+// and cost the screen no more than they show; kept within the textures' budget.
 class FenceSprites {
   public:
     explicit FenceSprites(engine::Canvas& canvas) : textures_(canvas) {}
@@ -23,18 +25,22 @@ class FenceSprites {
     // Sprites made from now on belong to a new frame; those of earlier frames may lose their pictures.
     void begin_frame() { textures_.begin_frame(); }
 
-    // The rectangle of the world that a piece at `position` may cover, whatever its frame.
-    static WorldRect area(const FencePiece& piece, engine::Vec2 position);
+    // The rectangle of the world that the piece's picture covers at `position`.
+    WorldRect area(const FenceLook& look, const FencePiece& piece, EnclosureFence::FRAME frame,
+                   engine::Vec2 position);
 
     // A piece of a fence of the look showing `frame`, at `position`, drawn in the piece's draw order.
     WorldSprite sprite(const FenceLook& look, const FencePiece& piece, EnclosureFence::FRAME frame,
                        engine::Vec2 position, int level);
 
   private:
+    // The part of the frame that the piece covers, and the key of its pictures at level 0.
+    const engine::PixelRect& part(const FenceLook& look, int column, int row);
     int look_number(const FenceLook& look);
 
     TextureCache textures_;
-    std::vector<FenceLook> looks_;  // numbered by their place, for the textures' keys
+    std::vector<FenceLook> looks_;  // numbered by their place, for the keys
+    std::unordered_map<std::uint64_t, engine::PixelRect> parts_;
 };
 
 }  // namespace zoo

@@ -117,8 +117,9 @@ class EnclosureRenderTest : public WorldSceneFixture {
     }
 
     // Where a piece's picture may show on the screen now.
-    WorldRect screen_area(const EnclosureFence& piece) const {
-        const WorldRect area = FenceSprites::area(piece.piece(), piece.position());
+    WorldRect screen_area(const Enclosure& fenced, const EnclosureFence& piece) {
+        const WorldRect area =
+            fence_sprites_.area(fenced.fence_res()->look, piece.piece(), piece.frame(), piece.position());
         return {camera.world_to_screen(area.min), camera.world_to_screen(area.max)};
     }
 
@@ -128,7 +129,7 @@ class EnclosureRenderTest : public WorldSceneFixture {
     platform::OffscreenTarget target_{static_cast<int>(kWindow.x), static_cast<int>(kWindow.y)};
     WorldRenderer renderer_{target_.canvas(), kAllChunksAtOnce};
     EnclosureDrawing drawing_{target_.canvas()};
-    FenceSprites open_gates_{target_.canvas()};
+    FenceSprites fence_sprites_{target_.canvas()};
 
   private:
     void open_steel_gate(std::vector<WorldSprite>& sprites, int level) {
@@ -136,8 +137,8 @@ class EnclosureRenderTest : public WorldSceneFixture {
         for (WorldSprite& sprite : sprites) {
             if (sprite.draw_order != gate.piece().draw_order() || sprite.position != gate.position())
                 continue;
-            open_gates_.begin_frame();
-            sprite = open_gates_.sprite(enclosure(3).fence_res()->look, gate.piece(),
+            fence_sprites_.begin_frame();
+            sprite = fence_sprites_.sprite(enclosure(3).fence_res()->look, gate.piece(),
                                         EnclosureFence::FRAME::OPEN_GATE, gate.position(), level);
         }
     }
@@ -170,7 +171,7 @@ TEST_F(EnclosureRenderTest, FenceTypesReadApartAtTheFarthestZoom) {
             if (candidate->piece() == FencePiece{east_end_of_south_side, FenceSide::SOUTH})
                 piece = candidate.get();
         ASSERT_NE(piece, nullptr) << i;
-        fences[i] = changed_between(bare, fenced, screen_area(*piece));
+        fences[i] = changed_between(bare, fenced, screen_area(enclosure(i), *piece));
         ASSERT_GT(fences[i].count, 40) << i;
     }
     const auto [picket, corral, concrete, steel] = fences;

@@ -336,22 +336,44 @@ void draw_piece(ImagePainter& painter, const FenceLook& look, int column, int ro
     brush.gate_top(side, gate_height);
 }
 
-}  // namespace
-
+// The part of a frame that a piece in `column` may cover, whatever its look and row.
 engine::PixelRect fence_piece_area(int column) {
     const bool right_half = column == kNorth || column == kEast;
     const bool upper_half = column == kNorth || column == 1;
     return {right_half ? 32 : 0, upper_half ? 0 : 14, 40, upper_half ? 62 : 58};
 }
 
-engine::Image draw_fence_piece(const FenceLook& look, int column, int row, double scale) {
+}  // namespace
+
+engine::PixelRect fence_piece_bounds(const FenceLook& look, int column, int row) {
     const engine::PixelRect area = fence_piece_area(column);
-    engine::Image image(static_cast<int>(std::ceil(area.w * scale)),
-                        static_cast<int>(std::ceil(area.h * scale)));
+    const engine::Image piece = draw_fence_piece(look, column, row, 1.0, area);
+    int left = piece.width();
+    int right = -1;
+    int top = piece.height();
+    int bottom = -1;
+    for (int y = 0; y < piece.height(); ++y) {
+        for (int x = 0; x < piece.width(); ++x) {
+            if (piece.pixel(x, y).a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left) return {area.x, area.y, 0, 0};
+    const engine::PixelRect spared{area.x + left - 1, area.y + top - 1, right - left + 3, bottom - top + 3};
+    return spared.intersection({0, 0, kFenceFrame, kFenceFrame});
+}
+
+engine::Image draw_fence_piece(const FenceLook& look, int column, int row, double scale,
+                               const engine::PixelRect& part) {
+    engine::Image image(static_cast<int>(std::ceil(part.w * scale)),
+                        static_cast<int>(std::ceil(part.h * scale)));
     ImagePainter painter(image);
     painter.set_transform(
         engine::Affine::scaling(scale) *
-        engine::Affine::translation({-static_cast<double>(area.x), -static_cast<double>(area.y)}));
+        engine::Affine::translation({-static_cast<double>(part.x), -static_cast<double>(part.y)}));
     draw_piece(painter, look, column, row);
     engine::add_outline(image, darken(look.post_color, 0.6).with_alpha(200));
     return image;
@@ -366,7 +388,7 @@ engine::Image make_fence_sheet(std::span<const FenceSheetRows> fences) {
         for (int row = 0; row < kFenceRows; ++row) {
             for (int column = 0; column < kFenceColumns; ++column) {
                 const engine::PixelRect area = fence_piece_area(column);
-                painter.draw_image(draw_fence_piece(fence.look, column, row, 1.0),
+                painter.draw_image(draw_fence_piece(fence.look, column, row, 1.0, area),
                                    column * kFenceFrame + area.x,
                                    (fence.atlas_y + row) * kFenceFrame + area.y);
             }

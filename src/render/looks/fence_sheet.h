@@ -18,12 +18,12 @@ inline constexpr double kFenceBaseY = 52.0;
 inline constexpr int kFenceColumns = 4;
 inline constexpr int kFenceRows = 3;
 
-// The part of a frame that a piece in `column` may cover; the rest of the frame stays clear.
-engine::PixelRect fence_piece_area(int column);
+// The part of its frame that the piece at `column`, `row` of a fence type's rows covers, a pixel to spare.
+engine::PixelRect fence_piece_bounds(const FenceLook& look, int column, int row);
 
-// The piece at `column`, `row` of a fence type's rows, drawn `scale` times larger and outlined: the part
-// fence_piece_area(column) of its frame.
-engine::Image draw_fence_piece(const FenceLook& look, int column, int row, double scale);
+// The `part` of the piece's frame, drawn `scale` times larger and outlined.
+engine::Image draw_fence_piece(const FenceLook& look, int column, int row, double scale,
+                               const engine::PixelRect& part);
 
 // One fence type of a sheet: its look in the three rows from `atlas_y`.
 struct FenceSheetRows {
