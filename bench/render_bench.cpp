@@ -63,18 +63,21 @@ void render_frame_at_the_closest_zoom_with_the_grid(benchmark::State& state) {
 BENCHMARK(render_frame_at_the_closest_zoom_with_the_grid)->Unit(benchmark::kMillisecond);
 
 // Frames of the fenced zoo as the game draws them: the fence pieces in view gathered and drawn among the
-// world's objects, the enclosures' ground in the ground's pictures.
-void draw_fenced_frames(benchmark::State& state, int step, const char* target_label) {
+// world's objects, the enclosures' ground in the ground's pictures; or the same frames without the fences,
+// what the fences' figures compare with.
+void draw_fenced_frames(benchmark::State& state, bool with_fences, const char* target_label) {
     bench::FencedZoo zoo;
     zoo::tile_map_ref().layers().grid.visible = false;
     platform::OffscreenTarget target(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
     zoo::WorldRenderer renderer(target.canvas());
     zoo::EnclosureDrawing enclosures(target.canvas());
-    const engine::View view = view_at_step({0.0, 0.0}, step);
+    const engine::View view = view_at_step({0.0, 0.0}, static_cast<int>(state.range(0)));
     const auto frame = [&] {
         enclosures.gather(zoo.main().enclosure_manager, zoo::visible_world_rect(view, kScreen),
                           zoo::WorldRenderer::detail_level(view));
-        return renderer.draw(view, zoo::tile_map_ref(), enclosures.contents());
+        zoo::WorldContents contents = enclosures.contents();
+        if (!with_fences) contents.objects = {};
+        return renderer.draw(view, zoo::tile_map_ref(), contents);
     };
     while (!frame()) {
     }
@@ -82,19 +85,26 @@ void draw_fenced_frames(benchmark::State& state, int step, const char* target_la
         frame();
         SDL_RenderFlush(target.renderer());
     }
-    state.counters["fence_sprites"] = static_cast<double>(enclosures.fence_sprites().size());
+    state.counters["fence_sprites"] =
+        with_fences ? static_cast<double>(enclosures.fence_sprites().size()) : 0.0;
     state.SetLabel(target_label);
 }
 
-void render_frame_of_the_fenced_zoo_at_the_farthest_zoom(benchmark::State& state) {
-    draw_fenced_frames(state, kFarthestStep, "target <= 8 ms");
+void render_frame_of_the_fenced_zoo(benchmark::State& state) {
+    draw_fenced_frames(state, true, "target <= 8 ms");
 }
-BENCHMARK(render_frame_of_the_fenced_zoo_at_the_farthest_zoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(render_frame_of_the_fenced_zoo)
+    ->Arg(kFarthestStep)
+    ->Arg(kClosestStep)
+    ->Unit(benchmark::kMillisecond);
 
-void render_frame_of_the_fenced_zoo_at_the_closest_zoom(benchmark::State& state) {
-    draw_fenced_frames(state, kClosestStep, "target <= 8 ms");
+void render_frame_of_the_fenced_zoo_without_its_fences(benchmark::State& state) {
+    draw_fenced_frames(state, false, "no target: what the fenced frames compare with");
 }
-BENCHMARK(render_frame_of_the_fenced_zoo_at_the_closest_zoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(render_frame_of_the_fenced_zoo_without_its_fences)
+    ->Arg(kFarthestStep)
+    ->Arg(kClosestStep)
+    ->Unit(benchmark::kMillisecond);
 
 // The frame after an enclosure over the whole square comes (or goes) at the farthest zoom: the enclosures'
 // ground is gathered anew and the ground's pictures it shows in are made again, as far as the frame's time

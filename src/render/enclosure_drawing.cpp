@@ -20,8 +20,8 @@ void EnclosureDrawing::gather_fences(const EnclosureManager& manager, const Worl
         for (const auto& piece : enclosure->fence().fence_pieces()) {
             if (!fences_.area(fence->look, piece->piece(), piece->frame(), piece->position()).meets(rect))
                 continue;
-            sprites_.push_back(
-                fences_.sprite(fence->look, piece->piece(), piece->frame(), piece->position(), level));
+            fences_.add_sprites(fence->look, piece->piece(), piece->frame(), piece->position(), level,
+                                sprites_);
         }
     }
 }

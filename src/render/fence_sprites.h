@@ -7,6 +7,7 @@
 #include "core/content/looks.h"
 #include "engine/canvas.h"
 #include "engine/vec2.h"
+#include "render/looks/fence_sheet.h"
 #include "render/texture_cache.h"
 #include "render/visible_cells.h"
 #include "render/world_sprite.h"
@@ -16,8 +17,9 @@
 namespace zoo {
 
 // The fence pieces' pictures: each fence look's frame for a side and a row (plain, gate, open gate),
-// cut to what the piece covers and drawn once per detail level, so that fences stay sharp at every zoom
-// and cost the screen no more than they show; kept within the textures' budget.
+// cut to what the piece covers and drawn once per detail level, so that fences stay sharp at every zoom;
+// kept within the textures' budget. A piece is drawn in upright strips of its picture, each only as tall
+// as the fence is there: the screen pays little for the clear corners around a slanting fence.
 class FenceSprites {
   public:
     explicit FenceSprites(engine::Canvas& canvas) : textures_(canvas) {}
@@ -29,18 +31,18 @@ class FenceSprites {
     WorldRect area(const FenceLook& look, const FencePiece& piece, EnclosureFence::FRAME frame,
                    engine::Vec2 position);
 
-    // A piece of a fence of the look showing `frame`, at `position`, drawn in the piece's draw order.
-    WorldSprite sprite(const FenceLook& look, const FencePiece& piece, EnclosureFence::FRAME frame,
-                       engine::Vec2 position, int level);
+    // Adds the sprites of a piece of a fence of the look showing `frame` at `position`, drawn in the piece's
+    // draw order.
+    void add_sprites(const FenceLook& look, const FencePiece& piece, EnclosureFence::FRAME frame,
+                     engine::Vec2 position, int level, std::vector<WorldSprite>& sprites);
 
   private:
-    // The part of the frame that the piece covers, and the key of its pictures at level 0.
-    const engine::PixelRect& part(const FenceLook& look, int column, int row);
+    const FencePieceCover& cover(const FenceLook& look, int column, int row);
     int look_number(const FenceLook& look);
 
     TextureCache textures_;
-    std::vector<FenceLook> looks_;  // numbered by their place, for the keys
-    std::unordered_map<std::uint64_t, engine::PixelRect> parts_;
+    std::vector<FenceLook> looks_;                               // numbered by their place, for the keys
+    std::unordered_map<std::uint64_t, FencePieceCover> covers_;  // by the key of the pictures at level 0
 };
 
 }  // namespace zoo

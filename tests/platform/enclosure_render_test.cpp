@@ -134,13 +134,12 @@ class EnclosureRenderTest : public WorldSceneFixture {
   private:
     void open_steel_gate(std::vector<WorldSprite>& sprites, int level) {
         const EnclosureFence& gate = gate_of(3);
-        for (WorldSprite& sprite : sprites) {
-            if (sprite.draw_order != gate.piece().draw_order() || sprite.position != gate.position())
-                continue;
-            fence_sprites_.begin_frame();
-            sprite = fence_sprites_.sprite(enclosure(3).fence_res()->look, gate.piece(),
-                                        EnclosureFence::FRAME::OPEN_GATE, gate.position(), level);
-        }
+        std::erase_if(sprites, [&](const WorldSprite& sprite) {
+            return sprite.draw_order == gate.piece().draw_order() && sprite.position == gate.position();
+        });
+        fence_sprites_.begin_frame();
+        fence_sprites_.add_sprites(enclosure(3).fence_res()->look, gate.piece(),
+                                   EnclosureFence::FRAME::OPEN_GATE, gate.position(), level, sprites);
     }
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,41 @@ TEST(FenceSheet, GatesStandOutAndTheirDoorsOpenIntoTheCell) {
                     << where;
             } else {
                 EXPECT_LE(open.top - kOpenGate * kFenceFrame, closed.top - kGate * kFenceFrame - 4) << where;
+            }
+        }
+    }
+}
+
+// The strips of a piece's cover hold every pixel it draws, also at the finer scales, and spare the screen
+// much of the clear frame around the slanting fence.
+TEST(FenceSheet, ThePiecesCoverHoldsAllItDrawsAndLittleMore) {
+    for (const FenceStyle style : all_styles()) {
+        for (int column = 0; column < kFenceColumns; ++column) {
+            for (const int row : {kPlain, kGate, kOpenGate}) {
+                const std::string where =
+                    name_of(style) + " column " + std::to_string(column) + " row " + std::to_string(row);
+                const FencePieceCover cover = fence_piece_cover(fence_of(style), column, row);
+                int strip_area = 0;
+                for (const PixelRect& strip : cover.strips) strip_area += strip.w * strip.h;
+                if (row == kPlain) EXPECT_LT(strip_area, cover.bounds.w * cover.bounds.h * 3 / 4) << where;
+                for (const double scale : {1.0, 4.0}) {
+                    const engine::Image piece =
+                        draw_fence_piece(fence_of(style), column, row, scale, cover.bounds);
+                    int outside = 0;
+                    for (int y = 0; y < piece.height(); ++y) {
+                        for (int x = 0; x < piece.width(); ++x) {
+                            if (piece.pixel(x, y).a == 0) continue;
+                            const double frame_x = cover.bounds.x + (x + 0.5) / scale;
+                            const double frame_y = cover.bounds.y + (y + 0.5) / scale;
+                            const bool held = std::ranges::any_of(cover.strips, [&](const PixelRect& strip) {
+                                return frame_x >= strip.x && frame_x < strip.x + strip.w &&
+                                       frame_y >= strip.y && frame_y < strip.y + strip.h;
+                            });
+                            outside += held ? 0 : 1;
+                        }
+                    }
+                    EXPECT_EQ(outside, 0) << where << " at scale " << scale;
+                }
             }
         }
     }

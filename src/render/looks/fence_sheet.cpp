@@ -29,6 +29,7 @@ constexpr double kGatePostRise = 6.0;  // how much taller than the fence the gat
 constexpr double kShade = 0.16;        // faces turned toward the lower right
 constexpr Color kLockColor = Color::hex(0xe2b23c);
 constexpr Color kConcreteDoorTone = Color::hex(0x3f6d80);
+constexpr int kCoverStrips = 4;
 
 // The side's ends from left to right on the screen, around the cell's centre, and one cell's step from
 // the side into the cell.
@@ -345,25 +346,41 @@ engine::PixelRect fence_piece_area(int column) {
 
 }  // namespace
 
-engine::PixelRect fence_piece_bounds(const FenceLook& look, int column, int row) {
+FencePieceCover fence_piece_cover(const FenceLook& look, int column, int row) {
     const engine::PixelRect area = fence_piece_area(column);
     const engine::Image piece = draw_fence_piece(look, column, row, 1.0, area);
-    int left = piece.width();
-    int right = -1;
-    int top = piece.height();
-    int bottom = -1;
-    for (int y = 0; y < piece.height(); ++y) {
-        for (int x = 0; x < piece.width(); ++x) {
-            if (piece.pixel(x, y).a == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+    const engine::PixelRect frame{0, 0, kFenceFrame, kFenceFrame};
+    // The drawn pixels of the columns from `left` up to `right`, a pixel to spare, in frame pixels.
+    const auto covered = [&](int left, int right) -> engine::PixelRect {
+        int first_x = right;
+        int last_x = left - 1;
+        int first_y = piece.height();
+        int last_y = -1;
+        for (int y = 0; y < piece.height(); ++y) {
+            for (int x = left; x < right; ++x) {
+                if (piece.pixel(x, y).a == 0) continue;
+                first_x = std::min(first_x, x);
+                last_x = std::max(last_x, x);
+                first_y = std::min(first_y, y);
+                last_y = std::max(last_y, y);
+            }
         }
+        if (last_x < first_x) return {};
+        return engine::PixelRect{area.x + first_x - 1, area.y + first_y - 1, last_x - first_x + 3,
+                                 last_y - first_y + 3}
+            .intersection(frame);
+    };
+    FencePieceCover cover{covered(0, piece.width()), {}};
+    const engine::PixelRect& bounds = cover.bounds;
+    for (int strip = 0; strip < kCoverStrips; ++strip) {
+        const int left = bounds.x + bounds.w * strip / kCoverStrips;
+        const int right = bounds.x + bounds.w * (strip + 1) / kCoverStrips;
+        const engine::PixelRect tall =
+            covered(std::max(left - area.x, 0), std::min(right - area.x, piece.width()));
+        if (tall.empty()) continue;
+        cover.strips.push_back({left, tall.y, right - left, tall.h});
     }
-    if (right < left) return {area.x, area.y, 0, 0};
-    const engine::PixelRect spared{area.x + left - 1, area.y + top - 1, right - left + 3, bottom - top + 3};
-    return spared.intersection({0, 0, kFenceFrame, kFenceFrame});
+    return cover;
 }
 
 engine::Image draw_fence_piece(const FenceLook& look, int column, int row, double scale,

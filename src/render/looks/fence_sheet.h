@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "core/content/looks.h"
 #include "engine/canvas.h"
@@ -18,8 +19,14 @@ inline constexpr double kFenceBaseY = 52.0;
 inline constexpr int kFenceColumns = 4;
 inline constexpr int kFenceRows = 3;
 
-// The part of its frame that the piece at `column`, `row` of a fence type's rows covers, a pixel to spare.
-engine::PixelRect fence_piece_bounds(const FenceLook& look, int column, int row);
+// What of its frame the piece at `column`, `row` of a fence type's rows covers, a pixel to spare: its
+// bounds, and upright strips side by side across them, each only as tall as the piece is there, so that
+// the clear corners around a slanting fence need not be drawn.
+struct FencePieceCover {
+    engine::PixelRect bounds;
+    std::vector<engine::PixelRect> strips;
+};
+FencePieceCover fence_piece_cover(const FenceLook& look, int column, int row);
 
 // The `part` of the piece's frame, drawn `scale` times larger and outlined.
 engine::Image draw_fence_piece(const FenceLook& look, int column, int row, double scale,
