@@ -34,8 +34,8 @@ constexpr double kEdgeTaper = 0.22;
 constexpr double kEdgeCornerShare = 0.4;
 constexpr double kCurbWidth = 3.0;
 constexpr Color kTroddenEarth = Color::hex(0x6e5234, 40);
-constexpr Color kFenceFoot = Color::hex(0x3e2c1a, 110);
-constexpr double kFenceFootWidth = 7.0;
+constexpr Color kFenceFoot = Color::hex(0x3e2c1a, 150);
+constexpr double kFenceFootWidth = 9.0;
 
 // The side's corners in clockwise order: north runs top to right, east right to bottom, south bottom to
 // left, west left to top.
