@@ -4,11 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/content_manager.h"
 #include "core/signal_bus.h"
 #include "persistence/save_manager.h"
 #include "platform/app.h"
 #include "scene/services.h"
 #include "support/temp_folder.h"
+#include "world/camera.h"
+#include "world/tile_map_ref.h"
 
 namespace platform {
 namespace {
@@ -63,6 +66,47 @@ TEST(AppRedraw, AFrameThatShowsWhatTheScreenShowsIsNotDrawn) {
     // The window lost its picture.
     app.window().invalidate();
     EXPECT_TRUE(run_frame(app, 0.0));
+}
+
+// The window's picture of the world now, drawn afresh.
+engine::Image fresh_picture(App& app) {
+    app.window().invalidate();
+    EXPECT_TRUE(app.window().process_events());
+    EXPECT_TRUE(app.frame(0.0));
+    engine::Image picture = app.window().read_pixels();
+    app.window().present();
+    return picture;
+}
+
+// An enclosure built in view shows in the window: its fence drops in over the next frames, each one
+// drawn, and once it stands the screen settles again.
+TEST(AppRedraw, ANewEnclosuresFenceDropsIntoViewAndTheScreenSettles) {
+    TempFolder folder;
+    zoo::Services::Options options;
+    options.seed = 1;
+    options.user_folders = engine::UserFolders::rooted_at(folder.path());
+    zoo::Services services(std::move(options));
+    App app;
+    for (int i = 0; i < kStartUpFrames; ++i) run_frame(app, kFrameSeconds);
+    settle(app);
+    const engine::Image before = fresh_picture(app);
+
+    const engine::Cell centre = zoo::TileMapRef::position_to_cell(zoo::kCameraStartTarget);
+    std::vector<engine::Cell> cells;
+    for (int x = centre.x - 2; x <= centre.x + 2; ++x)
+        for (int y = centre.y - 2; y <= centre.y + 2; ++y) cells.push_back({x, y});
+    app.scene().main.enclosure_manager.build_enclosure(
+        {.cells = cells, .fence = &zoo::content_manager().fences.at(zoo::IdRefs::FENCE_TYPES::STEEL)});
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(run_frame(app, kFrameSeconds)) << "frame " << i << " of the drop";
+    for (int i = 0; i < 15; ++i) run_frame(app, kFrameSeconds);
+    settle(app);
+    EXPECT_FALSE(run_frame(app, 0.0));
+
+    const engine::Image after = fresh_picture(app);
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) changed += after.pixel(x, y) == before.pixel(x, y) ? 0 : 1;
+    EXPECT_GT(changed, 5000) << "the fence and the enclosure's ground show";
 }
 
 // Minimised and restored: the scene hears of the pause and the resume once each, and the autosave
