@@ -9,7 +9,7 @@
 namespace bench {
 
 // The running zoo with an enclosure in every block between its paths (5 x 5 cells, 196 of them, the four
-// fence types in turn), gated from the paths, their fences settled.
+// fence types in turn), the blocks it leaves open fenced too, gated from the paths, their fences settled.
 class FencedZoo {
   public:
     FencedZoo() {
@@ -25,8 +25,10 @@ class FencedZoo {
                 std::vector<engine::Cell> cells;
                 for (int x = west; x < west + kSpacing - 1; ++x)
                     for (int y = north; y < north + kSpacing - 1; ++y) cells.push_back({x, y});
+                zoo::EnclosureManager& enclosures = zoo_.main().enclosure_manager;
+                if (enclosures.get_enclosure_by_cell(cells.front())) continue;
                 const auto& fence = zoo::content_manager().fences.at(kFences[built++ % kFences.size()]);
-                zoo_.main().enclosure_manager.build_enclosure({.cells = std::move(cells), .fence = &fence});
+                enclosures.build_enclosure({.cells = std::move(cells), .fence = &fence});
             }
         }
         zoo_.services().game_clock.run_for(1.0);  // the gates come, the pieces drop into place
