@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/offscreen.h"
 #include "render/enclosure_drawing.h"
@@ -15,7 +14,7 @@
 #include "world/world_scene_fixture.h"
 
 // The four fence types' enclosures as first built, 6 x 6 each north of a path that gates them, drawn off
-// screen at the farthest and the closest zoom step with the gate of the steel one open. The pictures are
+// screen at the farthest and the closest zoom step with the steel one's door open. The pictures are
 // written under "enclosure_render" in the folder the test runs in (the build folder under CTest).
 namespace zoo::testing {
 namespace {
@@ -75,6 +74,7 @@ class EnclosureRenderTest : public WorldSceneFixture {
                  .fence = &content_manager().fences.at(kFences[i])});
         }
         play(1.0);  // the gates come at the end of the step; the pieces drop into place
+        manager_.enclosures().back()->open_door();  // the steel one's, open while no game time passes
         tile_map_ref().layers().grid.visible = false;
     }
 
@@ -88,17 +88,14 @@ class EnclosureRenderTest : public WorldSceneFixture {
         ASSERT_EQ(game_manager().current_camera_zoom_index, step);
     }
 
-    // The enclosures as the game draws them, but for the steel enclosure's gate, shown open.
+    // The enclosures as the game draws them, with or without their fences and their ground.
     engine::Image render(bool with_fences, bool with_ground) {
         const engine::View view = camera.view();
-        const int level = WorldRenderer::detail_level(view);
-        drawing_.gather(manager_, visible_world_rect(view, kWindow), level);
-        std::vector<WorldSprite> sprites(drawing_.fence_sprites().begin(), drawing_.fence_sprites().end());
-        open_steel_gate(sprites, level);
-        renderer_.draw(
-            view, tile_map_ref(),
-            {.objects = with_fences ? std::span<const WorldSprite>(sprites) : std::span<const WorldSprite>(),
-             .enclosure_ground = with_ground ? &drawing_.ground() : nullptr});
+        drawing_.gather(manager_, visible_world_rect(view, kWindow), WorldRenderer::detail_level(view));
+        WorldContents contents = drawing_.contents();
+        if (!with_fences) contents.objects = {};
+        if (!with_ground) contents.enclosure_ground = nullptr;
+        renderer_.draw(view, tile_map_ref(), contents);
         return target_.read_pixels();
     }
 
@@ -106,14 +103,6 @@ class EnclosureRenderTest : public WorldSceneFixture {
         const engine::Image picture = render(true, true);
         EXPECT_TRUE(platform::write_png(picture, picture_folder() / name));
         return picture;
-    }
-
-    const EnclosureFence& gate_of(std::size_t index) const {
-        const Enclosure& fenced = enclosure(index);
-        for (const auto& piece : fenced.fence().fence_pieces())
-            if (piece->frame() != EnclosureFence::FRAME::PLAIN) return *piece;
-        ADD_FAILURE() << "enclosure " << index << " has no gate";
-        return *fenced.fence().fence_pieces().front();
     }
 
     // Where a piece's picture may show on the screen now.
@@ -130,20 +119,14 @@ class EnclosureRenderTest : public WorldSceneFixture {
     WorldRenderer renderer_{target_.canvas(), kAllChunksAtOnce};
     EnclosureDrawing drawing_{target_.canvas()};
     FenceSprites fence_sprites_{target_.canvas()};
-
-  private:
-    void open_steel_gate(std::vector<WorldSprite>& sprites, int level) {
-        const EnclosureFence& gate = gate_of(3);
-        std::erase_if(sprites, [&](const WorldSprite& sprite) {
-            return sprite.draw_order == gate.piece().draw_order() && sprite.position == gate.position();
-        });
-        fence_sprites_.begin_frame();
-        fence_sprites_.add_sprites(enclosure(3).fence_res()->look, gate.piece(),
-                                   EnclosureFence::FRAME::OPEN_GATE, gate.position(), level, sprites);
-    }
 };
 
 TEST_F(EnclosureRenderTest, FourFenceTypesAtTheFarthestAndClosestZoom) {
+    ASSERT_TRUE(enclosure(3).fence().entrance_node());
+    for (const auto& piece : enclosure(3).fence().fence_pieces()) {
+        if (piece->piece().cell == enclosure(3).fence().entrance_node()->cell)
+            EXPECT_EQ(piece->frame(), EnclosureFence::FRAME::OPEN_GATE);
+    }
     signal_bus().move_camera_to.emit(TileMapRef::cell_to_position({-1, -3}));
     zoom_to(0);
     render_and_write("enclosures_zoom_0.png");
