@@ -35,13 +35,23 @@ void settle(App& app) {
     ADD_FAILURE() << "the screen never settled";
 }
 
-TEST(AppRedraw, AFrameThatShowsWhatTheScreenShowsIsNotDrawn) {
+// The game's services, seeded, in a folder of their own, and the App over them.
+struct Game {
+    static zoo::Services::Options options_in(const TempFolder& folder) {
+        zoo::Services::Options options;
+        options.seed = 1;
+        options.user_folders = engine::UserFolders::rooted_at(folder.path());
+        return options;
+    }
+
     TempFolder folder;
-    zoo::Services::Options options;
-    options.seed = 1;
-    options.user_folders = engine::UserFolders::rooted_at(folder.path());
-    zoo::Services services(std::move(options));
+    zoo::Services services{options_in(folder)};
     App app;
+};
+
+TEST(AppRedraw, AFrameThatShowsWhatTheScreenShowsIsNotDrawn) {
+    Game game;
+    App& app = game.app;
     EXPECT_TRUE(run_frame(app, kFrameSeconds));
     for (int i = 0; i < kStartUpFrames; ++i) run_frame(app, kFrameSeconds);
 
@@ -81,12 +91,8 @@ engine::Image fresh_picture(App& app) {
 // An enclosure built in view shows in the window: its fence drops in over the next frames, each one
 // drawn, and once it stands the screen settles again.
 TEST(AppRedraw, ANewEnclosuresFenceDropsIntoViewAndTheScreenSettles) {
-    TempFolder folder;
-    zoo::Services::Options options;
-    options.seed = 1;
-    options.user_folders = engine::UserFolders::rooted_at(folder.path());
-    zoo::Services services(std::move(options));
-    App app;
+    Game game;
+    App& app = game.app;
     for (int i = 0; i < kStartUpFrames; ++i) run_frame(app, kFrameSeconds);
     settle(app);
     const engine::Image before = fresh_picture(app);
@@ -112,12 +118,8 @@ TEST(AppRedraw, ANewEnclosuresFenceDropsIntoViewAndTheScreenSettles) {
 // Minimised and restored: the scene hears of the pause and the resume once each, and the autosave
 // counts its full length again from the resume.
 TEST(AppFocus, TheWindowsPauseAndResumeReachTheScene) {
-    TempFolder folder;
-    zoo::Services::Options options;
-    options.seed = 1;
-    options.user_folders = engine::UserFolders::rooted_at(folder.path());
-    zoo::Services services(std::move(options));
-    App app;
+    Game game;
+    App& app = game.app;
     for (int i = 0; i < kStartUpFrames; ++i) run_frame(app, kFrameSeconds);
     std::vector<std::string> heard;
     const engine::Connection lost = zoo::signal_bus().focus_lost.connect([&] { heard.push_back("lost"); });
