@@ -4,10 +4,13 @@
 #include <array>
 #include <cstddef>
 
+#include "fenced_zoo.h"
 #include "paved_zoo.h"
 #include "platform/offscreen.h"
+#include "render/enclosure_drawing.h"
 #include "render/world_renderer.h"
 #include "world/camera.h"
+#include "world/enclosures/enclosure_manager.h"
 
 namespace {
 
@@ -58,6 +61,87 @@ void render_frame_at_the_closest_zoom_with_the_grid(benchmark::State& state) {
     draw_frames(state, view_at_step(zoo::kCameraStartTarget, kClosestStep), true, "target <= 8 ms");
 }
 BENCHMARK(render_frame_at_the_closest_zoom_with_the_grid)->Unit(benchmark::kMillisecond);
+
+// Frames of the fenced zoo as the game draws them: the fence pieces in view gathered and drawn among the
+// world's objects, the enclosures' ground in the ground's pictures; or the same frames without the fences,
+// what the fences' figures compare with.
+void draw_fenced_frames(benchmark::State& state, bool with_fences, const char* target_label) {
+    bench::FencedZoo zoo;
+    zoo::tile_map_ref().layers().grid.visible = false;
+    platform::OffscreenTarget target(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    zoo::WorldRenderer renderer(target.canvas());
+    zoo::EnclosureDrawing enclosures(target.canvas());
+    const engine::View view = view_at_step({0.0, 0.0}, static_cast<int>(state.range(0)));
+    const auto frame = [&] {
+        enclosures.gather(zoo.main().enclosure_manager, zoo::visible_world_rect(view, kScreen),
+                          zoo::WorldRenderer::detail_level(view));
+        zoo::WorldContents contents = enclosures.contents();
+        if (!with_fences) contents.objects = {};
+        return renderer.draw(view, zoo::tile_map_ref(), contents);
+    };
+    while (!frame()) {
+    }
+    for (auto _ : state) {
+        frame();
+        SDL_RenderFlush(target.renderer());
+    }
+    state.counters["fence_sprites"] =
+        with_fences ? static_cast<double>(enclosures.fence_sprites().size()) : 0.0;
+    state.SetLabel(target_label);
+}
+
+void render_frame_of_the_fenced_zoo(benchmark::State& state) {
+    draw_fenced_frames(state, true, "target <= 8 ms");
+}
+BENCHMARK(render_frame_of_the_fenced_zoo)
+    ->Arg(kFarthestStep)
+    ->Arg(kClosestStep)
+    ->Unit(benchmark::kMillisecond);
+
+void render_frame_of_the_fenced_zoo_without_its_fences(benchmark::State& state) {
+    draw_fenced_frames(state, false, "no target: what the fenced frames compare with");
+}
+BENCHMARK(render_frame_of_the_fenced_zoo_without_its_fences)
+    ->Arg(kFarthestStep)
+    ->Arg(kClosestStep)
+    ->Unit(benchmark::kMillisecond);
+
+// The frame after an enclosure over the whole square comes (or goes) at the farthest zoom: the enclosures'
+// ground is gathered anew and the ground's pictures it shows in are made again, as far as the frame's time
+// for them allows (the frames until all of them are made, counted).
+void render_frame_after_the_whole_square_is_fenced(benchmark::State& state) {
+    bench::PavedZoo zoo;
+    zoo::tile_map_ref().layers().grid.visible = false;
+    zoo::EnclosureManager fenced;
+    std::vector<engine::Cell> square;
+    for (std::size_t index = 0; index < zoo::TileMapRef::kSquare.area(); ++index)
+        square.push_back(zoo::TileMapRef::kSquare.cell_at(index));
+    fenced.build_enclosure({.cells = square});
+    const zoo::EnclosureManager unfenced;
+    platform::OffscreenTarget target(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    zoo::WorldRenderer renderer(target.canvas());
+    zoo::EnclosureDrawing enclosures(target.canvas());
+    const engine::View view = bench::farthest_view(kScreen);
+    const auto frame = [&](const zoo::EnclosureManager& manager) {
+        enclosures.gather(manager, zoo::visible_world_rect(view, kScreen),
+                          zoo::WorldRenderer::detail_level(view));
+        return renderer.draw(view, zoo::tile_map_ref(), enclosures.contents());
+    };
+    std::size_t changes = 0;
+    std::size_t frames_to_complete = 0;
+    for (auto _ : state) {
+        const zoo::EnclosureManager& manager = changes++ % 2 == 0 ? fenced : unfenced;
+        const bool complete = frame(manager);
+        SDL_RenderFlush(target.renderer());
+        state.PauseTiming();
+        for (frames_to_complete = complete ? 1 : 2; !frame(manager); ++frames_to_complete) {
+        }
+        state.ResumeTiming();
+    }
+    state.counters["frames_to_complete"] = static_cast<double>(frames_to_complete);
+    state.SetLabel("target <= 16 ms");
+}
+BENCHMARK(render_frame_after_the_whole_square_is_fenced)->Unit(benchmark::kMillisecond);
 
 // The frame after the camera jumps across the map at a zoom step (the argument): the pictures of the
 // view left behind do not fit the budget beside the new one's, so every jump shows ground the renderer

@@ -110,7 +110,12 @@ void App::draw_world() {
     engine::Canvas& canvas = window_.canvas();
     canvas.set_view(scene_.camera.view());
     canvas.set_tint(scene_.night_tint.world_tint());
-    world_renderer_.draw(canvas.view(), zoo::tile_map_ref(), {});
+    const engine::View& view = canvas.view();
+    enclosure_drawing_.gather(scene_.main.enclosure_manager, zoo::visible_world_rect(view, canvas.size()),
+                              zoo::WorldRenderer::detail_level(view));
+    world_renderer_.draw(
+        view, zoo::tile_map_ref(),
+        {.objects = enclosure_drawing_.fence_sprites(), .enclosure_ground = &enclosure_drawing_.ground()});
     zoo::draw_one_shot_effects(canvas, zoo::effects());
     canvas.set_tint(engine::kWhite);
     zoo::draw_confetti(canvas, scene_.confetti);

@@ -8,6 +8,7 @@
 #include "platform/ui/popup_views.h"
 #include "platform/ui/world/construction/construction_menu_view.h"
 #include "platform/window.h"
+#include "render/enclosure_drawing.h"
 #include "render/world_renderer.h"
 #include "scene/game_scene.h"
 
@@ -48,6 +49,7 @@ class App {
     std::unique_ptr<engine::AudioDevice> audio_;
     zoo::GameScene scene_;
     zoo::WorldRenderer world_renderer_{window_.canvas()};
+    zoo::EnclosureDrawing enclosure_drawing_{window_.canvas()};
     InGameScreenView in_game_screen_view_{scene_.in_game_screen, window_.renderer()};
     ConstructionMenuView construction_menu_view_{window_.renderer()};
     PopupViews popup_views_;

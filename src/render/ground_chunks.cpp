@@ -17,12 +17,12 @@ using engine::CellRect;
 using engine::Vec2;
 
 // The layers that the ground shows, the ground layer first.
-std::array<const TileLayer*, 11> ground_layers(const WorldLayers& layers) {
-    const TerrainLayers& terrain = layers.terrain;
-    const TerrainLayers& paint = layers.decoration;
-    return {&terrain.main,     &terrain.edges[0], &terrain.edges[1], &terrain.edges[2],
-            &terrain.edges[3], &paint.main,       &paint.edges[0],   &paint.edges[1],
-            &paint.edges[2],   &paint.edges[3],   &layers.path};
+std::array<const TileLayer*, 12> ground_layers(const GroundLayers& layers) {
+    const TerrainLayers& terrain = layers.world.terrain;
+    const TerrainLayers& paint = layers.world.decoration;
+    return {&terrain.main,     &terrain.edges[0], &terrain.edges[1],  &terrain.edges[2],
+            &terrain.edges[3], &paint.main,       &paint.edges[0],    &paint.edges[1],
+            &paint.edges[2],   &paint.edges[3],   &layers.enclosures, &layers.world.path};
 }
 
 WorldRect grown(const WorldRect& rect, double by) {
@@ -82,7 +82,7 @@ GroundChunks::~GroundChunks() {
 }
 
 // A changed cell of the ground layer also shows in the land around the zoo.
-void GroundChunks::begin_frame(const WorldLayers& layers) {
+void GroundChunks::begin_frame(const GroundLayers& layers) {
     chunks_.begin_frame();
     made_this_frame_ = 0;
     making_time_ = {};
@@ -98,7 +98,7 @@ void GroundChunks::begin_frame(const WorldLayers& layers) {
     }
 }
 
-bool GroundChunks::draw(const WorldLayers& layers, const WorldRect& rect, int level, bool grid_shown) {
+bool GroundChunks::draw(const GroundLayers& layers, const WorldRect& rect, int level, bool grid_shown) {
     const Kind kind = grid_shown ? GROUND_WITH_GRID : GROUND;
     const CellRect shown =
         intersection(chunks_meeting(rect, level),
@@ -114,7 +114,7 @@ bool GroundChunks::draw(const WorldLayers& layers, const WorldRect& rect, int le
                 continue;
             }
             complete = false;
-            draw_stand_in(layers, key);
+            draw_stand_in(layers.world, key);
         }
     }
     return complete;
@@ -145,12 +145,13 @@ void GroundChunks::forget_chunks_showing(Cell cell) {
     }
 }
 
-const GroundChunks::Chunk& GroundChunks::make_chunk(const WorldLayers& layers, const Key& key) {
+const GroundChunks::Chunk& GroundChunks::make_chunk(const GroundLayers& layers, const Key& key) {
     const auto start = std::chrono::steady_clock::now();
     ++made_this_frame_;
     picture_.begin(picture_rect(key.at, key.level), key.level, background_);
-    terrain_.draw(layers, picture_);
-    paths_.draw(layers.path, picture_);
+    terrain_.draw(layers.world, picture_);
+    enclosure_ground_.draw(layers.enclosures, picture_);
+    paths_.draw(layers.world.path, picture_);
     Chunk chunk;
     std::size_t bytes = 0;
     if (!picture_.empty()) {

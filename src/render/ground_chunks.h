@@ -10,6 +10,7 @@
 #include "engine/color.h"
 #include "engine/vec2.h"
 #include "render/detail_level.h"
+#include "render/enclosure_ground_renderer.h"
 #include "render/ground_picture.h"
 #include "render/layer_changes.h"
 #include "render/lru_cache.h"
@@ -20,6 +21,13 @@
 namespace zoo {
 
 struct WorldLayers;
+class TileLayer;
+
+// The tile layers that the ground is drawn from.
+struct GroundLayers {
+    const WorldLayers& world;
+    const TileLayer& enclosures;  // every enclosure's ground, laid over the terrain
+};
 
 // What the ground's pictures may cost.
 struct ChunkLimits {
@@ -30,12 +38,12 @@ struct ChunkLimits {
 // Every chunk a frame shows is made in that frame.
 inline constexpr ChunkLimits kAllChunksAtOnce{ChunkLimits{}.budget_bytes, std::chrono::microseconds::max()};
 
-// The ground (terrain with its edges, paint, paths and the gate's road), with or without the grid lines
-// over it, drawn in chunks: pictures of fixed rectangles of the world, a set for each detail level, each made
-// once and then laid on the canvas as one sprite. A chunk is made again when a tile that shows in it changes.
-// When the pictures outgrow their budget, the chunks drawn longest ago go. A frame makes only the chunks
-// that fit its time for them; until a chunk is made, a coarser chunk of the same ground or the ground's
-// plain colour stands in for it.
+// The ground (terrain with its edges, paint, the enclosures' ground, paths and the gate's road), with or
+// without the grid lines over it, drawn in chunks: pictures of fixed rectangles of the world, a set for each
+// detail level, each made once and then laid on the canvas as one sprite. A chunk is made again when a tile
+// that shows in it changes. When the pictures outgrow their budget, the chunks drawn longest ago go. A frame
+// makes only the chunks that fit its time for them; until a chunk is made, a coarser chunk of the same ground
+// or the ground's plain colour stands in for it.
 class GroundChunks {
   public:
     // A chunk's picture, without its margin, in image pixels: the finer the detail, the less world it
@@ -54,10 +62,10 @@ class GroundChunks {
     ~GroundChunks();
 
     // Starts a frame: takes in what changed in the layers since the last.
-    void begin_frame(const WorldLayers& layers);
+    void begin_frame(const GroundLayers& layers);
     // Draws the ground that meets `rect` at the detail level, with the lines between the zoo's cells
     // over it while the grid is shown; false while stand-ins show for chunks still to be made.
-    bool draw(const WorldLayers& layers, const WorldRect& rect, int level, bool grid_shown);
+    bool draw(const GroundLayers& layers, const WorldRect& rect, int level, bool grid_shown);
     // Lets the chunks that this frame did not draw go, while they outgrow the budget.
     void end_frame();
 
@@ -82,7 +90,7 @@ class GroundChunks {
 
     bool may_make_another();
     void forget_chunks_showing(engine::Cell cell);
-    const Chunk& make_chunk(const WorldLayers& layers, const Key& key);
+    const Chunk& make_chunk(const GroundLayers& layers, const Key& key);
     void draw_chunk(const Chunk& chunk, const Key& key);
     void draw_stand_in(const WorldLayers& layers, const Key& key);
     bool draw_coarser_chunk(const Key& key);
@@ -92,8 +100,9 @@ class GroundChunks {
     engine::Color background_;
     ChunkLimits limits_;
     TerrainRenderer terrain_;
+    EnclosureGroundRenderer enclosure_ground_;
     PathRenderer paths_;
-    std::array<LayerChanges, 11> changes_;  // by ground layer, in the order of ground_layers()
+    std::array<LayerChanges, 12> changes_;  // by ground layer, in the order of ground_layers()
     LruCache<Key, Chunk, KeyHash> chunks_;
     GroundPicture picture_;  // the one a chunk is made on
     int made_this_frame_ = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/image_painter.h"
@@ -32,6 +33,9 @@ constexpr double kEdgeFade = 12.0;
 constexpr double kEdgeTaper = 0.22;
 constexpr double kEdgeCornerShare = 0.4;
 constexpr double kCurbWidth = 3.0;
+constexpr Color kTroddenEarth = Color::hex(0x6e5234, 40);
+constexpr Color kFenceFoot = Color::hex(0x3e2c1a, 150);
+constexpr double kFenceFootWidth = 9.0;
 
 // The side's corners in clockwise order: north runs top to right, east right to bottom, south bottom to
 // left, west left to top.
@@ -293,6 +297,21 @@ double edge_share(Vec2 point, DIRECTIONS side) {
     return smoothstep(1.0 - (distance + wave) / kEdgeFade) * taper;
 }
 
+// How much of the darker ground along the fenced sides shows at a point: full at a side, fading out
+// inward. Straight, so that the bands of neighbouring cells join.
+double fence_foot_share(Vec2 point, std::span<const DIRECTIONS> sides) {
+    double share = 0.0;
+    for (const DIRECTIONS side : sides) {
+        const std::size_t first = first_corner(side);
+        const Vec2 along = corner(first + 1) - corner(first);
+        const Vec2 offset = point - corner(first);
+        const double distance = std::abs(along.x * offset.y - along.y * offset.x) / along.length();
+        const double fade = std::clamp(1.0 - distance / kFenceFootWidth, 0.0, 1.0);
+        share = std::max(share, fade * fade);
+    }
+    return share;
+}
+
 }  // namespace
 
 int TileFrame::width(double scale) {
@@ -365,6 +384,23 @@ engine::Image make_path_tile(const PathLook& look, int shape, double scale) {
     if (!joined.south) curb(tile.painter, look, DIRECTIONS::S, scale);
     if (!joined.west) curb(tile.painter, look, DIRECTIONS::W, scale);
     if (!joined.north) curb(tile.painter, look, DIRECTIONS::N, scale);
+    return std::move(tile.image);
+}
+
+engine::Image make_enclosure_ground_tile(engine::Cell frame_piece, double scale) {
+    TileCanvas tile(scale, kTroddenEarth);
+    const std::vector<Vec2> diamond(kCorners.begin(), kCorners.end());
+    tile.painter.fill_polygon(diamond, kTroddenEarth);
+    std::vector<DIRECTIONS> fenced;
+    if (frame_piece.x == 0) fenced.push_back(DIRECTIONS::W);
+    if (frame_piece.x == 2) fenced.push_back(DIRECTIONS::E);
+    if (frame_piece.y == 0) fenced.push_back(DIRECTIONS::N);
+    if (frame_piece.y == 2) fenced.push_back(DIRECTIONS::S);
+    if (fenced.empty()) return std::move(tile.image);
+    tile.painter.fill_polygon(diamond, engine::Paint([fenced](Vec2 point) {
+                                  const double alpha = fence_foot_share(point, fenced) * kFenceFoot.a;
+                                  return kFenceFoot.with_alpha(static_cast<std::uint8_t>(std::lround(alpha)));
+                              }));
     return std::move(tile.image);
 }
 

@@ -30,6 +30,10 @@ engine::Image make_edge_tile(const TerrainLook& look, IdRefs::DIRECTIONS side, b
 // along each side that leads to no path.
 engine::Image make_path_tile(const PathLook& look, int shape, double scale);
 
+// An enclosure's trodden ground over a cell: a faint earthen tint, darker along the sides of the cell that
+// its piece of the enclosure's three-by-three frame (column 0 west, 2 east; row 0 north, 2 south) fences.
+engine::Image make_enclosure_ground_tile(engine::Cell frame_piece, double scale);
+
 // The sides of a cell that a path shape joins to its neighbours, in the order east, south, west, north.
 struct PathSides {
     bool east = false;

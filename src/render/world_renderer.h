@@ -7,15 +7,22 @@
 #include "engine/color.h"
 #include "render/ground_chunks.h"
 #include "render/world_sprite.h"
+#include "world/tile_layer.h"
 
 namespace zoo {
 
-struct WorldLayers;
 class TileMapRef;
 
-// Draws the world as a view shows it: the ground with its paths and, while the grid layer is shown, the
-// grid lines (from pictures kept between frames), the highlight overlays, then the objects standing in the
-// world in cell draw order. Only what meets the screen is drawn, so a whole map stays fast.
+// What a view shows beside the grid's own layers.
+struct WorldContents {
+    std::span<const WorldSprite> objects;         // standing in the world
+    const TileLayer* enclosure_ground = nullptr;  // every enclosure's ground; none while there is none
+};
+
+// Draws the world as a view shows it: the ground with the enclosures' ground and the paths and, while the
+// grid layer is shown, the grid lines (from pictures kept between frames), the highlight overlays, then the
+// objects standing in the world in their draw order. Only what meets the screen is drawn, so a whole map
+// stays fast.
 class WorldRenderer {
   public:
     static constexpr engine::Color kBackground = engine::Color::hex(0x2e3a26);
@@ -29,19 +36,15 @@ class WorldRenderer {
 
     // False while quicker pictures stand in for parts of the ground still to be made: the next frames
     // make them, so draw again even when nothing moved.
-    bool draw(const engine::View& view, const TileMapRef& grid, std::span<const WorldSprite> objects);
+    bool draw(const engine::View& view, const TileMapRef& grid, const WorldContents& contents);
 
   private:
-    struct Shown {
-        int order;  // the draw order of the object's cell
-        const WorldSprite* object;
-    };
-
     void draw_objects(std::span<const WorldSprite> objects, const WorldRect& rect);
 
     engine::Canvas& canvas_;
     GroundChunks ground_;
-    std::vector<Shown> shown_;  // kept to spare an allocation each frame
+    TileLayer no_enclosure_ground_;
+    std::vector<const WorldSprite*> shown_;  // kept to spare an allocation each frame
 };
 
 }  // namespace zoo

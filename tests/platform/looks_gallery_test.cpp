@@ -9,6 +9,7 @@
 #include "engine/image_painter.h"
 #include "platform/offscreen.h"
 #include "render/looks/animal_sheet.h"
+#include "render/looks/fence_sheet.h"
 #include "render/looks/icons.h"
 #include "render/looks/tree_sheet.h"
 
@@ -149,6 +150,23 @@ TEST_F(LooksGallery, EveryTreeInTheSheetTheGameCuts) {
         tiles.push_back({label_of(tree), crop(sheet, frame)});
     }
     EXPECT_TRUE(write_png(compose(tiles, 1), folder_ / "trees.png"));
+}
+
+// Each fence type's rows (plain, closed gate, open gate) on a patch of grass, drawn three times larger.
+TEST_F(LooksGallery, EveryFenceInTheSheetTheGameCuts) {
+    std::vector<zoo::FenceSheetRows> rows;
+    for (const zoo::fence_resource& fence : content_.fences) rows.push_back({fence.look, fence.atlas_y});
+    const engine::Image sheet = zoo::make_fence_sheet(rows);
+    EXPECT_TRUE(write_png(sheet, folder_ / "sheets" / "fences.png"));
+
+    std::vector<Tile> tiles;
+    for (const zoo::fence_resource& fence : content_.fences) {
+        const engine::PixelRect type_rows{0, fence.atlas_y * zoo::kFenceFrame,
+                                          zoo::kFenceColumns * zoo::kFenceFrame,
+                                          zoo::kFenceRows * zoo::kFenceFrame};
+        tiles.push_back({label_of(fence), crop(sheet, type_rows)});
+    }
+    EXPECT_TRUE(write_png(compose(tiles, 2), folder_ / "fences.png"));
 }
 
 TEST_F(LooksGallery, EveryIcon) {

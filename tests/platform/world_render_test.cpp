@@ -85,7 +85,7 @@ class WorldRenderTest : public WorldSceneFixture {
         std::vector<WorldSprite> objects;
         for (const StandingTree& tree : trees_)
             objects.push_back(tree_sprites_.sprite(*tree.record, tree.row, tree.position, level));
-        renderer_.draw(view, tile_map_ref(), objects);
+        renderer_.draw(view, tile_map_ref(), {.objects = objects});
         const engine::Image picture = target_.read_pixels();
         EXPECT_TRUE(platform::write_png(picture, picture_folder() / name));
         return picture;

@@ -8,6 +8,7 @@
 #include "render/visible_cells.h"
 #include "render/world_renderer.h"
 #include "support/game_fixture.h"
+#include "world/enclosures/fence_layout.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {
@@ -124,12 +125,47 @@ TEST_F(WorldRendererTest, ObjectsAreDrawnInCellOrderAndCulled) {
     };
     const std::vector<WorldSprite> objects{object_at({5, 5}, 101), object_at({-40, 40}, 102),
                                            object_at({0, 0}, 103), object_at({1, 0}, 104)};
-    renderer.draw(engine::View::centred_on({0.0, 0.0}, canvas.size()), tile_map_ref(), objects);
+    renderer.draw(engine::View::centred_on({0.0, 0.0}, canvas.size()), tile_map_ref(), {.objects = objects});
     std::vector<engine::TextureId> drawn;
     for (const auto& draw : canvas.draws) {
         if (draw.texture > 100) drawn.push_back(draw.texture);
     }
     EXPECT_EQ(drawn, (std::vector<engine::TextureId>{103, 104, 101}));
+}
+
+// A fence piece on a cell's upper sides stands behind what stands on the cell, one on its lower sides in
+// front of it; both keep those places while they drop in from above.
+TEST_F(WorldRendererTest, FencePiecesKeepTheirOrderAroundTheirCell) {
+    engine::test::RecordingCanvas canvas({1280.0, 720.0});
+    WorldRenderer renderer(canvas);
+    constexpr Cell kCell{2, 1};
+    const auto sprite_of = [](Vec2 position, engine::TextureId texture) {
+        return engine::Sprite{.texture = texture,
+                              .source = {0, 0, 8, 8},
+                              .position = position - Vec2{4.0, 8.0},
+                              .size = {8.0, 8.0}};
+    };
+    const auto piece_at = [&](FenceSide side, engine::TextureId texture) {
+        const FencePiece piece{kCell, side};
+        const Vec2 dropping = TileMapRef::cell_to_position(kCell) - Vec2{0.0, 15.0};
+        return WorldSprite{dropping, sprite_of(dropping, texture), piece.draw_order()};
+    };
+    const Vec2 on_cell = TileMapRef::cell_to_position(kCell) + Vec2{0.0, 6.0};
+    const Vec2 north_of_cell = TileMapRef::cell_to_position(kCell + Cell{0, -1});
+    const Vec2 south_of_cell = TileMapRef::cell_to_position(kCell + Cell{0, 1});
+    const std::vector<WorldSprite> objects{piece_at(FenceSide::SOUTH, 101),
+                                           WorldSprite{on_cell, sprite_of(on_cell, 102)},
+                                           piece_at(FenceSide::NORTH, 103),
+                                           WorldSprite{south_of_cell, sprite_of(south_of_cell, 104)},
+                                           WorldSprite{north_of_cell, sprite_of(north_of_cell, 105)},
+                                           piece_at(FenceSide::EAST, 106),
+                                           piece_at(FenceSide::WEST, 107)};
+    renderer.draw(engine::View::centred_on(on_cell, canvas.size()), tile_map_ref(), {.objects = objects});
+    std::vector<engine::TextureId> drawn;
+    for (const auto& draw : canvas.draws) {
+        if (draw.texture > 100) drawn.push_back(draw.texture);
+    }
+    EXPECT_EQ(drawn, (std::vector<engine::TextureId>{105, 103, 107, 102, 101, 106, 104}));
 }
 
 }  // namespace
