@@ -195,8 +195,12 @@ void Canvas::draw_sprite(const Sprite& sprite) {
     vertices_.push_back(vertex({bottom_right.x, top_left.y}, color, {uv1.x, uv0.y}));
     vertices_.push_back(vertex(bottom_right, color, uv1));
     vertices_.push_back(vertex({top_left.x, bottom_right.y}, color, {uv0.x, uv1.y}));
-    indices_.assign({0, 1, 2, 0, 2, 3});
-    draw_triangles(sprite.texture, vertices_, indices_);
+    draw_quad(sprite.texture, std::span<const Vertex, 4>(vertices_.data(), 4));
+}
+
+void Canvas::draw_quad(TextureId texture, std::span<const Vertex, 4> corners) {
+    static constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+    draw_triangles(texture, corners, kQuadIndices);
 }
 
 void Canvas::draw_text(std::string_view text, Vec2 position, double size, Color color, TextAnchor anchor) {

@@ -102,6 +102,9 @@ class Canvas {
 
     virtual void draw_triangles(TextureId texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices) = 0;
+    // A sprite's quad: its corners in the order top-left, top-right, bottom-right, bottom-left, upright
+    // on the screen. Drawn as two triangles unless the target has a quicker way.
+    virtual void draw_quad(TextureId texture, std::span<const Vertex, 4> corners);
     // `size` is the font size in screen pixels; `color` is already tinted.
     virtual void draw_text_on_screen(std::string_view text, Vec2 top_left, double size, Color color) = 0;
     virtual void set_clip(const std::optional<PixelRect>& screen_rect) = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -119,6 +120,34 @@ void SdlCanvas::draw_triangles(engine::TextureId texture, std::span<const Vertex
     if (found == textures_.end()) return;
     const Texture& t = found->second;
     render(t.texture, texture, {1.0 / t.width, 1.0 / t.height}, vertices, indices);
+}
+
+void SdlCanvas::draw_quad(engine::TextureId texture, std::span<const Vertex, 4> corners) {
+    const Vertex& first = corners[0];
+    const Vertex& last = corners[2];
+    const auto whole = [](float value) { return value == std::floor(value); };
+    const auto found = textures_.find(texture);
+    if (holding_ || found == textures_.end() || !whole(first.u) || !whole(first.v) || !whole(last.u) ||
+        !whole(last.v)) {
+        Canvas::draw_quad(texture, corners);
+        return;
+    }
+    SDL_Texture* sdl_texture = found->second.texture;
+    const int flip =
+        (first.u > last.u ? SDL_FLIP_HORIZONTAL : 0) | (first.v > last.v ? SDL_FLIP_VERTICAL : 0);
+    const auto u0 = static_cast<int>(std::min(first.u, last.u));
+    const auto v0 = static_cast<int>(std::min(first.v, last.v));
+    const SDL_Rect source{u0, v0, static_cast<int>(std::max(first.u, last.u)) - u0,
+                          static_cast<int>(std::max(first.v, last.v)) - v0};
+    const SDL_FRect target{first.x, first.y, last.x - first.x, last.y - first.y};
+    SDL_SetTextureColorMod(sdl_texture, first.color.r, first.color.g, first.color.b);
+    SDL_SetTextureAlphaMod(sdl_texture, first.color.a);
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer_, sdl_texture, &source, &target);
+    } else {
+        SDL_RenderCopyExF(renderer_, sdl_texture, &source, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 void SdlCanvas::draw_text_on_screen(std::string_view text, engine::Vec2 top_left, double size,

@@ -38,6 +38,8 @@ class SdlCanvas final : public engine::Canvas {
   protected:
     void draw_triangles(engine::TextureId texture, std::span<const Vertex> vertices,
                         std::span<const int> indices) override;
+    // An upright sprite is copied, not rasterised: far quicker on the software renderer.
+    void draw_quad(engine::TextureId texture, std::span<const Vertex, 4> corners) override;
     void draw_text_on_screen(std::string_view text, engine::Vec2 top_left, double size,
                              engine::Color color) override;
     void set_clip(const std::optional<engine::PixelRect>& screen_rect) override;
