@@ -169,5 +169,28 @@ TEST_F(ConstructionMenuRender, TappingTheDrawnPartsDrivesTheMenu) {
     EXPECT_EQ(raised, (std::vector<std::string>{"ROCK with record", "closed"}));
 }
 
+// A card is chosen when the finger lifts on it; a touch that scrolls the list chooses nothing.
+TEST_F(ConstructionMenuRender, ACardIsChosenOnReleaseAndNotByScrolling) {
+    Scene scene(kLayouts[0]);
+    zoo::ConstructionMenu menu(CONSTRUCTION_MENUS::SCENERY);
+    scene.frame(menu);
+    scene.tap(menu, "TreeButton");
+    const auto list = menu.widget_rects().find("ElementList");
+    ASSERT_TRUE(list);
+    const ImVec2 card{static_cast<float>(list->position.x) + 40.0f,
+                      static_cast<float>(list->position.y) + 60.0f};
+
+    scene.frame(menu, card, true);
+    EXPECT_EQ(menu.selected_element(), nullptr) << "not while the finger is down";
+    for (float moved = 4.0f; moved <= 40.0f; moved += 4.0f) scene.frame(menu, {card.x, card.y + moved}, true);
+    scene.frame(menu, {card.x, card.y + 40.0f}, false);
+    EXPECT_EQ(menu.selected_element(), nullptr) << "the touch scrolled the list";
+
+    scene.frame(menu, card, false);
+    scene.frame(menu, card, true);
+    scene.frame(menu, card, false);
+    EXPECT_NE(menu.selected_element(), nullptr) << "a tap chooses the card";
+}
+
 }  // namespace
 }  // namespace platform

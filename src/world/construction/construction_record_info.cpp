@@ -6,6 +6,8 @@
 #include "core/engine_services.h"
 #include "services/helpers.h"
 #include "world/construction/card_records.h"
+#include "world/paths/path_manager.h"
+#include "world/terrain/terrain_manager.h"
 
 namespace zoo {
 
@@ -33,8 +35,9 @@ InfoLines info_of(const shelter_resource& shelter) {
     return {"", "", line("UI_CONST_SHELTER_LEVEL", std::to_string(static_cast<int>(shelter.shelter_level)))};
 }
 
-InfoLines info_of(const path_resource& path) {
-    return {"", "", line("UI_CONST_PATH_COST", Helpers::real_text(path.cost))};
+// Paths, ground and paint show what building them charges, whatever the record's own cost says.
+InfoLines info_of(const path_resource&) {
+    return {"", "", line("UI_CONST_PATH_COST", Helpers::real_text(PathManager::kCellCost))};
 }
 
 InfoLines info_of(const tree_resource& tree) {
@@ -57,8 +60,11 @@ InfoLines cost_only(double cost) { return {"", "", line("COST", Helpers::real_te
 InfoLines info_of(const vegetation_resource& plant) { return cost_only(plant.cost); }
 InfoLines info_of(const decoration_resource& decoration) { return cost_only(decoration.cost); }
 InfoLines info_of(const rock_resource& rock) { return cost_only(rock.cost); }
-InfoLines info_of(const fixture_resource& fixture) { return cost_only(fixture.cost); }
-InfoLines info_of(const terrain_resource& terrain) { return cost_only(terrain.cost); }
+// Fixtures are free to place.
+InfoLines info_of(const fixture_resource&) { return cost_only(0.0); }
+InfoLines info_of(const terrain_resource& terrain) {
+    return cost_only(terrain.is_decoration ? 0.0 : TerrainManager::kChangedCellCost);
+}
 
 // Lakes, and the kinds that are not built, have no info lines.
 InfoLines info_of(const ContentRecord&) { return {}; }

@@ -206,15 +206,21 @@ TEST_F(ConstructionMenuTest, InfoLinesFollowTheRecordsKind) {
     fence.fence_level = 2;
     shelter_resource shelter;
     shelter.shelter_level = IdRefs::SHELTER_LEVELS::MEDIUM_SHELTER;
+    // Paths, ground, paint and fixtures show what is charged, not their records' cost.
     path_resource path;
-    path.cost = 10.0;
+    path.cost = 99.0;
     tree_resource tree;
     tree.cost = 35.0;
     tree.biomes = {IdRefs::BIOMES::SAVANNA, IdRefs::BIOMES::TROPICAL, IdRefs::BIOMES::POLAR};
     rock_resource rock;
     rock.cost = 60.0;
     terrain_resource terrain;
-    terrain.cost = 5.0;
+    terrain.cost = 7.0;
+    terrain_resource paint;
+    paint.cost = 7.0;
+    paint.is_decoration = true;
+    fixture_resource fixture;
+    fixture.cost = 40.0;
     building_resource shop;
     shop.is_shop = true;
     shop.allowed_product_levels = {1, 3, 2};
@@ -238,6 +244,8 @@ TEST_F(ConstructionMenuTest, InfoLinesFollowTheRecordsKind) {
           tr("BIOMES_0") + " - " + tr("BIOMES_2") + " - " + tr("BIOMES_7")}},
         {&rock, {"", "", line("COST", "60.0")}},
         {&terrain, {"", "", line("COST", "5.0")}},
+        {&paint, {"", "", line("COST", "0.0")}},
+        {&fixture, {"", "", line("COST", "0.0")}},
         {&shop,
          {line("UI_CONST_MAXIMUM_PROD_LEVEL", "3"), line("UI_CONST_PRODUCT_SLOTS", "4"),
           line("UI_CONST_BUILDING_COST", "4500.0")}},

@@ -70,8 +70,9 @@ void draw_build_menu_element(zoo::build_menu_element& card, const ImRect& rect, 
     if (!ImGui::ItemAdd(rect, id)) return;  // scrolled out of sight
     bool hovered = false;
     bool held = false;
-    const bool pressed = card.takes_input() &&
-                         ImGui::ButtonBehavior(rect, id, &hovered, &held, ImGuiButtonFlags_PressedOnClick);
+    // A card is chosen when the finger lifts on it, unless the touch scrolled the list on the way.
+    const bool released_on_card = card.takes_input() && ImGui::ButtonBehavior(rect, id, &hovered, &held);
+    const bool pressed = released_on_card && !ImGui::IsMouseDragPastThreshold(ImGuiMouseButton_Left);
 
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const bool selected = card.panel_tint() != engine::kWhite;
@@ -97,7 +98,7 @@ void draw_build_menu_element(zoo::build_menu_element& card, const ImRect& rect, 
         draw_centred_lines(list, *card.product_type(), caption, rect.GetCenter().x, name_bottom, text_width,
                            1, color::kGoldDark);
     }
-    if (pressed) card.press(ImGui::IsMouseDoubleClicked(0));
+    if (pressed) card.press(ImGui::GetIO().MouseClickedLastCount[ImGuiMouseButton_Left] >= 2);
 }
 
 }  // namespace platform

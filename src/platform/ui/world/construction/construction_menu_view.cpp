@@ -408,7 +408,7 @@ void ConstructionMenuView::draw_element_list(zoo::ConstructionMenu& menu, const 
         ImGui::SetScrollY(0.0f);  // a new list starts at its top
         listed_first_card_ = first_card;
     }
-    // A finger drags the list; the card under it was selected when it went down.
+    // A finger drags the list; the card under it is not chosen then.
     const ImGuiIO& io = ImGui::GetIO();
     if (ImGui::IsMouseClicked(0))
         dragging_list_ = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
