@@ -4,6 +4,7 @@
 #include "persistence/save_files.h"
 #include "scene/services.h"
 #include "world/enclosures/enclosure_manager.h"
+#include "world/fixtures/fixture_manager.h"
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
 #include "world/terrain/terrain_manager.h"
@@ -37,7 +38,10 @@ void load_save(std::string_view bytes) {
     PathManager path_manager;
     PeepNavigation peep_navigation;
     EnclosureManager enclosure_manager;
-    const SaveWorld world{.path_manager = &path_manager, .enclosure_manager = &enclosure_manager};
+    FixtureManager fixture_manager;
+    const SaveWorld world{.path_manager = &path_manager,
+                          .enclosure_manager = &enclosure_manager,
+                          .fixture_manager = &fixture_manager};
     save_manager().attach_world(world);
     save_manager().set_save_file(kSaveName);
     save_manager().load_game();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/content_manager.h"
 #include "core/content_record.h"
 #include "engine/json.h"
+#include "engine/log.h"
 
 namespace zoo {
 
@@ -21,6 +23,22 @@ inline constexpr double kLatestSaveStamp = 253402300799.0;
 
 // A list of records as the file keeps it: an object keyed "1", "2", "3" … in list order.
 engine::Json numbered_object(std::vector<engine::Json> records);
+
+// The entries of a numbered block in file order, each made by `read(entry, context)`, which gives none to
+// skip it. A block that is no object gives no entry, with a log line unless it is null.
+template <typename T, typename Read>
+std::vector<T> read_numbered_block(const engine::Json& block, std::string_view block_key, Read&& read) {
+    std::vector<T> entries;
+    if (!block.is_object()) {
+        if (!block.is_null()) engine::log_line(std::string(block_key) + ": not an object, nothing read");
+        return entries;
+    }
+    for (const auto& [key, entry] : block.items()) {
+        const std::string context = std::string(block_key) + " " + engine::text_preview(key);
+        if (std::optional<T> read_entry = read(entry, context)) entries.push_back(*std::move(read_entry));
+    }
+    return entries;
+}
 
 // A content record as the file names it: its data-file path.
 inline engine::Json record_path(const ContentRecord& record) { return record.path; }

@@ -14,6 +14,8 @@
 #include "services/zoo_manager.h"
 #include "world/enclosures/enclosure_data.h"
 #include "world/enclosures/enclosure_manager.h"
+#include "world/fixtures/fixture_data.h"
+#include "world/fixtures/fixture_manager.h"
 #include "world/tile_map_ref.h"
 #include "world/tilemap_data.h"
 
@@ -23,6 +25,7 @@ namespace {
 
 constexpr std::string_view kTilemapKey = "tilemapData";
 constexpr std::string_view kEnclosureKey = "enclosureData";
+constexpr std::string_view kFixtureKey = "fixtureData";
 
 // One block's place in the load: its key, the phase's log line (empty for none), how it is restored, and
 // what stands in for it when the file lacks it (null for nothing).
@@ -72,7 +75,8 @@ bool is_loadable_save(const engine::Json& data) {
         return false;
     }
     bool loadable = is_object_block(data, kTilemapKey, true);
-    loadable = is_object_block(data, kEnclosureKey, false) && loadable;
+    for (const std::string_view key : {kEnclosureKey, kFixtureKey})
+        loadable = is_object_block(data, key, false) && loadable;
     for (const LoadStep& step : kLoadSteps) loadable = is_object_block(data, step.key, false) && loadable;
     return loadable;
 }
@@ -82,6 +86,8 @@ void load_save_document(const engine::Json& data, const SaveWorld& world) {
     load_tilemap_data(data.at(kTilemapKey), tile_map_ref().layers(), *world.path_manager);
     if (const auto enclosures = data.find(kEnclosureKey); enclosures != data.end())
         world.enclosure_manager->restore_enclosures(read_enclosure_data(*enclosures, content_manager()));
+    if (const auto fixtures = data.find(kFixtureKey); fixtures != data.end())
+        world.fixture_manager->restore_fixtures(read_fixture_data(*fixtures, content_manager()));
     for (const LoadStep& step : kLoadSteps) {
         const auto block = data.find(step.key);
         if (block == data.end()) {

@@ -14,6 +14,8 @@
 #include "services/zoo_manager.h"
 #include "world/enclosures/enclosure_data.h"
 #include "world/enclosures/enclosure_manager.h"
+#include "world/fixtures/fixture_data.h"
+#include "world/fixtures/fixture_manager.h"
 
 namespace zoo {
 
@@ -43,7 +45,10 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
     const std::vector<SavedEnclosure> enclosures =
         world.enclosure_manager ? world.enclosure_manager->saved_enclosures() : std::vector<SavedEnclosure>{};
     snapshot.blocks.push_back({"enclosureData", enclosure_data_block(enclosures)});
+    const std::vector<SavedFixture> fixtures =
+        world.fixture_manager ? world.fixture_manager->saved_fixtures() : std::vector<SavedFixture>{};
     snapshot.blocks.push_back({"zoo_manager_data", zoo_manager().to_dict()});
+    snapshot.blocks.push_back({"fixtureData", fixture_data_block(fixtures)});
     snapshot.blocks.push_back({"financeData", finance_manager().to_dict()});
     snapshot.blocks.push_back({"timeData", time_manager().to_dict()});
     snapshot.blocks.push_back({"researchData", research_manager().to_dict()});

@@ -3,6 +3,7 @@
 namespace zoo {
 
 class EnclosureManager;
+class FixtureManager;
 class PathManager;
 
 // The game scene's world managers that a save reads and a load rebuilds; the tile layers themselves are
@@ -10,8 +11,11 @@ class PathManager;
 struct SaveWorld {
     PathManager* path_manager = nullptr;
     EnclosureManager* enclosure_manager = nullptr;
+    FixtureManager* fixture_manager = nullptr;
 
-    bool exists() const { return path_manager != nullptr && enclosure_manager != nullptr; }
+    bool exists() const {
+        return path_manager != nullptr && enclosure_manager != nullptr && fixture_manager != nullptr;
+    }
     bool operator==(const SaveWorld&) const = default;
 };
 

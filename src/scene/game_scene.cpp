@@ -23,7 +23,8 @@ PopupTemplates popup_templates() {
 
 GameScene::GameScene()
     : camera(display_manager()),
-      input(camera, overlaps, {main.path_manager, main.terrain_manager, main.enclosure_manager}),
+      input(camera, overlaps,
+            {main.path_manager, main.terrain_manager, main.enclosure_manager, main.fixture_manager}),
       in_game_screen(display_manager()),
       popups(display_manager(), popup_templates()),
       floating_texts([this] { return input.touch_start_global_pos(); }),
@@ -32,6 +33,7 @@ GameScene::GameScene()
     connections_.push_back(game_clock().stepped.connect([this](double) { overlaps.update(); }));
     click_detectors.listen_to(input.detectable_collider());
     main.enclosure_manager.set_click_detector_areas(&click_detectors);
+    main.fixture_manager.set_removal_world({&overlaps, &input.bulldozer()});
     connections_.push_back(input.toggle_ui.connect([this] { toggle_ui(); }));
     connections_.push_back(input.footprint_tool().build_allowed.connect(
         [this](bool allowed) { in_game_screen.set_build_button_enabled(allowed); }));

@@ -5,6 +5,7 @@
 #include "engine/tween.h"
 #include "services/game_manager.h"
 #include "world/enclosures/enclosure_manager.h"
+#include "world/fixtures/fixture_manager.h"
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
 #include "world/terrain/terrain_manager.h"
@@ -36,6 +37,7 @@ class Main : public GameSceneCounts {
     PathManager path_manager;
     PeepNavigation peep_navigation;
     EnclosureManager enclosure_manager;
+    FixtureManager fixture_manager;
 
     // The start-up sequence; it runs once, when the scene is entered, and finishes after the cover's
     // wait and fade (two seconds of game time).

@@ -242,7 +242,7 @@ void InputController::tool_release() {
         footprint_tool_.place(current_tool_, tool_data_,
                               TileMapRef::position_to_cell(touch_start_global_pos_));
     } else {
-        act_on_tap(current_tool_, touch_start_global_pos_, touch_current_global_pos_, targets_);
+        act_on_tap(current_tool_, tool_data_, touch_start_global_pos_, touch_current_global_pos_, targets_);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "services/game_manager.h"
 #include "support/headless_run.h"
 #include "world/enclosures/enclosure_manager.h"
+#include "world/fixtures/fixture_manager.h"
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
 #include "world/terrain/terrain_manager.h"
@@ -60,10 +61,13 @@ TEST(SaveKillChild, SavesUntilKilled) {
     PathManager path_manager;
     PeepNavigation peep_navigation;
     EnclosureManager enclosure_manager;
+    FixtureManager fixture_manager;
     terrain_manager.generate_random_map(content_manager().expeditions.at(IdRefs::EXPEDITIONS::SAVANNA));
     path_manager.build_path(testing::rect_cells({-20, -20}, {20, 20}), 1);
     game_manager().game_running = true;
-    save_manager().attach_world({.path_manager = &path_manager, .enclosure_manager = &enclosure_manager});
+    save_manager().attach_world({.path_manager = &path_manager,
+                                 .enclosure_manager = &enclosure_manager,
+                                 .fixture_manager = &fixture_manager});
     save_manager().set_save_file(kSaveFileName);
     for (bool first = true;; first = false) {
         save_manager().thread_save_game();

@@ -51,12 +51,22 @@ struct EnclosureState {
     bool operator==(const EnclosureState&) const = default;
 };
 
-// The world's layers as the file holds them, a route across the laid paths, and the enclosures.
+// A fixture by its cell, side and record's id.
+struct FixtureState {
+    engine::Cell cell;
+    IdRefs::DIRECTIONS side{};
+    IdRefs::FIXTURES id{};
+
+    bool operator==(const FixtureState&) const = default;
+};
+
+// The world's layers as the file holds them, a route across the laid paths, the enclosures and fixtures.
 struct WorldState {
     std::string tilemap;
     std::optional<std::vector<engine::Cell>> route;
     int path_count = 0;
     std::vector<EnclosureState> enclosures;
+    std::vector<FixtureState> fixtures;
 };
 WorldState world_state(Main& main) {
     WorldState state;
@@ -70,7 +80,19 @@ WorldState world_state(Main& main) {
              enclosure->enclosure_name(),
              gate && tile_map_ref().get_tile_type(*gate) == TileMapRef::TILES::ENCLOSURE_ENTRANCE});
     }
+    for (const auto& fixture : main.fixture_manager.fixtures())
+        state.fixtures.push_back({fixture->cell(), fixture->direction(), fixture->fixture_res().id});
     return state;
+}
+
+// Benches along the L's long side and lamps at its end.
+void place_fixtures(Main& main) {
+    const auto& fixtures = content_manager().fixtures;
+    for (const int x : {5, 9})
+        main.fixture_manager.place_fixture(TileMapRef::cell_to_position({x, kRouteEnd.y}),
+                                           fixtures.at(IdRefs::FIXTURES::WOODEN_BENCH), false, std::nullopt);
+    main.fixture_manager.place_fixture(TileMapRef::cell_to_position(kRouteEnd),
+                                       fixtures.at(IdRefs::FIXTURES::STEEL_LAMP), false, std::nullopt);
 }
 
 // Two enclosures north of the L's long side, and a third cut from the second.
@@ -126,6 +148,7 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
         main.terrain_manager.build_terrain(painted_cells(),
                                            content_manager().terrains.at(IdRefs::TERRAIN_TYPES::SAND));
         build_enclosures(run, main);
+        place_fixtures(main);
         finance_manager().create_loan(5000.0);
         run.play(3 * TimeManager::default_month_time + 10.0);
         ASSERT_EQ(time_manager().current_month, 4);
@@ -135,6 +158,7 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
         saved_world = world_state(main);
         ASSERT_TRUE(saved_world.route.has_value());
         ASSERT_EQ(saved_world.enclosures.size(), 3u);
+        ASSERT_EQ(saved_world.fixtures.size(), 6u) << "two on each cell: benches, then lamps at the end";
         for (const EnclosureState& enclosure : saved_world.enclosures) EXPECT_TRUE(enclosure.gate_marked);
         save_manager().thread_save_game();
         run.finish_saving();
@@ -158,6 +182,7 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
     EXPECT_EQ(world.path_count, saved_world.path_count);
     EXPECT_EQ(world.route, saved_world.route);
     EXPECT_EQ(world.enclosures, saved_world.enclosures) << "ids, cells in order, gates, fences and names";
+    EXPECT_EQ(world.fixtures, saved_world.fixtures) << "each on its cell and side";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "services/display_manager.h"
 #include "world/camera.h"
 #include "world/enclosures/enclosure_manager.h"
+#include "world/fixtures/fixture_manager.h"
 #include "world/input_controller.h"
 #include "world/world_fixture.h"
 
@@ -57,10 +58,12 @@ class WorldSceneFixture : public WorldFixture {
     }
 
     std::unique_ptr<EnclosureManager> enclosure_manager = std::make_unique<EnclosureManager>();
+    FixtureManager fixture_manager;
     DisplayManager display{kWindow};
     GameCamera camera{display};
     engine::OverlapWorld overlaps;
-    InputController input{camera, overlaps, {*path_manager, *terrain_manager, *enclosure_manager}};
+    InputController input{
+        camera, overlaps, {*path_manager, *terrain_manager, *enclosure_manager, fixture_manager}};
 };
 
 }  // namespace zoo::testing

@@ -96,17 +96,10 @@ engine::Json enclosure_data_block(std::span<const SavedEnclosure> enclosures) {
 }
 
 std::vector<SavedEnclosure> read_enclosure_data(const engine::Json& block, const ContentManager& catalogue) {
-    std::vector<SavedEnclosure> enclosures;
-    if (!block.is_object()) {
-        if (!block.is_null()) engine::log_line(std::string(kContext) + ": not an object, no enclosures read");
-        return enclosures;
-    }
-    for (const auto& [key, entry] : block.items()) {
-        const std::string context = std::string(kContext) + " " + engine::text_preview(key);
-        if (std::optional<SavedEnclosure> enclosure = enclosure_from(entry, catalogue, context))
-            enclosures.push_back(*std::move(enclosure));
-    }
-    return enclosures;
+    return read_numbered_block<SavedEnclosure>(block, kContext,
+                                               [&](const engine::Json& entry, const std::string& context) {
+                                                   return enclosure_from(entry, catalogue, context);
+                                               });
 }
 
 }  // namespace zoo

@@ -9,6 +9,7 @@
 namespace zoo {
 
 class EnclosureManager;
+class FixtureManager;
 class PathManager;
 class TerrainManager;
 
@@ -17,6 +18,7 @@ struct ToolTargets {
     PathManager& path_manager;
     TerrainManager& terrain_manager;
     EnclosureManager& enclosure_manager;
+    FixtureManager& fixture_manager;
 };
 
 // The tools that drag a rectangle of cells (paths, enclosures, ground and paint) and the bulldozers that

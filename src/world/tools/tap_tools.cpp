@@ -2,14 +2,20 @@
 
 #include "core/signal_bus.h"
 #include "world/enclosures/enclosure_manager.h"
+#include "world/fixtures/fixture_manager.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {
 
 using IdRefs::TOOLS;
 
-void act_on_tap(TOOLS tool, engine::Vec2 start, engine::Vec2 current, const ToolTargets& targets) {
+void act_on_tap(TOOLS tool, const ToolData& data, engine::Vec2 start, engine::Vec2 current,
+                const ToolTargets& targets) {
     switch (tool) {
+        case TOOLS::FIXTURE:
+            if (const auto* fixture = dynamic_cast<const fixture_resource*>(data.selected_res))
+                targets.fixture_manager.place_fixture(start, *fixture, false, std::nullopt);
+            return;
         case TOOLS::ENTRANCE:
             targets.enclosure_manager.place_entrance(start);
             return;

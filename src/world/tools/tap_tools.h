@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/id_refs.h"
+#include "core/tool_data.h"
 #include "engine/vec2.h"
 #include "world/tools/area_tool.h"
 
 namespace zoo {
 
 // The release of a tap with a single-tap tool: the gate of the enclosure where the touch began
-// (ENTRANCE), or the feed spots of the enclosure under the touch (TOGGLE_FEED). `start` and `current`
-// are the world positions where the touch began and where it is.
-void act_on_tap(IdRefs::TOOLS tool, engine::Vec2 start, engine::Vec2 current, const ToolTargets& targets);
+// (ENTRANCE), the feed spots of the enclosure under the touch (TOGGLE_FEED), or the payload's fixture at
+// the sides of the path cell where the touch began (FIXTURE). `start` and `current` are the world
+// positions where the touch began and where it is.
+void act_on_tap(IdRefs::TOOLS tool, const ToolData& data, engine::Vec2 start, engine::Vec2 current,
+                const ToolTargets& targets);
 
 }  // namespace zoo
