@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "core/content_manager.h"
+#include "core/engine_services.h"
 #include "core/signal_bus.h"
+#include "engine/game_clock.h"
 #include "engine/log.h"
 #include "persistence/save_format.h"
 #include "services/finance_manager.h"
@@ -16,6 +18,8 @@
 #include "world/enclosures/enclosure_manager.h"
 #include "world/tile_map_ref.h"
 #include "world/tilemap_data.h"
+#include "world/water/water_data.h"
+#include "world/water/water_manager.h"
 
 namespace zoo {
 
@@ -23,6 +27,7 @@ namespace {
 
 constexpr std::string_view kTilemapKey = "tilemapData";
 constexpr std::string_view kEnclosureKey = "enclosureData";
+constexpr std::string_view kWaterKey = "waterData";
 
 // One block's place in the load: its key, the phase's log line (empty for none), how it is restored, and
 // what stands in for it when the file lacks it (null for nothing).
@@ -82,6 +87,12 @@ void load_save_document(const engine::Json& data, const SaveWorld& world) {
     load_tilemap_data(data.at(kTilemapKey), tile_map_ref().layers(), *world.path_manager);
     if (const auto enclosures = data.find(kEnclosureKey); enclosures != data.end())
         world.enclosure_manager->restore_enclosures(read_enclosure_data(*enclosures, content_manager()));
+    if (const auto lakes = data.find(kWaterKey); lakes != data.end() && world.water_manager) {
+        for (SavedLake& lake : read_water_data(*lakes))
+            game_clock().defer([manager = world.water_manager, lake = std::move(lake)] {
+                manager->restore_water_body(lake);
+            });
+    }
     for (const LoadStep& step : kLoadSteps) {
         const auto block = data.find(step.key);
         if (block == data.end()) {

@@ -14,6 +14,7 @@
 #include "services/zoo_manager.h"
 #include "world/enclosures/enclosure_data.h"
 #include "world/enclosures/enclosure_manager.h"
+#include "world/water/water_manager.h"
 
 namespace zoo {
 
@@ -43,6 +44,9 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
     const std::vector<SavedEnclosure> enclosures =
         world.enclosure_manager ? world.enclosure_manager->saved_enclosures() : std::vector<SavedEnclosure>{};
     snapshot.blocks.push_back({"enclosureData", enclosure_data_block(enclosures)});
+    const std::vector<SavedLake> lakes =
+        world.water_manager ? world.water_manager->saved_lakes() : std::vector<SavedLake>{};
+    snapshot.blocks.push_back({"waterData", water_data_block(lakes)});
     snapshot.blocks.push_back({"zoo_manager_data", zoo_manager().to_dict()});
     snapshot.blocks.push_back({"financeData", finance_manager().to_dict()});
     snapshot.blocks.push_back({"timeData", time_manager().to_dict()});

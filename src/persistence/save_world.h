@@ -4,12 +4,14 @@ namespace zoo {
 
 class EnclosureManager;
 class PathManager;
+class WaterManager;
 
 // The game scene's world managers that a save reads and a load rebuilds; the tile layers themselves are
 // TileMapRef's. The game scene hands them over while it exists. A later block's manager joins here.
 struct SaveWorld {
     PathManager* path_manager = nullptr;
     EnclosureManager* enclosure_manager = nullptr;
+    WaterManager* water_manager = nullptr;
 
     bool exists() const { return path_manager != nullptr && enclosure_manager != nullptr; }
     bool operator==(const SaveWorld&) const = default;

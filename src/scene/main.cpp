@@ -34,11 +34,15 @@ Main::Main()
     load_screen_fade_.animate([this](double alpha) { load_screen_alpha_ = alpha; }, 1.0, 0.0,
                               kLoadScreenFadeSeconds, engine::Ease::LINEAR);
     load_screen_faded_ = load_screen_fade_.finished.connect([this] { start_game(); });
-    save_manager().attach_world({.path_manager = &path_manager, .enclosure_manager = &enclosure_manager});
+    save_manager().attach_world({.path_manager = &path_manager,
+                                 .enclosure_manager = &enclosure_manager,
+                                 .water_manager = &water_manager});
 }
 
 Main::~Main() {
-    save_manager().detach_world({.path_manager = &path_manager, .enclosure_manager = &enclosure_manager});
+    save_manager().detach_world({.path_manager = &path_manager,
+                                 .enclosure_manager = &enclosure_manager,
+                                 .water_manager = &water_manager});
 }
 
 void Main::start_up() {

@@ -9,6 +9,7 @@
 #include "engine/file_io.h"
 #include "scene/services.h"
 #include "world/enclosures/enclosure_manager.h"
+#include "world/water/water_manager.h"
 #include "world/world_fixture.h"
 
 namespace zoo::testing {
@@ -53,6 +54,7 @@ class SaveFixture : public WorldFixture {
     // The player leaves; the next game's scene is made and its start-up loads the file.
     SaveSource leave_and_load() {
         signal_bus().exiting_game_scene.emit();
+        water_manager.reset();
         enclosure_manager.reset();
         peep_navigation.reset();
         path_manager.reset();
@@ -61,6 +63,7 @@ class SaveFixture : public WorldFixture {
         path_manager = std::make_unique<PathManager>();
         peep_navigation = std::make_unique<PeepNavigation>();
         enclosure_manager = std::make_unique<EnclosureManager>();
+        water_manager = std::make_unique<WaterManager>();
         attach_world();
         return save_manager().load_game();
     }
@@ -72,11 +75,14 @@ class SaveFixture : public WorldFixture {
     }
 
     SaveWorld world() const {
-        return {.path_manager = path_manager.get(), .enclosure_manager = enclosure_manager.get()};
+        return {.path_manager = path_manager.get(),
+                .enclosure_manager = enclosure_manager.get(),
+                .water_manager = water_manager.get()};
     }
     void attach_world() { save_manager().attach_world(world()); }
 
     std::unique_ptr<EnclosureManager> enclosure_manager = std::make_unique<EnclosureManager>();
+    std::unique_ptr<WaterManager> water_manager = std::make_unique<WaterManager>();
 
     std::vector<std::string> messages;       // top messages, in order
     std::vector<std::string> notifications;  // notification texts, in order
