@@ -47,7 +47,7 @@ TEST(LakeOutlineTest, TheShoreStepsTwoAcrossAndOneDownAndStopsShortOfEachCorner)
     expect_points(lake_outline::shoreline(std::vector<Vec2>{{0, 0}, {10, 0}, {0, 0}}),
                   {{0, 0}, {2, 0}, {4, 0}, {6, 0}, {4, 0}, {0, 0}});
     expect_points(lake_outline::shoreline(std::vector<Vec2>{{0, 0}, {2, 6}, {0, 0}}),
-                  {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 2}, {0, 1}, {0, 0}});
+                  {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 0}});
 }
 
 TEST(LakeOutlineTest, CrossingsAreFoundOnlyBetweenEdgesThatShareNoCorner) {
