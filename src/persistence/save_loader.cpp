@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "core/content_manager.h"
+#include "core/engine_services.h"
 #include "core/signal_bus.h"
+#include "engine/game_clock.h"
 #include "engine/log.h"
 #include "persistence/save_format.h"
 #include "services/finance_manager.h"
@@ -18,6 +20,8 @@
 #include "world/fixtures/fixture_manager.h"
 #include "world/tile_map_ref.h"
 #include "world/tilemap_data.h"
+#include "world/water/water_data.h"
+#include "world/water/water_manager.h"
 
 namespace zoo {
 
@@ -26,6 +30,7 @@ namespace {
 constexpr std::string_view kTilemapKey = "tilemapData";
 constexpr std::string_view kEnclosureKey = "enclosureData";
 constexpr std::string_view kFixtureKey = "fixtureData";
+constexpr std::string_view kWaterKey = "waterData";
 
 // One block's place in the load: its key, the phase's log line (empty for none), how it is restored, and
 // what stands in for it when the file lacks it (null for nothing).
@@ -88,6 +93,12 @@ void load_save_document(const engine::Json& data, const SaveWorld& world) {
         world.enclosure_manager->restore_enclosures(read_enclosure_data(*enclosures, content_manager()));
     if (const auto fixtures = data.find(kFixtureKey); fixtures != data.end())
         world.fixture_manager->restore_fixtures(read_fixture_data(*fixtures, content_manager()));
+    if (const auto lakes = data.find(kWaterKey); lakes != data.end() && world.water_manager) {
+        for (SavedLake& lake : read_water_data(*lakes))
+            game_clock().defer([manager = world.water_manager, lake = std::move(lake)] {
+                manager->restore_water_body(lake);
+            });
+    }
     for (const LoadStep& step : kLoadSteps) {
         const auto block = data.find(step.key);
         if (block == data.end()) {

@@ -16,6 +16,7 @@
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_data.h"
 #include "world/fixtures/fixture_manager.h"
+#include "world/water/water_manager.h"
 
 namespace zoo {
 
@@ -47,7 +48,10 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
     snapshot.blocks.push_back({"enclosureData", enclosure_data_block(enclosures)});
     const std::vector<SavedFixture> fixtures =
         world.fixture_manager ? world.fixture_manager->saved_fixtures() : std::vector<SavedFixture>{};
+    const std::vector<SavedLake> lakes =
+        world.water_manager ? world.water_manager->saved_lakes() : std::vector<SavedLake>{};
     snapshot.blocks.push_back({"zoo_manager_data", zoo_manager().to_dict()});
+    snapshot.blocks.push_back({"waterData", water_data_block(lakes)});
     snapshot.blocks.push_back({"fixtureData", fixture_data_block(fixtures)});
     snapshot.blocks.push_back({"financeData", finance_manager().to_dict()});
     snapshot.blocks.push_back({"timeData", time_manager().to_dict()});

@@ -5,6 +5,7 @@ namespace zoo {
 class EnclosureManager;
 class FixtureManager;
 class PathManager;
+class WaterManager;
 
 // The game scene's world managers that a save reads and a load rebuilds; the tile layers themselves are
 // TileMapRef's. The game scene hands them over while it exists. A later block's manager joins here.
@@ -12,6 +13,7 @@ struct SaveWorld {
     PathManager* path_manager = nullptr;
     EnclosureManager* enclosure_manager = nullptr;
     FixtureManager* fixture_manager = nullptr;
+    WaterManager* water_manager = nullptr;
 
     bool exists() const {
         return path_manager != nullptr && enclosure_manager != nullptr && fixture_manager != nullptr;

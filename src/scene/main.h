@@ -9,6 +9,7 @@
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
 #include "world/terrain/terrain_manager.h"
+#include "world/water/water_manager.h"
 
 namespace zoo {
 
@@ -38,6 +39,7 @@ class Main : public GameSceneCounts {
     PeepNavigation peep_navigation;
     EnclosureManager enclosure_manager;
     FixtureManager fixture_manager;
+    WaterManager water_manager;
 
     // The start-up sequence; it runs once, when the scene is entered, and finishes after the cover's
     // wait and fade (two seconds of game time).

@@ -10,6 +10,7 @@
 #include "scene/services.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_manager.h"
+#include "world/water/water_manager.h"
 #include "world/world_fixture.h"
 
 namespace zoo::testing {
@@ -55,6 +56,7 @@ class SaveFixture : public WorldFixture {
     SaveSource leave_and_load() {
         signal_bus().exiting_game_scene.emit();
         fixture_manager.reset();
+        water_manager.reset();
         enclosure_manager.reset();
         peep_navigation.reset();
         path_manager.reset();
@@ -64,6 +66,7 @@ class SaveFixture : public WorldFixture {
         peep_navigation = std::make_unique<PeepNavigation>();
         enclosure_manager = std::make_unique<EnclosureManager>();
         fixture_manager = std::make_unique<FixtureManager>();
+        water_manager = std::make_unique<WaterManager>();
         attach_world();
         return save_manager().load_game();
     }
@@ -77,12 +80,14 @@ class SaveFixture : public WorldFixture {
     SaveWorld world() const {
         return {.path_manager = path_manager.get(),
                 .enclosure_manager = enclosure_manager.get(),
-                .fixture_manager = fixture_manager.get()};
+                .fixture_manager = fixture_manager.get(),
+                .water_manager = water_manager.get()};
     }
     void attach_world() { save_manager().attach_world(world()); }
 
     std::unique_ptr<EnclosureManager> enclosure_manager = std::make_unique<EnclosureManager>();
     std::unique_ptr<FixtureManager> fixture_manager = std::make_unique<FixtureManager>();
+    std::unique_ptr<WaterManager> water_manager = std::make_unique<WaterManager>();
 
     std::vector<std::string> messages;       // top messages, in order
     std::vector<std::string> notifications;  // notification texts, in order

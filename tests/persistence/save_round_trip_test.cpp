@@ -19,6 +19,7 @@
 #include "support/temp_folder.h"
 #include "world/tile_map_ref.h"
 #include "world/tilemap_data.h"
+#include "world/water/water_manager.h"
 #include "world/world_fixture.h"
 
 namespace zoo {
@@ -67,6 +68,8 @@ struct WorldState {
     int path_count = 0;
     std::vector<EnclosureState> enclosures;
     std::vector<FixtureState> fixtures;
+    std::vector<SavedLake> lakes;
+    std::vector<engine::Cell> water_cells;
 };
 WorldState world_state(Main& main) {
     WorldState state;
@@ -82,6 +85,10 @@ WorldState world_state(Main& main) {
     }
     for (const auto& fixture : main.fixture_manager.fixtures())
         state.fixtures.push_back({fixture->cell(), fixture->direction(), fixture->fixture_res().id});
+    state.lakes = main.water_manager.saved_lakes();
+    for (const engine::Cell cell : tile_map_ref().get_occupied_cells()) {
+        if (tile_map_ref().is_water_tile(cell)) state.water_cells.push_back(cell);
+    }
     return state;
 }
 
@@ -93,6 +100,14 @@ void place_fixtures(Main& main) {
                                            fixtures.at(IdRefs::FIXTURES::WOODEN_BENCH), false, std::nullopt);
     main.fixture_manager.place_fixture(TileMapRef::cell_to_position(kRouteEnd),
                                        fixtures.at(IdRefs::FIXTURES::STEEL_LAMP), false, std::nullopt);
+}
+
+// A lake of nine cells away from the paths and enclosures.
+std::vector<engine::Vec2> lake_outline_points() {
+    std::vector<engine::Vec2> points;
+    for (const engine::Cell cell : {engine::Cell{-20, -20}, {-18, -20}, {-18, -18}, {-20, -18}, {-20, -19}})
+        points.push_back(TileMapRef::cell_to_position(cell));
+    return points;
 }
 
 // Two enclosures north of the L's long side, and a third cut from the second.
@@ -149,6 +164,7 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
                                            content_manager().terrains.at(IdRefs::TERRAIN_TYPES::SAND));
         build_enclosures(run, main);
         place_fixtures(main);
+        ASSERT_NE(main.water_manager.create_water_body(lake_outline_points()), nullptr);
         finance_manager().create_loan(5000.0);
         run.play(3 * TimeManager::default_month_time + 10.0);
         ASSERT_EQ(time_manager().current_month, 4);
@@ -159,6 +175,7 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
         ASSERT_TRUE(saved_world.route.has_value());
         ASSERT_EQ(saved_world.enclosures.size(), 3u);
         ASSERT_EQ(saved_world.fixtures.size(), 6u) << "two on each cell: benches, then lamps at the end";
+        ASSERT_EQ(saved_world.water_cells.size(), 9u);
         for (const EnclosureState& enclosure : saved_world.enclosures) EXPECT_TRUE(enclosure.gate_marked);
         save_manager().thread_save_game();
         run.finish_saving();
@@ -183,6 +200,8 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
     EXPECT_EQ(world.route, saved_world.route);
     EXPECT_EQ(world.enclosures, saved_world.enclosures) << "ids, cells in order, gates, fences and names";
     EXPECT_EQ(world.fixtures, saved_world.fixtures) << "each on its cell and side";
+    EXPECT_EQ(world.lakes, saved_world.lakes);
+    EXPECT_EQ(world.water_cells, saved_world.water_cells);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/overlap_world.h"
+#include "engine/signal.h"
+#include "engine/vec2.h"
+
+namespace zoo {
+
+class Bulldozer;
+
+// Where lakes put the areas by which the sweep bulldozer removes them. Empty where no scene takes input;
+// lakes then cannot be swept.
+struct LakeSweepWorld {
+    engine::OverlapWorld* overlaps = nullptr;
+    const Bulldozer* bulldozer = nullptr;
+};
+
+// A lake drawn by the player: its outline, the stepped shore the water is drawn along, the cells it covers
+// and the solid body that keeps walking animals off the water. The sweep bulldozer on the lake layer
+// removes it. Owned by the WaterManager.
+class Lake : public engine::Object {
+  public:
+    static constexpr std::uint32_t kRemovalLayer = engine::collision_layer(12);
+    // Each cell carries a removal circle at its centre that stays inside the cell's diamond.
+    static constexpr double kRemovalRadius = 14.0;
+    // The solid body is the outline moved this share of the way toward the centroid.
+    static constexpr double kSolidBodyShrink = 0.04;
+
+    // Enters the world: raises `obstacle_changed`.
+    Lake(std::vector<engine::Vec2> line_points, std::vector<engine::Vec2> shoreline_points,
+         std::vector<engine::Cell> cells, const LakeSweepWorld& sweep_world);
+    ~Lake() override;
+
+    // Raises `lake_removed` with the cells, then `obstacle_changed`; a second call does nothing. The
+    // owner frees the lake later.
+    void on_removal();
+    bool is_removed() const { return is_removed_; }
+    bool covers(engine::Cell cell) const;
+
+    const std::vector<engine::Vec2>& line_points() const { return line_points_; }
+    const std::vector<engine::Vec2>& shoreline_points() const { return shoreline_points_; }
+    const std::vector<engine::Cell>& cells() const { return cells_; }
+    engine::Vec2 centroid() const { return centroid_; }
+    const std::vector<engine::Vec2>& solid_body() const { return solid_body_; }
+
+    engine::Signal<const std::vector<engine::Cell>&> lake_removed;
+
+  private:
+    void add_removal_areas();
+
+    std::vector<engine::Vec2> line_points_;
+    std::vector<engine::Vec2> shoreline_points_;
+    std::vector<engine::Cell> cells_;
+    engine::Vec2 centroid_;
+    std::vector<engine::Vec2> solid_body_;
+    LakeSweepWorld sweep_world_;
+    std::vector<engine::ShapeId> removal_areas_;
+    std::vector<engine::Connection> swept_;
+    bool is_removed_ = false;
+};
+
+}  // namespace zoo
