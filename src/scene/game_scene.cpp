@@ -32,6 +32,7 @@ GameScene::GameScene()
     connections_.push_back(game_clock().stepped.connect([this](double) { overlaps.update(); }));
     click_detectors.listen_to(input.detectable_collider());
     main.enclosure_manager.set_click_detector_areas(&click_detectors);
+    main.scenery_manager.set_removal_areas(overlaps, input.bulldozer());
     connections_.push_back(input.toggle_ui.connect([this] { toggle_ui(); }));
     connections_.push_back(input.footprint_tool().build_allowed.connect(
         [this](bool allowed) { in_game_screen.set_build_button_enabled(allowed); }));

@@ -7,6 +7,7 @@
 #include "world/enclosures/enclosure_manager.h"
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
+#include "world/scenery/scenery_manager.h"
 #include "world/terrain/terrain_manager.h"
 
 namespace zoo {
@@ -36,6 +37,7 @@ class Main : public GameSceneCounts {
     PathManager path_manager;
     PeepNavigation peep_navigation;
     EnclosureManager enclosure_manager;
+    SceneryManager scenery_manager;
 
     // The start-up sequence; it runs once, when the scene is entered, and finishes after the cover's
     // wait and fade (two seconds of game time).
