@@ -115,10 +115,8 @@ TEST_F(SceneryManagerTest, TheSceneryBulldozerRemovesTreesPlantsAndRocksAndRefun
     scenery.place_decoration(centre_of({3, 2}), &decoration, IdRefs::DIRECTIONS::S);
     settle();
     const double before = money();
-    select_tool(TOOLS::BULLDOZER_SCENERY);
-    drag({1, 2}, {3, 2});
-    overlaps.update();
-    play(engine::GameClock::kStepSeconds);
+    sweep(TOOLS::BULLDOZER_SCENERY, {2, 2});
+    sweep(TOOLS::BULLDOZER_SCENERY, {3, 2});
     EXPECT_EQ(scenery.pieces().size(), 1u);
     EXPECT_EQ(count(SCENERY_TYPES::DECORATION), 1u);
     EXPECT_EQ(trees_on({2, 2}), 0u);
@@ -175,7 +173,7 @@ TEST_F(SceneryManagerTest, OnlyATreeThatGoesWhileOnScreenLeavesTheTreeCount) {
     scenery.place_tree(centre_of({2, 2}), &tree);
     scenery.place_tree(centre_of({4, 4}), &tree);
     for (SceneryTree* placed : scenery.pieces_of<SceneryTree>()) placed->on_visibility_entered();
-    ScreenCount& trees_in_screen = soundscape_manager().trees_in_screen;
+    SoundscapeManager::ScreenCount& trees_in_screen = soundscape_manager().trees_in_screen;
     EXPECT_EQ(trees_in_screen.value(), 2);
     game_manager().game_running = false;
     add_tiles({{2, 2}}, TILES::PATH);
