@@ -108,7 +108,7 @@ void Main::start_new_game() {
 }
 
 void Main::generate_start_map(const expedition_resource& region) {
-    // Scenery placement comes with the scenery manager; the ground is laid here.
+    scenery_manager.generate_random_map(region);
     terrain_manager.generate_random_map(region);
 }
 

@@ -8,6 +8,7 @@
 #include "world/fixtures/fixture_manager.h"
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
+#include "world/scenery/scenery_manager.h"
 #include "world/terrain/terrain_manager.h"
 #include "world/water/water_manager.h"
 
@@ -40,6 +41,7 @@ class Main : public GameSceneCounts {
     EnclosureManager enclosure_manager;
     FixtureManager fixture_manager;
     WaterManager water_manager;
+    SceneryManager scenery_manager;
 
     // The start-up sequence; it runs once, when the scene is entered, and finishes after the cover's
     // wait and fade (two seconds of game time).

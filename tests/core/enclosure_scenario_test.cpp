@@ -8,6 +8,7 @@
 #include "core/new_zoo.h"
 #include "scene/game_scene.h"
 #include "world/enclosures/enclosure_manager.h"
+#include "world/scenery/scenery_pieces.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo::testing {
@@ -114,6 +115,16 @@ class EnclosureScenario : public GameSceneFixture {
         return found;
     }
     static double money() { return finance_manager().current_money(); }
+    // Half the price of each tree standing on the row of cells from `west` to `east`.
+    static double refund_of_trees_on(Cell west, Cell east) {
+        double refund = 0.0;
+        for (Cell cell = west; cell.x <= east.x; ++cell.x) {
+            for (const auto& tree : tile_map_ref().get_trees(cell))
+                if (const auto* standing = dynamic_cast<const SceneryTree*>(tree.get()))
+                    refund += standing->tree_res.cost / 2.0;
+        }
+        return refund;
+    }
 
     std::unique_ptr<GameScene> scene_;
 };
@@ -122,9 +133,11 @@ TEST_F(EnclosureScenario, FourFencesGatesAnExtensionAMergeAndACutComeBackFromThe
     enter(false);
     ASSERT_DOUBLE_EQ(money(), FinanceManager::kStartingMoney);
 
+    // The new zoo's trees on the path's row go, each refunding half its price.
+    const double refunds = refund_of_trees_on({-15, 0}, {14, 0});
     select(TOOLS::PATH, &content_manager().paths.at(kPavedStone));
     drag({-15, 0}, {14, 0});
-    EXPECT_DOUBLE_EQ(money(), 10000.0 - 300.0);
+    EXPECT_DOUBLE_EQ(money(), 10000.0 - 300.0 + refunds);
 
     struct Built {
         int west;
@@ -182,7 +195,7 @@ TEST_F(EnclosureScenario, FourFencesGatesAnExtensionAMergeAndACutComeBackFromThe
     drag({-9, -4}, {-9, -3});
     EXPECT_DOUBLE_EQ(before - money(), 0.0) << "both parts were fenced before";
     EXPECT_EQ(enclosures().get_enclosure_by_cell({-5, -3})->id(), 5);
-    EXPECT_DOUBLE_EQ(money(), 6980.0);
+    EXPECT_DOUBLE_EQ(money(), 6980.0 + refunds);
 
     const std::vector<Shown> saved = shown();
     EXPECT_EQ(saved, (std::vector<Shown>{{1, 54, Cell{-12, -1}, FENCE::SMALL},
@@ -194,7 +207,7 @@ TEST_F(EnclosureScenario, FourFencesGatesAnExtensionAMergeAndACutComeBackFromThe
     enter(true);
     EXPECT_EQ(shown(), saved) << "cells, gates and fences";
     EXPECT_EQ(entrance_cells().size(), 4u);
-    EXPECT_DOUBLE_EQ(money(), 6980.0) << "rebuilding charged nothing";
+    EXPECT_DOUBLE_EQ(money(), 6980.0 + refunds) << "rebuilding charged nothing";
     EXPECT_EQ(zoo_manager().generate_enclosure_id(), 6);
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
+#include "core/engine_services.h"
 #include "core/new_zoo.h"
+#include "engine/random.h"
 
 namespace zoo {
 namespace {
@@ -62,6 +64,7 @@ using ScenarioTest = testing::GameSceneFixture;
 // A new savanna zoo takes a loan in its first month and plays six months through the game clock;
 // then the player leaves, and the next new zoo of the same run starts as the first one did.
 TEST_F(ScenarioTest, SixMonthsWithALoanThenASecondZooStartsFresh) {
+    rng().seed(kSeed);
     enter_new_zoo({.region = IdRefs::EXPEDITIONS::SAVANNA});
     finish_start_up();
     const engine::Json fresh_start = game_state();
@@ -92,6 +95,8 @@ TEST_F(ScenarioTest, SixMonthsWithALoanThenASecondZooStartsFresh) {
     leave_game_scene();
     EXPECT_TRUE(std::filesystem::exists(save_manager().current_save_path()));
 
+    // The new zoo's scatter draws from the generator: the same seed, the same start.
+    rng().seed(kSeed);
     enter_new_zoo({.region = IdRefs::EXPEDITIONS::SAVANNA});
     finish_start_up();
     EXPECT_EQ(game_state(), fresh_start);

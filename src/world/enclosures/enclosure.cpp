@@ -11,6 +11,7 @@
 #include "services/game_manager.h"
 #include "services/helpers.h"
 #include "services/zoo_manager.h"
+#include "world/scenery/scenery_pieces.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {
@@ -57,7 +58,24 @@ void Enclosure::calculate_enclosure_stats() {
     if (cells_.empty()) return;
     terrain_coverage_ = tile_map_ref().get_terrain_coverage(cells_.ordered());
     water_availability_ = tile_map_ref().get_water_availability(cells_.ordered());
+    count_trees();
     announce_timer_.start();
+}
+
+void Enclosure::count_trees() {
+    enclosure_trees_ = {};
+    double weight = 0.0;
+    for (const engine::Cell cell : cells_.ordered()) {
+        for (const engine::Handle<engine::Object>& standing : tile_map_ref().get_trees(cell)) {
+            const auto* tree = dynamic_cast<const SceneryTree*>(standing.get());
+            if (!tree) continue;
+            weight += tree->vegetation_weight;
+            ++enclosure_trees_.tree_count;
+            ++enclosure_trees_.species[tree->tree_res.id];
+            for (const IdRefs::BIOMES biome : tree->tree_res.biomes) ++enclosure_trees_.biomes[biome];
+        }
+    }
+    vegetation_coverage_ = weight / static_cast<double>(cells_.ordered().size());
 }
 
 void Enclosure::recount_at_end_of_step() {

@@ -101,6 +101,16 @@ class Enclosure : public engine::Object {
     void unassign_zookeeper();
     const engine::Handle<engine::Object>& assigned_zookeeper() const { return assigned_zookeeper_; }
 
+    // The trees standing on the enclosure's cells: their count, and their count by species and by biome
+    // (a tree counts once for each of its biomes).
+    struct EnclosureTrees {
+        int tree_count = 0;
+        std::map<IdRefs::TREE_SPECIES, int> species;
+        std::map<IdRefs::BIOMES, int> biomes;
+    };
+    const EnclosureTrees& enclosure_trees() const { return enclosure_trees_; }
+    // The trees' summed vegetation weight per cell.
+    double vegetation_coverage() const { return vegetation_coverage_; }
     const std::map<int, double>& terrain_coverage() const { return terrain_coverage_; }
     bool water_availability() const { return water_availability_; }
     const engine::NavGrid& land_region() const { return land_region_; }
@@ -122,6 +132,7 @@ class Enclosure : public engine::Object {
     engine::Signal<> enclosure_stats_updated;
 
   private:
+    void count_trees();
     void update_zoo_enclosure() const;
     void update_central_point();
     void place_entrance_at_end_of_step();
@@ -144,6 +155,8 @@ class Enclosure : public engine::Object {
     std::vector<engine::Vec2> view_positions_;
     engine::Handle<engine::Object> assigned_zookeeper_;
     std::map<int, double> terrain_coverage_;
+    EnclosureTrees enclosure_trees_;
+    double vegetation_coverage_ = 0.0;
     bool water_availability_ = false;
     engine::NavGrid land_region_;
     engine::NavGrid water_region_;
