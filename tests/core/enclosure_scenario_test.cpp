@@ -8,7 +8,7 @@
 #include "core/new_zoo.h"
 #include "scene/game_scene.h"
 #include "world/enclosures/enclosure_manager.h"
-#include "world/scenery/scenery_pieces.h"
+#include "world/scenery/scenery_objects.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo::testing {

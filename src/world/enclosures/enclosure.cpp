@@ -11,7 +11,7 @@
 #include "services/game_manager.h"
 #include "services/helpers.h"
 #include "services/zoo_manager.h"
-#include "world/scenery/scenery_pieces.h"
+#include "world/scenery/scenery_objects.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {

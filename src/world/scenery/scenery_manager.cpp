@@ -49,7 +49,7 @@ SceneryManager::SceneryManager()
           tile_map_ref().new_occupied_tile.connect([this](Cell cell) { on_new_occupied_tile(cell); })) {}
 
 SceneryManager::~SceneryManager() {
-    for (const SceneryTree* tree : pieces_of<SceneryTree>()) tile_map_ref().erase_tree(tree->tile, tree);
+    for (const SceneryTree* tree : objects_of<SceneryTree>()) tile_map_ref().erase_tree(tree->tile, tree);
 }
 
 void SceneryManager::set_removal_areas(engine::OverlapWorld& overlaps, const Bulldozer& bulldozer) {
@@ -115,7 +115,8 @@ void SceneryManager::place_decoration(Vec2 press_start_pos, const decoration_res
         if (!can_pay(decoration_res->cost)) return;
         charge(decoration_res->cost, press_start_pos);
     }
-    SceneryPiece& decoration = add(std::make_unique<SceneryDecoration>(*decoration_res, cell, direction), id);
+    SceneryObject& decoration =
+        add(std::make_unique<SceneryDecoration>(*decoration_res, cell, direction), id);
     const Cell cells[] = {cell};
     tile_map_ref().add_occupied_tiles(cells, TileMapRef::TILES::DECORATION);
     if (overlaps_)
@@ -129,7 +130,7 @@ void SceneryManager::place_rock(Vec2 press_start_pos, const rock_resource* rock_
         if (!can_pay(rock_res->cost)) return;
         charge(rock_res->cost, press_start_pos);
     }
-    SceneryPiece& rock = add(std::make_unique<RockDecoration>(*rock_res, press_start_pos), id);
+    SceneryObject& rock = add(std::make_unique<RockDecoration>(*rock_res, press_start_pos), id);
     if (overlaps_)
         rock.add_removal_area(*overlaps_, kRockLayer, [this, &rock](engine::ShapeId) { on_removal(rock); });
 }
@@ -181,79 +182,79 @@ void SceneryManager::generate_random_map(const expedition_resource& expedition) 
 
 std::vector<SavedScenery> SceneryManager::saved_scenery() const {
     std::vector<SavedScenery> saved;
-    saved.reserve(pieces_.size());
-    for (const auto& piece : pieces_) saved.push_back(piece->saved());
+    saved.reserve(objects_.size());
+    for (const auto& object : objects_) saved.push_back(object->saved());
     return saved;
 }
 
-SceneryPiece& SceneryManager::add(std::unique_ptr<SceneryPiece> piece, std::optional<int> id) {
-    piece->id = id ? *id : zoo_manager().generate_scenery_id();
-    SceneryPiece& added = *piece;
-    pieces_.push_back(std::move(piece));
+SceneryObject& SceneryManager::add(std::unique_ptr<SceneryObject> object, std::optional<int> id) {
+    object->id = id ? *id : zoo_manager().generate_scenery_id();
+    SceneryObject& added = *object;
+    objects_.push_back(std::move(object));
     effects().wobble(added, [&added](Vec2 scale) { added.scale = scale; });
     return added;
 }
 
-// The piece answers sweeps and new occupants at once; its enclosure and `vegetation_placed` hear of it
+// The object answers sweeps and new occupants at once; its enclosure and `vegetation_placed` hear of it
 // once it has settled.
-void SceneryManager::enter_world(SceneryPiece& entered, int layer) {
-    auto& piece = static_cast<GrowingPiece&>(entered);
-    growing_on(piece.tile).push_back(&piece);
-    piece.removal_handler =
-        piece.object_removed.connect([this](GrowingPiece& removed) { on_object_removed(removed); });
+void SceneryManager::enter_world(SceneryObject& entered, int layer) {
+    auto& object = static_cast<GrowingObject&>(entered);
+    growing_on(object.tile).push_back(&object);
+    object.removal_handler =
+        object.object_removed.connect([this](GrowingObject& removed) { on_object_removed(removed); });
     if (overlaps_)
-        piece.add_removal_area(*overlaps_, layer, [this, &piece](engine::ShapeId area) {
+        object.add_removal_area(*overlaps_, layer, [this, &object](engine::ShapeId area) {
             if (!bulldozer_->is_bulldozer(area) || !game_manager().game_running) return;
-            if (piece.type == SCENERY_TYPES::TREE) effects().smoke(piece.cached_position);
-            piece.remove();
+            if (object.type == SCENERY_TYPES::TREE) effects().smoke(object.cached_position);
+            object.remove();
         });
-    game_clock().wait_for(kSettleSeconds, &piece, [this, &piece] { settle(piece); });
+    game_clock().wait_for(kSettleSeconds, &object, [this, &object] { settle(object); });
 }
 
-void SceneryManager::settle(GrowingPiece& piece) {
-    if (piece.is_removed()) return;
-    if (piece.type == SCENERY_TYPES::TREE) update_enclosure_of(piece.tile);
-    if (piece.type == SCENERY_TYPES::VEGETATION)
-        effects().wobble(piece, [&piece](Vec2 scale) { piece.scale = scale; });
-    signal_bus().vegetation_placed.emit(piece.cached_position);
+void SceneryManager::settle(GrowingObject& object) {
+    if (object.is_removed()) return;
+    if (object.type == SCENERY_TYPES::TREE) update_enclosure_of(object.tile);
+    if (object.type == SCENERY_TYPES::VEGETATION)
+        effects().wobble(object, [&object](Vec2 scale) { object.scale = scale; });
+    signal_bus().vegetation_placed.emit(object.cached_position);
 }
 
 void SceneryManager::on_new_occupied_tile(Cell cell) {
     if (!TileMapRef::is_in_grid(cell) || !game_manager().game_running) return;
-    const std::vector<GrowingPiece*> standing = growing_on(cell);
-    for (GrowingPiece* piece : standing) piece->remove();
+    const std::vector<GrowingObject*> standing = growing_on(cell);
+    for (GrowingObject* object : standing) object->remove();
 }
 
-void SceneryManager::on_object_removed(GrowingPiece& piece) {
-    std::erase(growing_on(piece.tile), &piece);
-    if (const auto* tree = dynamic_cast<const SceneryTree*>(&piece)) {
+void SceneryManager::on_object_removed(GrowingObject& object) {
+    std::erase(growing_on(object.tile), &object);
+    if (const auto* tree = dynamic_cast<const SceneryTree*>(&object)) {
         tile_map_ref().erase_tree(tree->tile, tree);
         update_enclosure_of(tree->tile);
         finance_manager().add_money(tree->tree_res.cost / 2.0,
                                     IdRefs::PAYMENT_ADD_TYPES::CONSTRUCTION_REFUND);
     }
-    destroy(piece);
+    destroy(object);
 }
 
-void SceneryManager::on_removal(SceneryPiece& piece) {
-    if (const auto* decoration = dynamic_cast<const SceneryDecoration*>(&piece)) {
+void SceneryManager::on_removal(SceneryObject& object) {
+    if (const auto* decoration = dynamic_cast<const SceneryDecoration*>(&object)) {
         const Cell cells[] = {decoration->cell};
         tile_map_ref().remove_occupied_tiles(cells);
     }
-    piece.remove_removal_area();
-    destroy(piece);
+    object.remove_removal_area();
+    destroy(object);
 }
 
 // Destroyed at the end of the step, out of the save's gathering from now on.
-void SceneryManager::destroy(const SceneryPiece& piece) {
+void SceneryManager::destroy(const SceneryObject& object) {
     const auto found =
-        std::ranges::find_if(pieces_, [&piece](const auto& owned) { return owned.get() == &piece; });
-    if (found == pieces_.end()) return;
+        std::ranges::find_if(objects_, [&object](const auto& owned) { return owned.get() == &object; });
+    if (found == objects_.end()) return;
     game_clock().defer_free(std::move(*found));
-    pieces_.erase(found);
+    objects_.erase(found);
 }
 
-std::vector<GrowingPiece*>& SceneryManager::growing_on(Cell cell) {
+std::vector<GrowingObject*>& SceneryManager::growing_on(Cell cell) {
     return growing_by_cell_[TileMapRef::kSquare.index_of(cell)];
 }
 

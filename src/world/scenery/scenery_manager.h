@@ -8,7 +8,7 @@
 #include "engine/overlap_world.h"
 #include "engine/signal.h"
 #include "engine/vec2.h"
-#include "world/scenery/scenery_pieces.h"
+#include "world/scenery/scenery_objects.h"
 
 namespace zoo {
 
@@ -26,7 +26,7 @@ struct SceneryLoadData {
 
 // Places, charges, refunds and removes the trees, plants, decorations and rocks of the game scene, keeps
 // the grid's tree lists, tells enclosures when their trees change, scatters a new zoo and restores a
-// saved one. It owns the pieces, in the order they were placed (the save's order).
+// saved one. It owns the objects, in the order they were placed (the save's order).
 class SceneryManager {
   public:
     using DIRECTIONS = IdRefs::DIRECTIONS;
@@ -52,11 +52,11 @@ class SceneryManager {
     SceneryManager& operator=(const SceneryManager&) = delete;
     ~SceneryManager();
 
-    // The overlap world of the game scene and its sweep bulldozer; pieces placed from now on carry their
+    // The overlap world of the game scene and its sweep bulldozer; objects placed from now on carry their
     // removal areas there.
     void set_removal_areas(engine::OverlapWorld& overlaps, const Bulldozer& bulldozer);
 
-    // A new piece when `id` is none (charged, its row drawn); a restored one keeps id and row.
+    // A new object when `id` is none (charged, its row drawn); a restored one keeps id and row.
     void place_tree(engine::Vec2 press_start_pos, const tree_resource* tree_res, std::optional<int> id = {},
                     std::optional<int> atlas_y = {});
     void place_vegetation(engine::Vec2 press_start_pos, const vegetation_resource* vegetation_res,
@@ -64,21 +64,21 @@ class SceneryManager {
     void place_decoration(engine::Vec2 press_start_pos, const decoration_resource* decoration_res,
                           DIRECTIONS direction, std::optional<int> id = {});
     void place_rock(engine::Vec2 press_start_pos, const rock_resource* rock_res, std::optional<int> id = {});
-    // Re-creates one saved piece as a restored piece with the next scenery id; nothing without a record.
+    // Re-creates one saved object as a restored object with the next scenery id; nothing without a record.
     void on_load_scenery(IdRefs::SCENERY_TYPES scenery_type, const ContentRecord* res,
                          const SceneryLoadData& data);
 
     // The new-game scatter of the region's plants and tree clusters.
     void generate_random_map(const expedition_resource& expedition);
 
-    // The pieces still standing, in order.
+    // The objects still standing, in order.
     std::vector<SavedScenery> saved_scenery() const;
-    const std::vector<std::unique_ptr<SceneryPiece>>& pieces() const { return pieces_; }
-    template <typename Piece>
-    std::vector<Piece*> pieces_of() const {
-        std::vector<Piece*> found;
-        for (const auto& piece : pieces_)
-            if (auto* typed = dynamic_cast<Piece*>(piece.get())) found.push_back(typed);
+    const std::vector<std::unique_ptr<SceneryObject>>& objects() const { return objects_; }
+    template <typename Object>
+    std::vector<Object*> objects_of() const {
+        std::vector<Object*> found;
+        for (const auto& object : objects_)
+            if (auto* typed = dynamic_cast<Object*>(object.get())) found.push_back(typed);
         return found;
     }
 
@@ -88,19 +88,19 @@ class SceneryManager {
     static bool can_pay(double cost);
     static void charge(double cost, engine::Vec2 position);
 
-    SceneryPiece& add(std::unique_ptr<SceneryPiece> piece, std::optional<int> id);
-    void enter_world(SceneryPiece& entered, int layer);
-    void settle(GrowingPiece& piece);
-    void on_object_removed(GrowingPiece& piece);
-    void on_removal(SceneryPiece& piece);
-    void destroy(const SceneryPiece& piece);
+    SceneryObject& add(std::unique_ptr<SceneryObject> object, std::optional<int> id);
+    void enter_world(SceneryObject& entered, int layer);
+    void settle(GrowingObject& object);
+    void on_object_removed(GrowingObject& object);
+    void on_removal(SceneryObject& object);
+    void destroy(const SceneryObject& object);
     void on_new_occupied_tile(engine::Cell cell);
-    std::vector<GrowingPiece*>& growing_on(engine::Cell cell);
+    std::vector<GrowingObject*>& growing_on(engine::Cell cell);
 
     engine::OverlapWorld* overlaps_ = nullptr;
     const Bulldozer* bulldozer_ = nullptr;
-    std::vector<std::unique_ptr<SceneryPiece>> pieces_;
-    std::vector<std::vector<GrowingPiece*>> growing_by_cell_;  // trees and plants, by kSquare.index_of
+    std::vector<std::unique_ptr<SceneryObject>> objects_;
+    std::vector<std::vector<GrowingObject*>> growing_by_cell_;  // trees and plants, by kSquare.index_of
     engine::Connection new_occupied_tile_;
 };
 

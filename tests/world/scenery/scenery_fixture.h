@@ -10,7 +10,7 @@
 
 namespace zoo::testing {
 
-// A game scene with its scenery manager, its pieces reaching the scene's overlap world, and small records
+// A game scene with its scenery manager, its objects reaching the scene's overlap world, and small records
 // whose prices are the subject.
 class SceneryFixture : public ToolSceneFixture {
   protected:
@@ -36,7 +36,7 @@ class SceneryFixture : public ToolSceneFixture {
     void spend_all() { finance_manager().remove_money(money(), IdRefs::PAYMENT_REMOVE_TYPES::CONSTRUCTION); }
     std::size_t count(IdRefs::SCENERY_TYPES type) const {
         std::size_t found = 0;
-        for (const auto& piece : scenery.pieces()) found += piece->type == type ? 1 : 0;
+        for (const auto& object : scenery.objects()) found += object->type == type ? 1 : 0;
         return found;
     }
     std::size_t trees_on(engine::Cell cell) const { return tile_map_ref().get_trees(cell).size(); }
@@ -54,7 +54,7 @@ class SceneryFixture : public ToolSceneFixture {
     vegetation_resource plant;
     rock_resource rock;
     decoration_resource decoration;
-    // After the overlap world, which the pieces' areas leave as they go.
+    // After the overlap world, which the objects' areas leave as they go.
     SceneryManager scenery;
     std::vector<engine::Vec2> vegetation_placed;
 

@@ -69,13 +69,13 @@ TEST_F(SceneryManagerTest, ATreeIsChargedWhateverTheBalanceAndTheOthersAreRefuse
     for (const SCENERY_TYPES type :
          {SCENERY_TYPES::VEGETATION, SCENERY_TYPES::DECORATION, SCENERY_TYPES::ROCK, SCENERY_TYPES::TREE})
         place(type, centre_of({2, 2}));
-    EXPECT_EQ(scenery.pieces().size(), 1u);
+    EXPECT_EQ(scenery.objects().size(), 1u);
     EXPECT_EQ(count(SCENERY_TYPES::TREE), 1u);
     EXPECT_DOUBLE_EQ(money(), -tree.cost);
     EXPECT_EQ(tooltips, std::vector<Tooltip>(3, Tooltip{tr("TOOLTIP_NOT_ENOUGH_MONEY"), std::nullopt}));
 }
 
-TEST_F(SceneryManagerTest, NewPiecesAreChargedTheirCost) {
+TEST_F(SceneryManagerTest, NewObjectsAreChargedTheirCost) {
     const double before = money();
     for (const SCENERY_TYPES type :
          {SCENERY_TYPES::VEGETATION, SCENERY_TYPES::DECORATION, SCENERY_TYPES::ROCK, SCENERY_TYPES::TREE})
@@ -94,7 +94,7 @@ TEST_F(SceneryManagerTest, TreesOnOneCellAllStandInItsListAndCountInTheirEnclosu
     EXPECT_EQ(enclosure.enclosure_trees().species.at(tree.id), 3);
     EXPECT_EQ(enclosure.enclosure_trees().biomes.at(IdRefs::BIOMES::ARID), 3);
     EXPECT_DOUBLE_EQ(enclosure.vegetation_coverage(), 3 * tree.vegetation_weight / 4.0);
-    for (const SceneryTree* placed : scenery.pieces_of<SceneryTree>())
+    for (const SceneryTree* placed : scenery.objects_of<SceneryTree>())
         EXPECT_TRUE(placed->atlas_y == 2 || placed->atlas_y == 3);
 }
 
@@ -117,7 +117,7 @@ TEST_F(SceneryManagerTest, TheSceneryBulldozerRemovesTreesPlantsAndRocksAndRefun
     const double before = money();
     sweep(TOOLS::BULLDOZER_SCENERY, {2, 2});
     sweep(TOOLS::BULLDOZER_SCENERY, {3, 2});
-    EXPECT_EQ(scenery.pieces().size(), 1u);
+    EXPECT_EQ(scenery.objects().size(), 1u);
     EXPECT_EQ(count(SCENERY_TYPES::DECORATION), 1u);
     EXPECT_EQ(trees_on({2, 2}), 0u);
     EXPECT_DOUBLE_EQ(money() - before, tree.cost / 2.0);
@@ -126,11 +126,11 @@ TEST_F(SceneryManagerTest, TheSceneryBulldozerRemovesTreesPlantsAndRocksAndRefun
 TEST_F(SceneryManagerTest, TheFixtureBulldozerRemovesADecorationAndFreesItsCell) {
     scenery.place_decoration(centre_of({2, 2}) + Vec2{5.0, 3.0}, &decoration, IdRefs::DIRECTIONS::N);
     ASSERT_EQ(count(SCENERY_TYPES::DECORATION), 1u);
-    EXPECT_EQ(scenery.pieces().front()->cached_position, centre_of({2, 2}));
+    EXPECT_EQ(scenery.objects().front()->cached_position, centre_of({2, 2}));
     EXPECT_EQ(tile_map_ref().get_tile_type({2, 2}), TILES::DECORATION);
     const double before = money();
     sweep(TOOLS::BULLDOZER_FIXTURE, {2, 2});
-    EXPECT_TRUE(scenery.pieces().empty());
+    EXPECT_TRUE(scenery.objects().empty());
     EXPECT_EQ(tile_map_ref().get_tile_type({2, 2}), TILES::FREE);
     EXPECT_DOUBLE_EQ(money(), before);
 }
@@ -143,7 +143,7 @@ TEST_F(SceneryManagerTest, ANewOccupantRemovesTreesAndPlantsButNotRocks) {
     const double before = money();
     add_tiles({{2, 2}}, TILES::SHELTER);
     settle();
-    EXPECT_EQ(scenery.pieces().size(), 1u);
+    EXPECT_EQ(scenery.objects().size(), 1u);
     EXPECT_EQ(count(SCENERY_TYPES::ROCK), 1u);
     EXPECT_EQ(trees_on({2, 2}), 0u);
     EXPECT_DOUBLE_EQ(money() - before, tree.cost / 2.0);
@@ -165,14 +165,14 @@ TEST_F(SceneryManagerTest, WhileTheGameIsNotRunningNothingRemovesTreesOrPlants) 
     scenery.place_vegetation(centre_of({2, 2}), &plant);
     add_tiles({{2, 2}}, TILES::WATER);
     settle();
-    EXPECT_EQ(scenery.pieces().size(), 2u);
+    EXPECT_EQ(scenery.objects().size(), 2u);
     EXPECT_EQ(trees_on({2, 2}), 1u);
 }
 
 TEST_F(SceneryManagerTest, OnlyATreeThatGoesWhileOnScreenLeavesTheTreeCount) {
     scenery.place_tree(centre_of({2, 2}), &tree);
     scenery.place_tree(centre_of({4, 4}), &tree);
-    for (SceneryTree* placed : scenery.pieces_of<SceneryTree>()) placed->on_visibility_entered();
+    for (SceneryTree* placed : scenery.objects_of<SceneryTree>()) placed->on_visibility_entered();
     SoundscapeManager::ScreenCount& trees_in_screen = soundscape_manager().trees_in_screen;
     EXPECT_EQ(trees_in_screen.value(), 2);
     game_manager().game_running = false;
@@ -183,7 +183,7 @@ TEST_F(SceneryManagerTest, OnlyATreeThatGoesWhileOnScreenLeavesTheTreeCount) {
     EXPECT_EQ(trees_in_screen.value(), 1);
 }
 
-TEST_F(SceneryManagerTest, RestoredPiecesKeepTheirRowsAndAreNeitherTestedNorCharged) {
+TEST_F(SceneryManagerTest, RestoredObjectsKeepTheirRowsAndAreNeitherTestedNorCharged) {
     spend_all();
     const double before = money();
     scenery.on_load_scenery(SCENERY_TYPES::TREE, &tree, {.position = centre_of({1, 1}), .atlas_y = 7});

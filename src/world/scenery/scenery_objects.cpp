@@ -1,4 +1,4 @@
-#include "world/scenery/scenery_pieces.h"
+#include "world/scenery/scenery_objects.h"
 
 #include "audio/soundscape_manager.h"
 #include "world/tile_map_ref.h"
@@ -7,10 +7,10 @@ namespace zoo {
 
 using IdRefs::SCENERY_TYPES;
 
-SceneryPiece::~SceneryPiece() { remove_removal_area(); }
+SceneryObject::~SceneryObject() { remove_removal_area(); }
 
-void SceneryPiece::add_removal_area(engine::OverlapWorld& overlaps, int layer,
-                                    std::function<void(engine::ShapeId)> entered) {
+void SceneryObject::add_removal_area(engine::OverlapWorld& overlaps, int layer,
+                                     std::function<void(engine::ShapeId)> entered) {
     remove_removal_area();
     overlaps_ = &overlaps;
     area_ = overlaps.add_probe(
@@ -18,21 +18,23 @@ void SceneryPiece::add_removal_area(engine::OverlapWorld& overlaps, int layer,
     area_entered_ = overlaps.entered(area_).connect(std::move(entered));
 }
 
-void SceneryPiece::remove_removal_area() {
+void SceneryObject::remove_removal_area() {
     if (!overlaps_) return;
     area_entered_ = {};
     overlaps_->remove(area_);
     overlaps_ = nullptr;
 }
 
-SavedScenery SceneryPiece::saved_base(const ContentRecord& record) const {
+SavedScenery SceneryObject::saved_base(const ContentRecord& record) const {
     return {.scenery_type = type, .position = cached_position, .res = record.path};
 }
 
-GrowingPiece::GrowingPiece(SCENERY_TYPES kind, engine::Vec2 position, double weight)
-    : SceneryPiece(kind, position), tile(TileMapRef::position_to_cell(position)), vegetation_weight(weight) {}
+GrowingObject::GrowingObject(SCENERY_TYPES kind, engine::Vec2 position, double weight)
+    : SceneryObject(kind, position),
+      tile(TileMapRef::position_to_cell(position)),
+      vegetation_weight(weight) {}
 
-void GrowingPiece::remove() {
+void GrowingObject::remove() {
     if (removed_) return;
     removed_ = true;
     remove_removal_area();
@@ -42,12 +44,12 @@ void GrowingPiece::remove() {
 
 void SceneryTree::on_visibility_entered() {
     if (!is_on_screen()) soundscape_manager().trees_in_screen.add(1);
-    GrowingPiece::on_visibility_entered();
+    GrowingObject::on_visibility_entered();
 }
 
 void SceneryTree::on_visibility_exited() {
     if (is_on_screen()) soundscape_manager().trees_in_screen.add(-1);
-    GrowingPiece::on_visibility_exited();
+    GrowingObject::on_visibility_exited();
 }
 
 // Only a tree that really goes leaves the ambience's count.
@@ -67,7 +69,7 @@ SavedScenery SceneryVegetation::saved() const {
 
 SceneryDecoration::SceneryDecoration(const decoration_resource& res, engine::Cell at,
                                      IdRefs::DIRECTIONS facing)
-    : SceneryPiece(SCENERY_TYPES::DECORATION, TileMapRef::cell_to_position(at)),
+    : SceneryObject(SCENERY_TYPES::DECORATION, TileMapRef::cell_to_position(at)),
       decoration_res(res),
       cell(at),
       direction(facing) {}

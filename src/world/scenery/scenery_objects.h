@@ -17,7 +17,7 @@
 
 namespace zoo {
 
-// One piece as the save keeps it: plain values, copied on the main thread.
+// One scenery object as the save keeps it: plain values, copied on the main thread.
 struct SavedScenery {
     IdRefs::SCENERY_TYPES scenery_type = IdRefs::SCENERY_TYPES::TREE;
     engine::Vec2 position;
@@ -28,12 +28,13 @@ struct SavedScenery {
     bool operator==(const SavedScenery&) const = default;
 };
 
-// What every scenery piece has: its kind, scenery id, the position it was created at and, once it is in
+// What every scenery object has: its kind, scenery id, the position it was created at and, once it is in
 // the world, its removal area (a probe on its kind's collision layer).
-class SceneryPiece : public engine::Object {
+class SceneryObject : public engine::Object {
   public:
-    SceneryPiece(IdRefs::SCENERY_TYPES kind, engine::Vec2 position) : type(kind), cached_position(position) {}
-    ~SceneryPiece() override;
+    SceneryObject(IdRefs::SCENERY_TYPES kind, engine::Vec2 position)
+        : type(kind), cached_position(position) {}
+    ~SceneryObject() override;
 
     // Puts the removal area into `overlaps` on `layer`; `entered` hears every area it reaches.
     void add_removal_area(engine::OverlapWorld& overlaps, int layer,
@@ -58,14 +59,14 @@ class SceneryPiece : public engine::Object {
 };
 
 // Trees and plants stand on a cell and go when a sweep reaches them or the cell becomes occupied.
-class GrowingPiece : public SceneryPiece {
+class GrowingObject : public SceneryObject {
   public:
-    GrowingPiece(IdRefs::SCENERY_TYPES kind, engine::Vec2 position, double weight);
+    GrowingObject(IdRefs::SCENERY_TYPES kind, engine::Vec2 position, double weight);
 
-    // Raised once, when the piece goes.
-    engine::Signal<GrowingPiece&> object_removed;
+    // Raised once, when the object goes.
+    engine::Signal<GrowingObject&> object_removed;
     engine::Connection removal_handler;  // the manager's
-    // The piece goes: once only; later calls do nothing.
+    // The object goes: once only; later calls do nothing.
     void remove();
     bool is_removed() const { return removed_; }
 
@@ -84,10 +85,10 @@ class GrowingPiece : public SceneryPiece {
     bool on_screen_ = false;
 };
 
-class SceneryTree : public GrowingPiece {
+class SceneryTree : public GrowingObject {
   public:
     SceneryTree(const tree_resource& res, engine::Vec2 position, int row)
-        : GrowingPiece(IdRefs::SCENERY_TYPES::TREE, position, res.vegetation_weight),
+        : GrowingObject(IdRefs::SCENERY_TYPES::TREE, position, res.vegetation_weight),
           tree_res(res),
           atlas_y(row) {}
 
@@ -103,10 +104,10 @@ class SceneryTree : public GrowingPiece {
     void on_removing() override;
 };
 
-class SceneryVegetation : public GrowingPiece {
+class SceneryVegetation : public GrowingObject {
   public:
     SceneryVegetation(const vegetation_resource& res, engine::Vec2 position, int row)
-        : GrowingPiece(IdRefs::SCENERY_TYPES::VEGETATION, position, res.vegetation_weight),
+        : GrowingObject(IdRefs::SCENERY_TYPES::VEGETATION, position, res.vegetation_weight),
           vegetation_res(res),
           random_y(row) {}
     SavedScenery saved() const override;
@@ -116,7 +117,7 @@ class SceneryVegetation : public GrowingPiece {
 };
 
 // Takes one cell, marked DECORATION, at whose centre it stands.
-class SceneryDecoration : public SceneryPiece {
+class SceneryDecoration : public SceneryObject {
   public:
     SceneryDecoration(const decoration_resource& res, engine::Cell at, IdRefs::DIRECTIONS facing);
     SavedScenery saved() const override;
@@ -127,10 +128,10 @@ class SceneryDecoration : public SceneryPiece {
 };
 
 // Stands anywhere and has no tie to the grid.
-class RockDecoration : public SceneryPiece {
+class RockDecoration : public SceneryObject {
   public:
     RockDecoration(const rock_resource& res, engine::Vec2 position)
-        : SceneryPiece(IdRefs::SCENERY_TYPES::ROCK, position), rock_res(res) {}
+        : SceneryObject(IdRefs::SCENERY_TYPES::ROCK, position), rock_res(res) {}
     SavedScenery saved() const override;
 
     const rock_resource& rock_res;
