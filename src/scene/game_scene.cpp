@@ -34,8 +34,8 @@ GameScene::GameScene()
     click_detectors.listen_to(input.detectable_collider());
     main.enclosure_manager.set_click_detector_areas(&click_detectors);
     main.fixture_manager.set_removal_world({&overlaps, &input.bulldozer()});
-    main.water_manager.set_sweep_world({&overlaps, &input.bulldozer()});
-    main.scenery_manager.set_removal_areas(overlaps, input.bulldozer());
+    main.water_manager.set_removal_world({&overlaps, &input.bulldozer()});
+    main.scenery_manager.set_removal_world({&overlaps, &input.bulldozer()});
     connections_.push_back(input.toggle_ui.connect([this] { toggle_ui(); }));
     connections_.push_back(input.footprint_tool().build_allowed.connect(
         [this](bool allowed) { in_game_screen.set_build_button_enabled(allowed); }));

@@ -52,10 +52,7 @@ SceneryManager::~SceneryManager() {
     for (const SceneryTree* tree : objects_of<SceneryTree>()) tile_map_ref().erase_tree(tree->tile, tree);
 }
 
-void SceneryManager::set_removal_areas(engine::OverlapWorld& overlaps, const Bulldozer& bulldozer) {
-    overlaps_ = &overlaps;
-    bulldozer_ = &bulldozer;
-}
+void SceneryManager::set_removal_world(const RemovalWorld& world) { removal_ = world; }
 
 // Trees and plants stand on free cells and on lakes, never on paths or outside the grid.
 bool SceneryManager::accepts_growing(Cell cell) {
@@ -119,9 +116,8 @@ void SceneryManager::place_decoration(Vec2 press_start_pos, const decoration_res
         add(std::make_unique<SceneryDecoration>(*decoration_res, cell, direction), id);
     const Cell cells[] = {cell};
     tile_map_ref().add_occupied_tiles(cells, TileMapRef::TILES::DECORATION);
-    if (overlaps_)
-        decoration.add_removal_area(*overlaps_, kDecorationLayer,
-                                    [this, &decoration](engine::ShapeId) { on_removal(decoration); });
+    decoration.add_removal_area(removal_, kDecorationLayer, RemovalArea::REACTS_TO::ANY_AREA,
+                                [this, &decoration] { on_removal(decoration); });
 }
 
 void SceneryManager::place_rock(Vec2 press_start_pos, const rock_resource* rock_res, std::optional<int> id) {
@@ -131,8 +127,8 @@ void SceneryManager::place_rock(Vec2 press_start_pos, const rock_resource* rock_
         charge(rock_res->cost, press_start_pos);
     }
     SceneryObject& rock = add(std::make_unique<RockDecoration>(*rock_res, press_start_pos), id);
-    if (overlaps_)
-        rock.add_removal_area(*overlaps_, kRockLayer, [this, &rock](engine::ShapeId) { on_removal(rock); });
+    rock.add_removal_area(removal_, kRockLayer, RemovalArea::REACTS_TO::ANY_AREA,
+                          [this, &rock] { on_removal(rock); });
 }
 
 void SceneryManager::on_load_scenery(SCENERY_TYPES scenery_type, const ContentRecord* res,
@@ -202,12 +198,11 @@ void SceneryManager::enter_world(SceneryObject& entered, int layer) {
     growing_on(object.tile).push_back(&object);
     object.removal_handler =
         object.object_removed.connect([this](GrowingObject& removed) { on_object_removed(removed); });
-    if (overlaps_)
-        object.add_removal_area(*overlaps_, layer, [this, &object](engine::ShapeId area) {
-            if (!bulldozer_->is_bulldozer(area) || !game_manager().game_running) return;
-            if (object.type == SCENERY_TYPES::TREE) effects().smoke(object.cached_position);
-            object.remove();
-        });
+    object.add_removal_area(removal_, layer, RemovalArea::REACTS_TO::BULLDOZER, [&object] {
+        if (!game_manager().game_running) return;
+        if (object.type == SCENERY_TYPES::TREE) effects().smoke(object.cached_position);
+        object.remove();
+    });
     game_clock().wait_for(kSettleSeconds, &object, [this, &object] { settle(object); });
 }
 

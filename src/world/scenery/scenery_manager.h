@@ -12,7 +12,6 @@
 
 namespace zoo {
 
-class Bulldozer;
 class ContentRecord;
 class expedition_resource;
 
@@ -54,7 +53,7 @@ class SceneryManager {
 
     // The overlap world of the game scene and its sweep bulldozer; objects placed from now on carry their
     // removal areas there.
-    void set_removal_areas(engine::OverlapWorld& overlaps, const Bulldozer& bulldozer);
+    void set_removal_world(const RemovalWorld& world);
 
     // A new object when `id` is none (charged, its row drawn); a restored one keeps id and row.
     void place_tree(engine::Vec2 press_start_pos, const tree_resource* tree_res, std::optional<int> id = {},
@@ -97,8 +96,7 @@ class SceneryManager {
     void on_new_occupied_tile(engine::Cell cell);
     std::vector<GrowingObject*>& growing_on(engine::Cell cell);
 
-    engine::OverlapWorld* overlaps_ = nullptr;
-    const Bulldozer* bulldozer_ = nullptr;
+    RemovalWorld removal_;
     std::vector<std::unique_ptr<SceneryObject>> objects_;
     std::vector<std::vector<GrowingObject*>> growing_by_cell_;  // trees and plants, by kSquare.index_of
     engine::Connection new_occupied_tile_;

@@ -7,22 +7,12 @@ namespace zoo {
 
 using IdRefs::SCENERY_TYPES;
 
-SceneryObject::~SceneryObject() { remove_removal_area(); }
-
-void SceneryObject::add_removal_area(engine::OverlapWorld& overlaps, int layer,
-                                     std::function<void(engine::ShapeId)> entered) {
-    remove_removal_area();
-    overlaps_ = &overlaps;
-    area_ = overlaps.add_probe(
-        {cached_position, engine::CircleShape{kAreaRadius}, 0, engine::collision_layer(layer)});
-    area_entered_ = overlaps.entered(area_).connect(std::move(entered));
-}
-
-void SceneryObject::remove_removal_area() {
-    if (!overlaps_) return;
-    area_entered_ = {};
-    overlaps_->remove(area_);
-    overlaps_ = nullptr;
+void SceneryObject::add_removal_area(const RemovalWorld& world, int layer, RemovalArea::REACTS_TO reacts_to,
+                                     std::function<void()> on_swept) {
+    removal_area_.reset();
+    removal_area_ =
+        std::make_unique<RemovalArea>(world, cached_position, engine::CircleShape{kAreaRadius},
+                                      engine::collision_layer(layer), reacts_to, std::move(on_swept));
 }
 
 SavedScenery SceneryObject::saved_base(const ContentRecord& record) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/overlap_world.h"
 #include "engine/signal.h"
 #include "engine/vec2.h"
+#include "world/tools/removal_area.h"
 
 namespace zoo {
 
@@ -34,12 +36,11 @@ class SceneryObject : public engine::Object {
   public:
     SceneryObject(IdRefs::SCENERY_TYPES kind, engine::Vec2 position)
         : type(kind), cached_position(position) {}
-    ~SceneryObject() override;
 
-    // Puts the removal area into `overlaps` on `layer`; `entered` hears every area it reaches.
-    void add_removal_area(engine::OverlapWorld& overlaps, int layer,
-                          std::function<void(engine::ShapeId)> entered);
-    void remove_removal_area();
+    // The removal area on collision layer `layer`; `on_swept` runs as RemovalArea says.
+    void add_removal_area(const RemovalWorld& world, int layer, RemovalArea::REACTS_TO reacts_to,
+                          std::function<void()> on_swept);
+    void remove_removal_area() { removal_area_.reset(); }
     virtual SavedScenery saved() const = 0;
 
     const IdRefs::SCENERY_TYPES type;
@@ -53,9 +54,7 @@ class SceneryObject : public engine::Object {
     SavedScenery saved_base(const ContentRecord& record) const;
 
   private:
-    engine::OverlapWorld* overlaps_ = nullptr;
-    engine::ShapeId area_ = engine::ShapeId::NONE;
-    engine::Connection area_entered_;
+    std::unique_ptr<RemovalArea> removal_area_;
 };
 
 // Trees and plants stand on a cell and go when a sweep reaches them or the cell becomes occupied.

@@ -1,22 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/object.h"
 #include "engine/overlap_world.h"
 #include "engine/signal.h"
 #include "engine/vec2.h"
+#include "world/tools/removal_area.h"
 
 namespace zoo {
-
-class Bulldozer;
-
-// Where lakes put the areas by which the sweep bulldozer removes them. Empty where no scene takes input;
-// lakes then cannot be swept.
-struct LakeSweepWorld {
-    engine::OverlapWorld* overlaps = nullptr;
-    const Bulldozer* bulldozer = nullptr;
-};
 
 // A lake drawn by the player: its outline, the stepped shore the water is drawn along, the cells it covers
 // and the solid body that keeps walking animals off the water. The sweep bulldozer on the lake layer
@@ -31,8 +24,7 @@ class Lake : public engine::Object {
 
     // Enters the world: raises `obstacle_changed`.
     Lake(std::vector<engine::Vec2> line_points, std::vector<engine::Vec2> shoreline_points,
-         std::vector<engine::Cell> cells, const LakeSweepWorld& sweep_world);
-    ~Lake() override;
+         std::vector<engine::Cell> cells, const RemovalWorld& removal);
 
     // Raises `lake_removed` with the cells, then `obstacle_changed`; a second call does nothing. The
     // owner frees the lake later.
@@ -49,16 +41,12 @@ class Lake : public engine::Object {
     engine::Signal<const std::vector<engine::Cell>&> lake_removed;
 
   private:
-    void add_removal_areas();
-
     std::vector<engine::Vec2> line_points_;
     std::vector<engine::Vec2> shoreline_points_;
     std::vector<engine::Cell> cells_;
     engine::Vec2 centroid_;
     std::vector<engine::Vec2> solid_body_;
-    LakeSweepWorld sweep_world_;
-    std::vector<engine::ShapeId> removal_areas_;
-    std::vector<engine::Connection> swept_;
+    std::vector<std::unique_ptr<RemovalArea>> removal_areas_;  // one per cell
     bool is_removed_ = false;
 };
 

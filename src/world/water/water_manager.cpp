@@ -98,7 +98,7 @@ Lake* WaterManager::restore_water_body(std::span<const Vec2> points) {
 Lake* WaterManager::make_lake(std::span<const Vec2> points, std::vector<Vec2> shoreline,
                               std::vector<Cell> cells) {
     auto& lake = *lakes_.emplace_back(std::make_unique<Lake>(std::vector<Vec2>(points.begin(), points.end()),
-                                                             std::move(shoreline), cells, sweep_world_));
+                                                             std::move(shoreline), cells, removal_));
     for (const Cell cell : cells) {
         tile_map_ref().layers().water_coverage.set_cell(cell, kCoverageTile);
         water_cells_.try_emplace(cell, &lake);

@@ -36,7 +36,7 @@ class WaterManager {
     ~WaterManager();
 
     // Where the lakes made from now on put their removal areas; none makes them unsweepable.
-    void set_sweep_world(const LakeSweepWorld& world) { sweep_world_ = world; }
+    void set_removal_world(const RemovalWorld& world) { removal_ = world; }
 
     // Checks the outline while the game runs (a loaded lake always comes back) and makes the lake; a
     // refusal shows its tooltip. Null when nothing was made.
@@ -68,7 +68,7 @@ class WaterManager {
     void on_lake_removed(const Lake& lake);
     const Lake* other_lake_covering(engine::Cell cell, const Lake& leaving) const;
 
-    LakeSweepWorld sweep_world_;
+    RemovalWorld removal_;
     std::vector<std::unique_ptr<Lake>> lakes_;
     std::unordered_map<engine::Cell, const Lake*, engine::CellHash> water_cells_;
     Placeholder placeholder_;

@@ -15,7 +15,7 @@ namespace zoo::testing {
 class SceneryFixture : public ToolSceneFixture {
   protected:
     SceneryFixture() {
-        scenery.set_removal_areas(overlaps, input.bulldozer());
+        scenery.set_removal_world({&overlaps, &input.bulldozer()});
         tree.path = "trees/test_tree";
         tree.cost = 100.0;
         tree.vegetation_weight = 0.5;

@@ -169,7 +169,7 @@ TEST_F(WaterManagerTest, ARemovedLakeFreesOnlyTheCellsItHolds) {
 TEST_F(WaterManagerTest, OnlyTheSweepBulldozerOnTheLakeLayerRemovesALake) {
     engine::OverlapWorld overlaps;
     Bulldozer bulldozer(overlaps);
-    water.set_sweep_world({&overlaps, &bulldozer});
+    water.set_removal_world({&overlaps, &bulldozer});
     water.create_water_body(square({-3, -6}, {-1, -4}));
     const Vec2 middle = TileMapRef::cell_to_position({-2, -5});
 
