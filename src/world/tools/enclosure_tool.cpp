@@ -34,18 +34,15 @@ EnclosurePreview enclosure_preview(const EnclosureChecks& checks) {
     return checks.touched_with_species > 1 ? kRefused : kMerge;
 }
 
-// The touched enclosures' cells are gathered here, each once, as the manager's
-// get_all_cells_for_enclosures_in_area lists them, through a set: a drag event over large enclosures
-// stays well within its frame.
 EnclosureArea::EnclosureArea(std::span<const Cell> rectangle, const EnclosureManager& manager)
     : rectangle_(rectangle),
       touched_(manager.get_existing_enclosures_in_area(rectangle)),
       merged_(rectangle.begin(), rectangle.end()) {
-    std::unordered_set<Cell, engine::CellHash> listed(rectangle.begin(), rectangle.end());
-    for (const Enclosure* enclosure : touched_) {
-        for (const Cell cell : enclosure->cells().ordered()) {
-            if (touched_cells_.insert(cell).second && listed.insert(cell).second) merged_.push_back(cell);
-        }
+    const std::vector<Cell> touched_cells = manager.get_all_cells_for_enclosures_in_area(rectangle);
+    touched_cells_.insert(touched_cells.begin(), touched_cells.end());
+    const std::unordered_set<Cell, engine::CellHash> in_rectangle(rectangle.begin(), rectangle.end());
+    for (const Cell cell : touched_cells) {
+        if (!in_rectangle.contains(cell)) merged_.push_back(cell);
     }
 }
 
