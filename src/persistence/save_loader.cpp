@@ -14,6 +14,7 @@
 #include "services/research_manager.h"
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
+#include "buildings/building_manager.h"
 #include "world/enclosures/enclosure_data.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_data.h"
@@ -31,6 +32,7 @@ constexpr std::string_view kTilemapKey = "tilemapData";
 constexpr std::string_view kEnclosureKey = "enclosureData";
 constexpr std::string_view kFixtureKey = "fixtureData";
 constexpr std::string_view kWaterKey = "waterData";
+constexpr std::string_view kBuildingKey = "buildingData";
 
 // One block's place in the load: its key, the phase's log line (empty for none), how it is restored, and
 // what stands in for it when the file lacks it (null for nothing).
@@ -80,7 +82,7 @@ bool is_loadable_save(const engine::Json& data) {
         return false;
     }
     bool loadable = is_object_block(data, kTilemapKey, true);
-    for (const std::string_view key : {kEnclosureKey, kFixtureKey})
+    for (const std::string_view key : {kEnclosureKey, kFixtureKey, kBuildingKey})
         loadable = is_object_block(data, key, false) && loadable;
     for (const LoadStep& step : kLoadSteps) loadable = is_object_block(data, step.key, false) && loadable;
     return loadable;
@@ -99,6 +101,8 @@ void load_save_document(const engine::Json& data, const SaveWorld& world) {
                 manager->restore_water_body(lake);
             });
     }
+    if (const auto buildings = data.find(kBuildingKey); buildings != data.end() && world.building_manager)
+        world.building_manager->restore_buildings(read_building_data(*buildings, content_manager()));
     for (const LoadStep& step : kLoadSteps) {
         const auto block = data.find(step.key);
         if (block == data.end()) {

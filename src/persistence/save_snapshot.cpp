@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "buildings/building_manager.h"
 #include "core/engine_services.h"
 #include "engine/log.h"
 #include "engine/system_clock.h"
@@ -35,6 +36,12 @@ engine::Json save_file_data(std::int64_t unix_time) {
             {"unixTime", static_cast<double>(unix_time)}};
 }
 
+// A manager's records as plain values, or none when the scene has no such manager.
+template <typename Manager, typename Records>
+Records saved_from(const Manager* manager, Records (Manager::*saved)() const) {
+    return manager ? (manager->*saved)() : Records{};
+}
+
 bool is_finite(engine::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 }  // namespace
@@ -43,16 +50,17 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
     SaveSnapshot snapshot;
     snapshot.tilemap = snapshot_tilemap(layers);
     snapshot.unix_time = system_clock().unix_seconds();
-    const std::vector<SavedEnclosure> enclosures =
-        world.enclosure_manager ? world.enclosure_manager->saved_enclosures() : std::vector<SavedEnclosure>{};
-    snapshot.blocks.push_back({"enclosureData", enclosure_data_block(enclosures)});
-    const std::vector<SavedFixture> fixtures =
-        world.fixture_manager ? world.fixture_manager->saved_fixtures() : std::vector<SavedFixture>{};
-    const std::vector<SavedLake> lakes =
-        world.water_manager ? world.water_manager->saved_lakes() : std::vector<SavedLake>{};
+    snapshot.blocks.push_back(
+        {"enclosureData",
+         enclosure_data_block(saved_from(world.enclosure_manager, &EnclosureManager::saved_enclosures))});
     snapshot.blocks.push_back({"zoo_manager_data", zoo_manager().to_dict()});
-    snapshot.blocks.push_back({"waterData", water_data_block(lakes)});
-    snapshot.blocks.push_back({"fixtureData", fixture_data_block(fixtures)});
+    snapshot.blocks.push_back(
+        {"buildingData",
+         building_data_block(saved_from(world.building_manager, &BuildingManager::saved_buildings))});
+    snapshot.blocks.push_back(
+        {"waterData", water_data_block(saved_from(world.water_manager, &WaterManager::saved_lakes))});
+    snapshot.blocks.push_back({"fixtureData", fixture_data_block(saved_from(
+                                                  world.fixture_manager, &FixtureManager::saved_fixtures))});
     snapshot.blocks.push_back({"financeData", finance_manager().to_dict()});
     snapshot.blocks.push_back({"timeData", time_manager().to_dict()});
     snapshot.blocks.push_back({"researchData", research_manager().to_dict()});

@@ -2,6 +2,7 @@
 
 namespace zoo {
 
+class BuildingManager;
 class EnclosureManager;
 class FixtureManager;
 class PathManager;
@@ -12,6 +13,7 @@ class WaterManager;
 struct SaveWorld {
     PathManager* path_manager = nullptr;
     EnclosureManager* enclosure_manager = nullptr;
+    BuildingManager* building_manager = nullptr;
     FixtureManager* fixture_manager = nullptr;
     WaterManager* water_manager = nullptr;
 

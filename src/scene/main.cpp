@@ -36,6 +36,7 @@ Main::Main()
     load_screen_faded_ = load_screen_fade_.finished.connect([this] { start_game(); });
     save_manager().attach_world({.path_manager = &path_manager,
                                  .enclosure_manager = &enclosure_manager,
+                                 .building_manager = &building_manager,
                                  .fixture_manager = &fixture_manager,
                                  .water_manager = &water_manager});
 }
@@ -43,6 +44,7 @@ Main::Main()
 Main::~Main() {
     save_manager().detach_world({.path_manager = &path_manager,
                                  .enclosure_manager = &enclosure_manager,
+                                 .building_manager = &building_manager,
                                  .fixture_manager = &fixture_manager,
                                  .water_manager = &water_manager});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildings/building_manager.h"
 #include "engine/signal.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
@@ -39,6 +40,7 @@ class Main : public GameSceneCounts {
     PathManager path_manager;
     PeepNavigation peep_navigation;
     EnclosureManager enclosure_manager;
+    BuildingManager building_manager{path_manager};
     FixtureManager fixture_manager;
     WaterManager water_manager;
     SceneryManager scenery_manager;

@@ -64,7 +64,7 @@ InputController::InputController(GameCamera& camera, engine::OverlapWorld& overl
         if (FootprintTool::handles(current_tool_)) footprint_tool_.rotate(tool_data_);
     }));
     connections_.push_back(bus.building_built.connect([this] {
-        if (FootprintTool::handles(current_tool_)) footprint_tool_.build();
+        if (FootprintTool::handles(current_tool_)) footprint_tool_.build(targets_);
     }));
     connections_.push_back(zoom_camera.connect([this](int direction) { camera_.on_camera_zoom(direction); }));
     connections_.push_back(move_camera.connect([this](Vec2 delta) { camera_.on_camera_move(delta); }));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "buildings/building_manager.h"
 #include "engine/file_io.h"
 #include "scene/services.h"
 #include "world/enclosures/enclosure_manager.h"
@@ -57,6 +58,7 @@ class SaveFixture : public WorldFixture {
         signal_bus().exiting_game_scene.emit();
         fixture_manager.reset();
         water_manager.reset();
+        building_manager.reset();
         enclosure_manager.reset();
         peep_navigation.reset();
         path_manager.reset();
@@ -67,6 +69,7 @@ class SaveFixture : public WorldFixture {
         enclosure_manager = std::make_unique<EnclosureManager>();
         fixture_manager = std::make_unique<FixtureManager>();
         water_manager = std::make_unique<WaterManager>();
+        building_manager = std::make_unique<BuildingManager>(*path_manager);
         attach_world();
         return save_manager().load_game();
     }
@@ -80,6 +83,7 @@ class SaveFixture : public WorldFixture {
     SaveWorld world() const {
         return {.path_manager = path_manager.get(),
                 .enclosure_manager = enclosure_manager.get(),
+                .building_manager = building_manager.get(),
                 .fixture_manager = fixture_manager.get(),
                 .water_manager = water_manager.get()};
     }
@@ -88,6 +92,7 @@ class SaveFixture : public WorldFixture {
     std::unique_ptr<EnclosureManager> enclosure_manager = std::make_unique<EnclosureManager>();
     std::unique_ptr<FixtureManager> fixture_manager = std::make_unique<FixtureManager>();
     std::unique_ptr<WaterManager> water_manager = std::make_unique<WaterManager>();
+    std::unique_ptr<BuildingManager> building_manager = std::make_unique<BuildingManager>(*path_manager);
 
     std::vector<std::string> messages;       // top messages, in order
     std::vector<std::string> notifications;  // notification texts, in order

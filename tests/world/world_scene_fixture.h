@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "buildings/building_manager.h"
 #include "engine/input_events.h"
 #include "engine/overlap_world.h"
 #include "services/display_manager.h"
@@ -59,11 +60,14 @@ class WorldSceneFixture : public WorldFixture {
 
     std::unique_ptr<EnclosureManager> enclosure_manager = std::make_unique<EnclosureManager>();
     FixtureManager fixture_manager;
+    std::unique_ptr<BuildingManager> building_manager = std::make_unique<BuildingManager>(*path_manager);
     DisplayManager display{kWindow};
     GameCamera camera{display};
     engine::OverlapWorld overlaps;
     InputController input{
-        camera, overlaps, {*path_manager, *terrain_manager, *enclosure_manager, fixture_manager}};
+        camera,
+        overlaps,
+        {*path_manager, *terrain_manager, *enclosure_manager, fixture_manager, building_manager.get()}};
 };
 
 }  // namespace zoo::testing

@@ -8,6 +8,7 @@
 
 namespace zoo {
 
+class BuildingManager;
 class EnclosureManager;
 class FixtureManager;
 class PathManager;
@@ -19,6 +20,7 @@ struct ToolTargets {
     TerrainManager& terrain_manager;
     EnclosureManager& enclosure_manager;
     FixtureManager& fixture_manager;
+    BuildingManager* building_manager = nullptr;  // none: buildings are previewed, never built
 };
 
 // The tools that drag a rectangle of cells (paths, enclosures, ground and paint) and the bulldozers that

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "buildings/building_manager.h"
 #include "core/content/records/building_resource.h"
 #include "core/content/records/decoration_resource.h"
 #include "core/content/records/shelter_resource.h"
 #include "core/signal_bus.h"
 #include "services/helpers.h"
 #include "world/tile_map_ref.h"
+#include "world/tools/area_tool.h"
 #include "world/tools/tool_groups.h"
 
 namespace zoo {
@@ -84,9 +86,14 @@ void FootprintTool::rotate(const ToolData& data) {
     if (placement_) preview(placement_->tool, data.selected_res, record->size, placement_->start);
 }
 
-void FootprintTool::build() {
-    // The building, shelter and scenery managers commit a valid placement here once they exist.
+void FootprintTool::build(const ToolTargets& targets) {
+    const std::optional<Placement> placed = can_build() ? placement_ : std::nullopt;
     drop();
+    if (!placed) return;
+    // The shelter and scenery managers commit their placements here once they exist.
+    const auto* building = dynamic_cast<const building_resource*>(placed->record);
+    if (building && targets.building_manager)
+        targets.building_manager->build_building(building, placed->start, building_direction_);
 }
 
 void FootprintTool::keep_only(TOOLS tool, const ToolData& data) {

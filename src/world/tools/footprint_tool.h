@@ -11,6 +11,7 @@
 namespace zoo {
 
 class ContentRecord;
+struct ToolTargets;
 
 // The size and facings of a record that is placed on a footprint: a building, shelter or decoration.
 struct FootprintRecord {
@@ -37,8 +38,8 @@ class FootprintTool {
     void place(TOOLS tool, const ToolData& data, engine::Cell start);
     // The record's next facing; a placed footprint is previewed again on its start cell.
     void rotate(const ToolData& data);
-    // The Build button: the placement ends.
-    void build();
+    // The Build button: a valid placement is built by the manager of its record; the placement ends.
+    void build(const ToolTargets& targets);
     // Ends a placement made with another tool or record.
     void keep_only(TOOLS tool, const ToolData& data);
     // Ends the placement: its preview is cleared without `highlight_ended`.

@@ -137,6 +137,23 @@ TEST_F(FootprintTools, BuildClearsThePreviewQuietlyAndEndsThePlacement) {
     EXPECT_EQ(build_allowed, (std::vector<bool>{true, false}));
 }
 
+TEST_F(FootprintTools, BuildPlacesTheBuildingWhereAndAsItWasLastPreviewed) {
+    select_tool(TOOLS::RESTAURANT, &shop);
+    tap({5, 5});
+    signal_bus().rotate_building.emit();
+    signal_bus().building_built.emit();
+    const std::vector<const Building*> built = building_manager->buildings();
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(built[0]->direction, DIRECTIONS::W);
+    EXPECT_EQ(built[0]->used_coordinates, Helpers::get_building_cells({2, 1}, {5, 5}, DIRECTIONS::W));
+
+    tile_map_ref().add_occupied_tiles(std::vector<Cell>{{10, 10}}, TILES::PATH);
+    select_tool(TOOLS::BUILDING, &shop);
+    tap({10, 10});
+    signal_bus().building_built.emit();
+    EXPECT_EQ(building_manager->buildings().size(), 1u) << "a red footprint builds nothing";
+}
+
 TEST_F(FootprintTools, AnotherRecordOrToolEndsThePlacementAndItsPreview) {
     select_tool(TOOLS::BUILDING, &shop);
     tap({0, 0});
