@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "buildings/building_manager.h"
 #include "core/content_manager.h"
 #include "core/engine_services.h"
 #include "core/signal_bus.h"
@@ -14,11 +15,11 @@
 #include "services/research_manager.h"
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
-#include "buildings/building_manager.h"
 #include "world/enclosures/enclosure_data.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_data.h"
 #include "world/fixtures/fixture_manager.h"
+#include "world/shelters/shelter_manager.h"
 #include "world/tile_map_ref.h"
 #include "world/tilemap_data.h"
 #include "world/water/water_data.h"
@@ -33,6 +34,7 @@ constexpr std::string_view kEnclosureKey = "enclosureData";
 constexpr std::string_view kFixtureKey = "fixtureData";
 constexpr std::string_view kWaterKey = "waterData";
 constexpr std::string_view kBuildingKey = "buildingData";
+constexpr std::string_view kShelterKey = "shelterData";
 
 // One block's place in the load: its key, the phase's log line (empty for none), how it is restored, and
 // what stands in for it when the file lacks it (null for nothing).
@@ -93,6 +95,8 @@ void load_save_document(const engine::Json& data, const SaveWorld& world) {
     load_tilemap_data(data.at(kTilemapKey), tile_map_ref().layers(), *world.path_manager);
     if (const auto enclosures = data.find(kEnclosureKey); enclosures != data.end())
         world.enclosure_manager->restore_enclosures(read_enclosure_data(*enclosures, content_manager()));
+    if (const auto shelters = data.find(kShelterKey); shelters != data.end() && world.shelter_manager)
+        world.shelter_manager->restore_shelters(read_shelter_data(*shelters, content_manager()));
     if (const auto fixtures = data.find(kFixtureKey); fixtures != data.end())
         world.fixture_manager->restore_fixtures(read_fixture_data(*fixtures, content_manager()));
     if (const auto lakes = data.find(kWaterKey); lakes != data.end() && world.water_manager) {

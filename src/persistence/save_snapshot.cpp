@@ -17,6 +17,7 @@
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_data.h"
 #include "world/fixtures/fixture_manager.h"
+#include "world/shelters/shelter_manager.h"
 #include "world/water/water_manager.h"
 
 namespace zoo {
@@ -61,6 +62,8 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
         {"waterData", water_data_block(saved_from(world.water_manager, &WaterManager::saved_lakes))});
     snapshot.blocks.push_back({"fixtureData", fixture_data_block(saved_from(
                                                   world.fixture_manager, &FixtureManager::saved_fixtures))});
+    snapshot.blocks.push_back({"shelterData", shelter_data_block(saved_from(
+                                                  world.shelter_manager, &ShelterManager::saved_shelters))});
     snapshot.blocks.push_back({"financeData", finance_manager().to_dict()});
     snapshot.blocks.push_back({"timeData", time_manager().to_dict()});
     snapshot.blocks.push_back({"researchData", research_manager().to_dict()});

@@ -6,6 +6,7 @@ class BuildingManager;
 class EnclosureManager;
 class FixtureManager;
 class PathManager;
+class ShelterManager;
 class WaterManager;
 
 // The game scene's world managers that a save reads and a load rebuilds; the tile layers themselves are
@@ -16,6 +17,7 @@ struct SaveWorld {
     BuildingManager* building_manager = nullptr;
     FixtureManager* fixture_manager = nullptr;
     WaterManager* water_manager = nullptr;
+    ShelterManager* shelter_manager = nullptr;
 
     bool exists() const {
         return path_manager != nullptr && enclosure_manager != nullptr && fixture_manager != nullptr;

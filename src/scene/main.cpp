@@ -34,19 +34,20 @@ Main::Main()
     load_screen_fade_.animate([this](double alpha) { load_screen_alpha_ = alpha; }, 1.0, 0.0,
                               kLoadScreenFadeSeconds, engine::Ease::LINEAR);
     load_screen_faded_ = load_screen_fade_.finished.connect([this] { start_game(); });
-    save_manager().attach_world({.path_manager = &path_manager,
-                                 .enclosure_manager = &enclosure_manager,
-                                 .building_manager = &building_manager,
-                                 .fixture_manager = &fixture_manager,
-                                 .water_manager = &water_manager});
+    save_manager().attach_world(save_world());
 }
 
 Main::~Main() {
-    save_manager().detach_world({.path_manager = &path_manager,
-                                 .enclosure_manager = &enclosure_manager,
-                                 .building_manager = &building_manager,
-                                 .fixture_manager = &fixture_manager,
-                                 .water_manager = &water_manager});
+    save_manager().detach_world(save_world());
+}
+
+SaveWorld Main::save_world() {
+    return {.path_manager = &path_manager,
+            .enclosure_manager = &enclosure_manager,
+            .building_manager = &building_manager,
+            .fixture_manager = &fixture_manager,
+            .water_manager = &water_manager,
+            .shelter_manager = &shelter_manager};
 }
 
 void Main::start_up() {

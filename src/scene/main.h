@@ -4,12 +4,14 @@
 #include "engine/signal.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
+#include "persistence/save_world.h"
 #include "services/game_manager.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_manager.h"
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
 #include "world/scenery/scenery_manager.h"
+#include "world/shelters/shelter_manager.h"
 #include "world/terrain/terrain_manager.h"
 #include "world/water/water_manager.h"
 
@@ -44,6 +46,7 @@ class Main : public GameSceneCounts {
     FixtureManager fixture_manager;
     WaterManager water_manager;
     SceneryManager scenery_manager;
+    ShelterManager shelter_manager;
 
     // The start-up sequence; it runs once, when the scene is entered, and finishes after the cover's
     // wait and fade (two seconds of game time).
@@ -76,6 +79,8 @@ class Main : public GameSceneCounts {
     bool is_money_container_visible() const { return is_money_container_visible_; }
 
   private:
+    // The managers the save reads and the load rebuilds.
+    SaveWorld save_world();
     void start_new_game();
     // The region's trees, plants and ground.
     void generate_start_map(const expedition_resource& region);

@@ -70,6 +70,7 @@ struct WorldState {
     std::vector<FixtureState> fixtures;
     std::vector<SavedLake> lakes;
     std::vector<engine::Cell> water_cells;
+    std::vector<std::string> shelters;  // record, start cell, facing and enclosure of each
 };
 WorldState world_state(Main& main) {
     WorldState state;
@@ -88,6 +89,13 @@ WorldState world_state(Main& main) {
     state.lakes = main.water_manager.saved_lakes();
     for (const engine::Cell cell : tile_map_ref().get_occupied_cells()) {
         if (tile_map_ref().is_water_tile(cell)) state.water_cells.push_back(cell);
+    }
+    for (const Shelter* shelter : main.shelter_manager.shelters()) {
+        state.shelters.push_back(shelter->shelter_res().path + " " +
+                                 std::to_string(shelter->starting_tile().x) + "," +
+                                 std::to_string(shelter->starting_tile().y) + " " +
+                                 std::to_string(static_cast<int>(shelter->direction())) + " in " +
+                                 std::to_string(shelter->enclosure() ? shelter->enclosure()->id() : 0));
     }
     return state;
 }
@@ -117,7 +125,11 @@ void build_enclosures(HeadlessRun& run, Main& main) {
         {.cells = testing::rect_cells({3, 25}, {7, 29}), .fence = fence(IdRefs::FENCE_TYPES::CONCRETE)});
     main.enclosure_manager.build_enclosure(
         {.cells = testing::rect_cells({9, 24}, {15, 29}), .fence = fence(IdRefs::FENCE_TYPES::SMALL)});
+    main.shelter_manager.build_shelter(&content_manager().shelters.at(IdRefs::SHELTERS::BIG_STABLE), {15, 28},
+                                       IdRefs::DIRECTIONS::E);
     main.enclosure_manager.remove_enclosure_cells(testing::rect_cells({12, 24}, {12, 29}));
+    main.shelter_manager.build_shelter(&content_manager().shelters.at(IdRefs::SHELTERS::WOODEN_SMALL),
+                                       {5, 27}, IdRefs::DIRECTIONS::S);
     run.play(1.0);
 }
 
@@ -170,6 +182,9 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
         ASSERT_EQ(time_manager().current_month, 4);
 
         run.finish_saving();  // the autosave of the fifth minute may still be writing: it would drop ours
+        // An empty account: the shelters still come back, since a load charges nothing.
+        finance_manager().remove_money(finance_manager().current_money(),
+                                       IdRefs::PAYMENT_REMOVE_TYPES::CONSTRUCTION);
         saved_services = services_state();
         saved_world = world_state(main);
         ASSERT_TRUE(saved_world.route.has_value());
@@ -177,6 +192,7 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
         ASSERT_EQ(saved_world.fixtures.size(), 6u) << "two on each cell: benches, then lamps at the end";
         ASSERT_EQ(saved_world.water_cells.size(), 9u);
         for (const EnclosureState& enclosure : saved_world.enclosures) EXPECT_TRUE(enclosure.gate_marked);
+        ASSERT_EQ(saved_world.shelters.size(), 2u);
         save_manager().thread_save_game();
         run.finish_saving();
         file_name = save_manager().current_save_path().filename().string();
@@ -202,6 +218,7 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
     EXPECT_EQ(world.fixtures, saved_world.fixtures) << "each on its cell and side";
     EXPECT_EQ(world.lakes, saved_world.lakes);
     EXPECT_EQ(world.water_cells, saved_world.water_cells);
+    EXPECT_EQ(world.shelters, saved_world.shelters) << "whatever the balance, in their enclosures";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_manager.h"
 #include "world/input_controller.h"
+#include "world/shelters/shelter_manager.h"
 #include "world/world_fixture.h"
 
 namespace zoo::testing {
@@ -61,13 +62,14 @@ class WorldSceneFixture : public WorldFixture {
     std::unique_ptr<EnclosureManager> enclosure_manager = std::make_unique<EnclosureManager>();
     FixtureManager fixture_manager;
     std::unique_ptr<BuildingManager> building_manager = std::make_unique<BuildingManager>(*path_manager);
+    std::unique_ptr<ShelterManager> shelter_manager = std::make_unique<ShelterManager>();
     DisplayManager display{kWindow};
     GameCamera camera{display};
     engine::OverlapWorld overlaps;
-    InputController input{
-        camera,
-        overlaps,
-        {*path_manager, *terrain_manager, *enclosure_manager, fixture_manager, building_manager.get()}};
+    InputController input{camera,
+                          overlaps,
+                          {*path_manager, *terrain_manager, *enclosure_manager, fixture_manager,
+                           building_manager.get(), shelter_manager.get()}};
 };
 
 }  // namespace zoo::testing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/engine_services.h"
 #include "core/signal_bus.h"
@@ -12,6 +13,7 @@
 #include "services/helpers.h"
 #include "services/zoo_manager.h"
 #include "world/scenery/scenery_objects.h"
+#include "world/shelters/shelter.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {
@@ -96,8 +98,14 @@ void Enclosure::update_navigation_region() {
             self->land_region_.reshape(bounds);
             self->water_region_.reshape(bounds);
         }
-        self->land_region_.rebuild([&cells](engine::Cell cell) {
-            return cells.contains(cell) && !tile_map_ref().is_water_tile(cell);
+        std::vector<engine::Cell> closed;
+        for (const Shelter* shelter : self->available_shelters_) {
+            if (!shelter->is_entereable())
+                std::ranges::copy(shelter->used_coordinates(), std::back_inserter(closed));
+        }
+        self->land_region_.rebuild([&cells, &closed](engine::Cell cell) {
+            return cells.contains(cell) && !tile_map_ref().is_water_tile(cell) &&
+                   std::ranges::find(closed, cell) == closed.end();
         });
         self->water_region_.rebuild([&cells](engine::Cell cell) { return cells.contains(cell); });
     });
@@ -127,11 +135,13 @@ void Enclosure::remove_cells(std::span<const engine::Cell> cells, bool remove_al
     if (remove_all) cells = cells_.ordered();
     const std::vector<engine::Cell> dropped(cells.begin(), cells.end());
     cells_.remove(dropped);
+    remove_shelters_on(dropped);
     if (cells_.empty()) {
         remove_enclosure();
         return;
     }
     split_if_apart();
+    hand_over_split_off_shelters();
     follow_new_shape();
     enclosure_area_changed.emit();
 }
@@ -178,6 +188,49 @@ void Enclosure::split_if_apart() {
     for (std::size_t part = 1; part < parts.size(); ++part) {
         engine::log_line("create sibling");
         signal_bus().create_enclosure.emit(parts[part], fence_res_, fence_.paid_cells_among(parts[part]));
+    }
+}
+
+void Enclosure::add_shelter(Shelter& shelter) {
+    available_shelters_.push_back(&shelter);
+    shelter.set_enclosure(this);
+    highest_shelter_level_ = std::max(highest_shelter_level_, shelter.shelter_level());
+    enclosure_stats_updated.emit();
+}
+
+void Enclosure::remove_shelter(Shelter& shelter) {
+    std::erase(available_shelters_, &shelter);
+    highest_shelter_level_ = 0;
+    for (const Shelter* left : available_shelters_)
+        highest_shelter_level_ = std::max(highest_shelter_level_, left->shelter_level());
+    enclosure_stats_updated.emit();
+}
+
+void Enclosure::hand_over_shelters(Enclosure& next) {
+    for (Shelter* shelter : std::vector<Shelter*>(available_shelters_)) move_shelter(*shelter, next);
+}
+
+void Enclosure::move_shelter(Shelter& shelter, Enclosure& next) {
+    remove_shelter(shelter);
+    next.add_shelter(shelter);
+}
+
+// Each shelter standing on a dropped cell is taken away once.
+void Enclosure::remove_shelters_on(std::span<const engine::Cell> cells) {
+    for (Shelter* shelter : std::vector<Shelter*>(available_shelters_)) {
+        if (shelter->covers_any(cells)) shelter->remove_building();
+    }
+}
+
+// After a split, a shelter on a part that left goes with the enclosure made from that part.
+void Enclosure::hand_over_split_off_shelters() {
+    for (Shelter* shelter : std::vector<Shelter*>(available_shelters_)) {
+        if (cells_.contains(shelter->starting_tile())) continue;
+        if (Enclosure* holder = tile_map_ref().get_enclosure_by_cell(shelter->starting_tile())) {
+            move_shelter(*shelter, *holder);
+        } else {
+            shelter->remove_building();
+        }
     }
 }
 

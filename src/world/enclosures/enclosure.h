@@ -19,6 +19,8 @@
 
 namespace zoo {
 
+class Shelter;
+
 // A fenced enclosure of the zoo, owned by the enclosure manager: its cells, its fence and gate, and where
 // visitors stand to watch it. It keeps its entry in the zoo's registry current.
 class Enclosure : public engine::Object {
@@ -89,8 +91,17 @@ class Enclosure : public engine::Object {
     // The same count, at the end of the step (of an enclosure still there then).
     void recount_at_end_of_step();
     // While the game runs, both navigation areas are rebuilt at the end of the step: the land one over the
-    // cells no lake covers, the water one over all of them.
+    // cells that neither a lake nor a shelter animals cannot enter covers, the water one over all of them.
     void update_navigation_region();
+
+    // The shelters built inside: listing one keeps the highest level among them and announces the new
+    // statistics at once.
+    void add_shelter(Shelter& shelter);
+    void remove_shelter(Shelter& shelter);
+    // Every shelter moves into `next`, as when a merge absorbs this enclosure.
+    void hand_over_shelters(Enclosure& next);
+    const std::vector<Shelter*>& available_shelters() const { return available_shelters_; }
+    int highest_shelter_level() const { return highest_shelter_level_; }
 
     // The zookeepers' queue: joining (once) or leaving it forgets the zookeeper on the way.
     void add_to_work_queue();
@@ -139,6 +150,9 @@ class Enclosure : public engine::Object {
     void follow_new_shape();
     void paint_enclosure_tiles();
     void split_if_apart();
+    void remove_shelters_on(std::span<const engine::Cell> cells);
+    void hand_over_split_off_shelters();
+    void move_shelter(Shelter& shelter, Enclosure& next);
 
     int id_ = 0;
     bool removed_ = false;
@@ -158,6 +172,8 @@ class Enclosure : public engine::Object {
     EnclosureTrees enclosure_trees_;
     double vegetation_coverage_ = 0.0;
     bool water_availability_ = false;
+    std::vector<Shelter*> available_shelters_;
+    int highest_shelter_level_ = 0;
     engine::NavGrid land_region_;
     engine::NavGrid water_region_;
     engine::Timer settle_timer_;    // after a change of cells: the count and the navigation areas

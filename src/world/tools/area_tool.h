@@ -12,6 +12,7 @@ class BuildingManager;
 class EnclosureManager;
 class FixtureManager;
 class PathManager;
+class ShelterManager;
 class TerrainManager;
 
 // The world managers that the construction tools build with.
@@ -21,6 +22,7 @@ struct ToolTargets {
     EnclosureManager& enclosure_manager;
     FixtureManager& fixture_manager;
     BuildingManager* building_manager = nullptr;  // none: buildings are previewed, never built
+    ShelterManager* shelter_manager = nullptr;
 };
 
 // The tools that drag a rectangle of cells (paths, enclosures, ground and paint) and the bulldozers that

@@ -9,6 +9,7 @@
 #include "core/content/records/shelter_resource.h"
 #include "core/signal_bus.h"
 #include "services/helpers.h"
+#include "world/shelters/shelter_manager.h"
 #include "world/tile_map_ref.h"
 #include "world/tools/area_tool.h"
 #include "world/tools/tool_groups.h"
@@ -90,10 +91,13 @@ void FootprintTool::build(const ToolTargets& targets) {
     const std::optional<Placement> placed = can_build() ? placement_ : std::nullopt;
     drop();
     if (!placed) return;
-    // The shelter and scenery managers commit their placements here once they exist.
-    const auto* building = dynamic_cast<const building_resource*>(placed->record);
-    if (building && targets.building_manager)
+    // The scenery manager commits decorations here once it takes them.
+    if (const auto* building = dynamic_cast<const building_resource*>(placed->record);
+        building && targets.building_manager)
         targets.building_manager->build_building(building, placed->start, building_direction_);
+    if (const auto* shelter = dynamic_cast<const shelter_resource*>(placed->record);
+        shelter && targets.shelter_manager)
+        targets.shelter_manager->build_shelter(shelter, placed->start, building_direction_);
 }
 
 void FootprintTool::keep_only(TOOLS tool, const ToolData& data) {

@@ -9,6 +9,7 @@
 #include "core/content/records/building_resource.h"
 #include "core/content/records/decoration_resource.h"
 #include "core/content/records/shelter_resource.h"
+#include "core/content_manager.h"
 #include "services/helpers.h"
 #include "world/tools/tool_scene_fixture.h"
 
@@ -254,6 +255,27 @@ TEST_P(FootprintValidity, PaintsTheFacingOrRedAndEnablesBuildWhenValid) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FootprintValidity, ::testing::ValuesIn(kFootprintCases),
                          [](const ::testing::TestParamInfo<FootprintCase>& shot) { return shot.param.name; });
+
+TEST_F(FootprintTools, BuildPlacesTheShelterWhereAndHowItWasPreviewed) {
+    enclosure_manager->build_enclosure(
+        {.cells = rect_cells({-4, -4}, {3, 3}), .fence = &*content_manager().fences.begin()});
+    const shelter_resource& hut = content_manager().shelters.at(IdRefs::SHELTERS::WOODEN_SMALL);
+    select_tool(TOOLS::SHELTER, &hut);
+    tap({1, 1});
+    signal_bus().rotate_building.emit();
+    const DIRECTIONS facing = input.footprint_tool().building_direction();
+    signal_bus().building_built.emit();
+    ASSERT_EQ(shelter_manager->shelters().size(), 1u);
+    const Shelter& shelter = *shelter_manager->shelters().front();
+    EXPECT_EQ(shelter.starting_tile(), (Cell{1, 1}));
+    EXPECT_EQ(shelter.direction(), facing);
+    EXPECT_EQ(shelter.used_coordinates(), Helpers::get_building_cells(hut.size, {1, 1}, facing));
+
+    select_tool(TOOLS::SHELTER, &hut);
+    tap({10, 10});  // outside every enclosure: an invalid preview builds nothing
+    signal_bus().building_built.emit();
+    EXPECT_EQ(shelter_manager->shelters().size(), 1u);
+}
 
 }  // namespace
 }  // namespace zoo::testing
