@@ -153,10 +153,7 @@ engine::Sprite SceneryDrawing::make_sprite(const SceneryObject& object, int leve
     const double scale = detail_scale(level);
     const CachedTexture& frame =
         textures_.get(look_key(object, level), [&] { return draw_frame(object, scale); });
-    return {.texture = frame.texture,
-            .source = {0, 0, frame.width, frame.height},
-            .position = Vec2{} - frame_of(object.type).foot,
-            .size = Vec2{static_cast<double>(frame.width), static_cast<double>(frame.height)} / scale};
+    return frame.opaque_sprite(Vec2{} - frame_of(object.type).foot, scale);
 }
 
 }  // namespace zoo
