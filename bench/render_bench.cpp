@@ -160,6 +160,51 @@ void render_frame_of_the_whole_scenery_zoo(benchmark::State& state) {
 }
 BENCHMARK(render_frame_of_the_whole_scenery_zoo)->Unit(benchmark::kMillisecond);
 
+// What the scenery's gathering takes of a frame of the fullest zoo, its pictures made: every piece tested
+// against the view, those in view put in the frame's list. The argument is the zoom step; -1 puts the whole
+// map in view.
+void gather_scenery_of_a_frame(benchmark::State& state) {
+    bench::SceneryZoo zoo;
+    platform::OffscreenTarget target(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    zoo::SceneryDrawing scenery(target.canvas());
+    const int step = static_cast<int>(state.range(0));
+    const engine::View view = step < 0 ? engine::View::centred_on({0.0, 0.0}, kScreen, kWholeMapZoom)
+                                       : view_at_step({0.0, 0.0}, step);
+    const auto gather = [&] {
+        scenery.gather(zoo.scenery(), zoo::visible_world_rect(view, kScreen),
+                       zoo::WorldRenderer::detail_level(view));
+    };
+    gather();
+    for (auto _ : state) {
+        gather();
+        benchmark::DoNotOptimize(scenery.sprites().data());
+    }
+    state.counters["scenery_sprites"] = static_cast<double>(scenery.sprites().size());
+    state.SetLabel("target <= 0.2 ms of the 8 ms frame");
+}
+BENCHMARK(gather_scenery_of_a_frame)->Arg(kFarthestStep)->Arg(-1)->Unit(benchmark::kMicrosecond);
+
+// The gathering of the frame after a piece came: the pieces and their looks taken anew. Each iteration
+// sets down one more rock on the fullest zoo.
+void gather_scenery_after_a_piece_came(benchmark::State& state) {
+    bench::SceneryZoo zoo;
+    platform::OffscreenTarget target(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    zoo::SceneryDrawing scenery(target.canvas());
+    const engine::View view = bench::farthest_view(kScreen);
+    const zoo::WorldRect rect = zoo::visible_world_rect(view, kScreen);
+    const int level = zoo::WorldRenderer::detail_level(view);
+    const zoo::rock_resource& rock = *zoo::content_manager().rocks.begin();
+    scenery.gather(zoo.scenery(), rect, level);
+    for (auto _ : state) {
+        state.PauseTiming();
+        zoo.scenery().place_rock({0.0, 0.0}, &rock, 1);
+        state.ResumeTiming();
+        scenery.gather(zoo.scenery(), rect, level);
+    }
+    state.SetLabel("target <= 1 ms of the 8 ms frame");
+}
+BENCHMARK(gather_scenery_after_a_piece_came)->Unit(benchmark::kMicrosecond);
+
 // The frame after an enclosure over the whole square comes (or goes) at the farthest zoom: the enclosures'
 // ground is gathered anew and the ground's pictures it shows in are made again, as far as the frame's time
 // for them allows (the frames until all of them are made, counted).
