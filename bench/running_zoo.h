@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <vector>
 
+#include "bench_services.h"
 #include "core/content_manager.h"
 #include "engine/log.h"
 #include "scene/main.h"
@@ -24,7 +24,7 @@ class RunningZoo {
     static constexpr int kPathSpacing = 6;
     static constexpr int kEnclosureSpacing = 3;
 
-    RunningZoo() : services_(options()) {
+    RunningZoo() : services_(services_options("zoo-bench-running")) {
         zoo::GameManager& game = zoo::game_manager();
         game.is_load_game = false;
         game.is_new_game = true;
@@ -42,14 +42,6 @@ class RunningZoo {
     zoo::Main& main() { return main_; }
 
   private:
-    static zoo::Services::Options options() {
-        zoo::Services::Options options;
-        options.seed = 7;
-        options.user_folders =
-            engine::UserFolders::rooted_at(std::filesystem::temp_directory_path() / "zoo-bench-running");
-        return options;
-    }
-
     void lay_paths_and_paint() {
         std::vector<engine::Cell> paths;
         std::vector<engine::Cell> ground;
