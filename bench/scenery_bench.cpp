@@ -8,6 +8,7 @@
 #include "engine/game_clock.h"
 #include "scene/services.h"
 #include "world/paths/path_manager.h"
+#include "world/scenery/scenery_data.h"
 #include "world/scenery/scenery_manager.h"
 
 namespace {
@@ -42,5 +43,17 @@ void scatter_of_a_new_savanna_zoo(benchmark::State& state) {
     state.SetLabel("target <= 50 ms");
 }
 BENCHMARK(scatter_of_a_new_savanna_zoo)->Unit(benchmark::kMillisecond);
+
+// The save's main-thread part for the same zoo's scenery: the pieces copied into plain values and made
+// into the "sceneryData" block.
+void scenery_block_of_a_new_savanna_zoo(benchmark::State& state) {
+    zoo::Services services(options());
+    zoo::SceneryManager scenery;
+    scenery.generate_random_map(zoo::content_manager().expeditions.at(zoo::IdRefs::EXPEDITIONS::SAVANNA));
+    for (auto _ : state) benchmark::DoNotOptimize(zoo::scenery_data_block(scenery.saved_scenery()));
+    state.counters["pieces"] = static_cast<double>(scenery.objects().size());
+    state.SetLabel("target <= 1 ms of the 2 ms main-thread save");
+}
+BENCHMARK(scenery_block_of_a_new_savanna_zoo)->Unit(benchmark::kMillisecond);
 
 }  // namespace

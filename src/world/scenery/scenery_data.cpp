@@ -22,6 +22,7 @@ constexpr std::string_view kContext = "sceneryData";
 // Far beyond the zoo's square, yet whole pixels of it still fit an int.
 constexpr double kFarthestCoordinate = 1e6;
 constexpr int kHighestTreeRow = 1000;
+constexpr std::size_t kMostFields = 5;
 
 // Why an entry is skipped, or none.
 using Fault = std::optional<std::string_view>;
@@ -98,20 +99,28 @@ std::optional<LoadedScenery> scenery_from(const engine::Json& entry, const Conte
     return loaded;
 }
 
+// Its fields appended one by one: a large zoo has thousands of pieces, and a brace list would build a
+// small array for each field first.
+engine::Json entry_of(const SavedScenery& object) {
+    engine::Json entry = engine::Json::object();
+    auto& fields = entry.get_ref<engine::Json::object_t&>();
+    fields.reserve(kMostFields);
+    fields.emplace_back("scenery_type", static_cast<int>(object.scenery_type));
+    fields.emplace_back("x_pos", object.position.x);
+    fields.emplace_back("y_pos", object.position.y);
+    fields.emplace_back("res", object.res);
+    if (object.atlas_y) fields.emplace_back("atlas_y", *object.atlas_y);
+    if (object.random_y) fields.emplace_back("random_y", *object.random_y);
+    if (object.direction) fields.emplace_back("direction", static_cast<int>(*object.direction));
+    return entry;
+}
+
 }  // namespace
 
 engine::Json scenery_data_block(std::span<const SavedScenery> scenery) {
     std::vector<engine::Json> entries;
-    for (const SavedScenery& object : scenery) {
-        engine::Json entry = {{"scenery_type", static_cast<int>(object.scenery_type)},
-                              {"x_pos", object.position.x},
-                              {"y_pos", object.position.y},
-                              {"res", object.res}};
-        if (object.atlas_y) entry["atlas_y"] = *object.atlas_y;
-        if (object.random_y) entry["random_y"] = *object.random_y;
-        if (object.direction) entry["direction"] = static_cast<int>(*object.direction);
-        entries.push_back(std::move(entry));
-    }
+    entries.reserve(scenery.size());
+    for (const SavedScenery& object : scenery) entries.push_back(entry_of(object));
     return numbered_object(std::move(entries));
 }
 
