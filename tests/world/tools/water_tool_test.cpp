@@ -94,5 +94,16 @@ TEST_F(WaterToolTest, ASecondFingerDropsTheOutline) {
     EXPECT_EQ(water_cells(), 0u);
 }
 
+TEST_F(WaterToolTest, AReleaseOnTheCancelAreaMakesNoLake) {
+    draw_through(ring());
+    signal_bus().cancel_placement_entered.emit(true);
+    move_to(screen_of({6, -6}));
+    release(screen_of({6, -6}));
+    EXPECT_TRUE(water_manager.lakes().empty());
+    EXPECT_FALSE(input.water_tool().is_placing_water());
+    EXPECT_TRUE(water_manager.placeholder().points.empty());
+    EXPECT_TRUE(tooltips.empty());
+}
+
 }  // namespace
 }  // namespace zoo::testing
