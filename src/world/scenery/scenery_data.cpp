@@ -21,8 +21,9 @@ using IdRefs::SCENERY_TYPES;
 constexpr std::string_view kContext = "sceneryData";
 // Far beyond the zoo's square, yet whole pixels of it still fit an int.
 constexpr double kFarthestCoordinate = 1e6;
+// A row no tree sheet reaches: a larger one is damage, not a look.
 constexpr int kHighestTreeRow = 1000;
-constexpr std::size_t kMostFields = 5;
+constexpr std::size_t kMostFields = 5;  // kind, position, record and a row or facing
 
 // Why an entry is skipped, or none.
 using Fault = std::optional<std::string_view>;
