@@ -7,6 +7,7 @@
 #include "world/fixtures/fixture_manager.h"
 #include "world/paths/path_manager.h"
 #include "world/paths/peep_navigation.h"
+#include "world/scenery/scenery_manager.h"
 #include "world/terrain/terrain_manager.h"
 
 #include <fstream>
@@ -39,9 +40,11 @@ void load_save(std::string_view bytes) {
     PeepNavigation peep_navigation;
     EnclosureManager enclosure_manager;
     FixtureManager fixture_manager;
+    SceneryManager scenery_manager;
     const SaveWorld world{.path_manager = &path_manager,
                           .enclosure_manager = &enclosure_manager,
-                          .fixture_manager = &fixture_manager};
+                          .fixture_manager = &fixture_manager,
+                          .scenery_manager = &scenery_manager};
     save_manager().attach_world(world);
     save_manager().set_save_file(kSaveName);
     save_manager().load_game();

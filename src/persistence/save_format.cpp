@@ -21,10 +21,13 @@ void collect_non_finite(const engine::Json& value, const std::string& where,
 
 }  // namespace
 
+// The keys are new by construction, so they are appended without the ordered map's search for each one.
 engine::Json numbered_object(std::vector<engine::Json> records) {
     engine::Json object = engine::Json::object();
+    auto& entries = object.get_ref<engine::Json::object_t&>();
+    entries.reserve(records.size());
     for (std::size_t index = 0; index < records.size(); ++index)
-        object[std::to_string(index + 1)] = std::move(records[index]);
+        entries.emplace_back(std::to_string(index + 1), std::move(records[index]));
     return object;
 }
 

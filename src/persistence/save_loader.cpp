@@ -19,6 +19,7 @@
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_data.h"
 #include "world/fixtures/fixture_manager.h"
+#include "world/scenery/scenery_data.h"
 #include "world/shelters/shelter_manager.h"
 #include "world/tile_map_ref.h"
 #include "world/tilemap_data.h"
@@ -35,6 +36,7 @@ constexpr std::string_view kFixtureKey = "fixtureData";
 constexpr std::string_view kWaterKey = "waterData";
 constexpr std::string_view kBuildingKey = "buildingData";
 constexpr std::string_view kShelterKey = "shelterData";
+constexpr std::string_view kSceneryKey = "sceneryData";
 
 // One block's place in the load: its key, the phase's log line (empty for none), how it is restored, and
 // what stands in for it when the file lacks it (null for nothing).
@@ -97,6 +99,10 @@ void load_save_document(const engine::Json& data, const SaveWorld& world) {
         world.enclosure_manager->restore_enclosures(read_enclosure_data(*enclosures, content_manager()));
     if (const auto shelters = data.find(kShelterKey); shelters != data.end() && world.shelter_manager)
         world.shelter_manager->restore_shelters(read_shelter_data(*shelters, content_manager()));
+    if (const auto scenery = data.find(kSceneryKey); scenery != data.end() && world.scenery_manager) {
+        for (const LoadedScenery& object : read_scenery_data(*scenery, content_manager()))
+            world.scenery_manager->on_load_scenery(object.scenery_type, object.res, object.data);
+    }
     if (const auto fixtures = data.find(kFixtureKey); fixtures != data.end())
         world.fixture_manager->restore_fixtures(read_fixture_data(*fixtures, content_manager()));
     if (const auto lakes = data.find(kWaterKey); lakes != data.end() && world.water_manager) {

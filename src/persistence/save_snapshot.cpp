@@ -17,6 +17,7 @@
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_data.h"
 #include "world/fixtures/fixture_manager.h"
+#include "world/scenery/scenery_data.h"
 #include "world/shelters/shelter_manager.h"
 #include "world/water/water_manager.h"
 
@@ -54,6 +55,8 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
     snapshot.blocks.push_back(
         {"enclosureData",
          enclosure_data_block(saved_from(world.enclosure_manager, &EnclosureManager::saved_enclosures))});
+    snapshot.blocks.push_back({"sceneryData", scenery_data_block(saved_from(
+                                                  world.scenery_manager, &SceneryManager::saved_scenery))});
     snapshot.blocks.push_back({"zoo_manager_data", zoo_manager().to_dict()});
     snapshot.blocks.push_back(
         {"buildingData",

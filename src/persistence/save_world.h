@@ -6,6 +6,7 @@ class BuildingManager;
 class EnclosureManager;
 class FixtureManager;
 class PathManager;
+class SceneryManager;
 class ShelterManager;
 class WaterManager;
 
@@ -18,6 +19,7 @@ struct SaveWorld {
     FixtureManager* fixture_manager = nullptr;
     WaterManager* water_manager = nullptr;
     ShelterManager* shelter_manager = nullptr;
+    SceneryManager* scenery_manager = nullptr;
 
     bool exists() const {
         return path_manager != nullptr && enclosure_manager != nullptr && fixture_manager != nullptr;

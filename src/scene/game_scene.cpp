@@ -25,7 +25,7 @@ GameScene::GameScene()
     : camera(display_manager()),
       input(camera, overlaps,
             {main.path_manager, main.terrain_manager, main.enclosure_manager, main.fixture_manager,
-             &main.building_manager, &main.shelter_manager}),
+             &main.building_manager, &main.shelter_manager, &main.scenery_manager, &main.water_manager}),
       in_game_screen(display_manager()),
       popups(display_manager(), popup_templates()),
       floating_texts([this] { return input.touch_start_global_pos(); }),

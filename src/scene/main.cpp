@@ -37,9 +37,7 @@ Main::Main()
     save_manager().attach_world(save_world());
 }
 
-Main::~Main() {
-    save_manager().detach_world(save_world());
-}
+Main::~Main() { save_manager().detach_world(save_world()); }
 
 SaveWorld Main::save_world() {
     return {.path_manager = &path_manager,
@@ -47,7 +45,8 @@ SaveWorld Main::save_world() {
             .building_manager = &building_manager,
             .fixture_manager = &fixture_manager,
             .water_manager = &water_manager,
-            .shelter_manager = &shelter_manager};
+            .shelter_manager = &shelter_manager,
+            .scenery_manager = &scenery_manager};
 }
 
 void Main::start_up() {

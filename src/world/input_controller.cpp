@@ -40,6 +40,7 @@ InputController::InputController(GameCamera& camera, engine::OverlapWorld& overl
       overlaps_(overlaps),
       targets_(targets),
       area_tool_(targets),
+      water_tool_(targets.water_manager),
       bulldozer_(overlaps),
       x_camera_threshhold_(camera.visible_size().x * kEdgeScrollShare),
       y_camera_threshhold_(camera.visible_size().y * kEdgeScrollShare),
@@ -112,6 +113,7 @@ void InputController::on_press(const engine::TouchPress& press) {
         // A second finger turns the gesture into a camera gesture and drops the placement in progress.
         two_tap_camera_mode_ = true;
         area_tool_.clear();
+        water_tool_.drop();
         clear_highlight(true);
     }
 }
@@ -213,6 +215,8 @@ void InputController::handle_selection(const InputEvent& event) {
 }
 
 void InputController::tool_input(const InputEvent& event) {
+    if (std::holds_alternative<engine::TouchPress>(event) && current_tool_ == TOOLS::WATER)
+        water_tool_.start(touch_start_global_pos_);
     if (std::holds_alternative<engine::TouchDrag>(event) && is_pressing_) tool_drag();
     if (std::holds_alternative<engine::TouchRelease>(event)) tool_release();
 }
@@ -220,7 +224,9 @@ void InputController::tool_input(const InputEvent& event) {
 // The area tools raise no `ui_visibility` with false: the in-game screen takes a hidden interface for an
 // open screen and would drop the tool in the middle of its drag.
 void InputController::tool_drag() {
-    if (!drag_in_playable_area() || pressing_canceled_) return;
+    if (pressing_canceled_) return;
+    if (current_tool_ == TOOLS::WATER) water_tool_.extend(touch_current_global_pos_);
+    if (!drag_in_playable_area()) return;
     if (AreaTool::handles(current_tool_))
         area_tool_.highlight_area(current_tool_, touch_start_global_pos_, touch_current_global_pos_);
     if (Bulldozer::sweeps(current_tool_)) bulldozer_.move_to(touch_current_global_pos_);
@@ -235,6 +241,8 @@ void InputController::tool_release() {
     signal_bus().ui_visibility.emit(true);
     if (AreaTool::handles(current_tool_)) {
         area_release();
+    } else if (current_tool_ == TOOLS::WATER) {
+        water_tool_.finish();
     } else if (Bulldozer::sweeps(current_tool_)) {
         clear_highlight(true);
         bulldozer_.release(current_tool_);
@@ -288,6 +296,7 @@ void InputController::apply_tool(TOOLS tool, const std::optional<ToolData>& data
     if (data && !data->empty()) tool_data_ = *data;
     current_tool_ = tool;
     footprint_tool_.keep_only(tool, tool_data_);
+    if (tool != TOOLS::WATER) water_tool_.drop();
     bulldozer_.set_bulldozer_filters(tool);
 }
 
@@ -296,11 +305,13 @@ void InputController::deselect_tool() {
     current_tool_ = TOOLS::NONE;
     free_camera_mode_ = false;
     footprint_tool_.drop();
+    water_tool_.drop();
     clear_highlight(true);
 }
 
 void InputController::on_cancel_placement() {
     area_tool_.clear();
+    water_tool_.drop();
     clear_highlight(true);
     pressing_canceled_ = false;
 }

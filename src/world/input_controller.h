@@ -16,6 +16,7 @@
 #include "world/tools/area_tool.h"
 #include "world/tools/bulldozer.h"
 #include "world/tools/footprint_tool.h"
+#include "world/tools/water_tool.h"
 
 namespace zoo {
 
@@ -83,6 +84,8 @@ class InputController : public engine::Object {
     // The footprint being placed; its `build_allowed` enables the in-game screen's Build button.
     FootprintTool& footprint_tool() { return footprint_tool_; }
     const FootprintTool& footprint_tool() const { return footprint_tool_; }
+    // The lake outline being drawn with the water tool.
+    const WaterTool& water_tool() const { return water_tool_; }
 
     // Handled by the game camera.
     engine::Signal<int> zoom_camera;                        // +1 in, -1 out
@@ -113,6 +116,7 @@ class InputController : public engine::Object {
     ToolTargets targets_;
     AreaTool area_tool_;
     FootprintTool footprint_tool_;
+    WaterTool water_tool_;
     Bulldozer bulldozer_;
 
     TOOLS current_tool_ = TOOLS::NONE;

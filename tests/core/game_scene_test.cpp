@@ -7,6 +7,7 @@
 
 #include "core/new_zoo.h"
 #include "services/helpers.h"
+#include "world/world_fixture.h"
 
 namespace zoo::testing {
 namespace {
@@ -119,6 +120,44 @@ TEST_F(GameSceneTest, TheBuildButtonIsEnabledOnlyForAValidFootprint) {
     scene_->in_game_screen.on_build_pressed();
     EXPECT_FALSE(scene_->in_game_screen.is_build_button_enabled());
     EXPECT_EQ(scene_->input.current_tool(), IdRefs::TOOLS::NONE);
+}
+
+TEST_F(GameSceneTest, TheSceneryAndWaterToolsBuildThroughTheScene) {
+    const auto all_free = [](Cell from, Cell to) {
+        return std::ranges::none_of(rect_cells(from, to), [](Cell cell) {
+            return tile_map_ref().is_occupied_tile(cell) || tile_map_ref().is_enclosure_tile(cell);
+        });
+    };
+    Cell corner{0, 0};  // of a free block of 4 x 4 cells, and a free cell beside it
+    while (!all_free(corner, corner + Cell{5, 3})) corner.x += 1;
+    const auto tap = [&](Cell cell) {
+        route(engine::TouchPress{0, screen_of(cell)});
+        route(engine::TouchRelease{0, screen_of(cell)});
+    };
+    const std::size_t trees = scene_->main.scenery_manager.objects_of<SceneryTree>().size();
+
+    signal_bus().tool_selected.emit(IdRefs::TOOLS::TREE,
+                                    ToolData{.selected_res = &*content_manager().trees.begin()});
+    tap(corner + Cell{5, 0});
+    EXPECT_EQ(scene_->main.scenery_manager.objects_of<SceneryTree>().size(), trees + 1);
+
+    scene_->in_game_screen.on_build_mode_button_toggled(true);
+    signal_bus().tool_selected.emit(IdRefs::TOOLS::DECORATION,
+                                    ToolData{.selected_res = &*content_manager().decoration.begin()});
+    tap(corner + Cell{5, 3});
+    scene_->in_game_screen.on_build_pressed();
+    EXPECT_EQ(tile_map_ref().get_tile_type(corner + Cell{5, 3}), TileMapRef::TILES::DECORATION);
+
+    signal_bus().tool_selected.emit(IdRefs::TOOLS::WATER,
+                                    ToolData{.selected_res = &*content_manager().lakes.begin()});
+    const Cell ring[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2},
+                         {3, 3}, {2, 3}, {1, 3}, {0, 3}, {0, 2}, {0, 1}};
+    route(engine::TouchPress{0, screen_of(corner)});
+    for (const Cell step : ring) route(engine::TouchDrag{0, screen_of(corner + step)});
+    route(engine::TouchRelease{0, screen_of(corner + ring[11])});
+    frames(2);
+    ASSERT_EQ(scene_->main.water_manager.lakes().size(), 1u);
+    EXPECT_EQ(scene_->main.water_manager.lakes().front()->cells().size(), 16u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "services/zoo_manager.h"
 #include "support/headless_run.h"
 #include "support/temp_folder.h"
+#include "world/scenery/scenery_manager.h"
 #include "world/tile_map_ref.h"
 #include "world/tilemap_data.h"
 #include "world/water/water_manager.h"
@@ -71,6 +74,9 @@ struct WorldState {
     std::vector<SavedLake> lakes;
     std::vector<engine::Cell> water_cells;
     std::vector<std::string> shelters;  // record, start cell, facing and enclosure of each
+    std::vector<SavedScenery> scenery;  // in whole pixels, as a load gives them back
+    std::size_t trees_listed = 0;       // trees in the grid's per-cell lists
+    std::vector<engine::Cell> decoration_cells;
 };
 WorldState world_state(Main& main) {
     WorldState state;
@@ -97,7 +103,34 @@ WorldState world_state(Main& main) {
                                  std::to_string(static_cast<int>(shelter->direction())) + " in " +
                                  std::to_string(shelter->enclosure() ? shelter->enclosure()->id() : 0));
     }
+    for (SavedScenery& object : main.scenery_manager.saved_scenery()) {
+        object.position = {std::trunc(object.position.x), std::trunc(object.position.y)};
+        state.scenery.push_back(std::move(object));
+    }
+    for (const SceneryTree* tree : main.scenery_manager.objects_of<SceneryTree>()) {
+        for (const engine::Handle<engine::Object>& listed : tile_map_ref().get_trees(tree->tile))
+            state.trees_listed += listed.get() == tree ? 1 : 0;
+    }
+    for (const engine::Cell cell : tile_map_ref().get_occupied_cells()) {
+        if (tile_map_ref().get_tile_type(cell) == TileMapRef::TILES::DECORATION)
+            state.decoration_cells.push_back(cell);
+    }
     return state;
+}
+
+// Two trees on one cell, plants, a rock on the L's path and a decoration, west of the enclosures.
+void place_scenery(Main& main) {
+    const auto at = [](engine::Cell cell) { return TileMapRef::cell_to_position(cell); };
+    const auto& records = content_manager();
+    const tree_resource* acacia = &records.trees.at(IdRefs::TREE_SPECIES::ACACIA);
+    main.scenery_manager.place_tree(at({-5, 30}), acacia);
+    main.scenery_manager.place_tree(at({-5, 30}) + engine::Vec2{10.0, 4.0}, acacia);
+    for (const int y : {31, 32, 33})
+        main.scenery_manager.place_vegetation(
+            at({-5, y}), &records.vegetation.at(IdRefs::VEGETATION_SPECIES::SAVANNA_GRASS));
+    main.scenery_manager.place_rock(at({kRouteStart.x, 40}), &records.rocks.at(1));
+    main.scenery_manager.place_decoration(
+        at({-7, 30}), &records.decoration.at(IdRefs::DECORATIONS::DEER_STATUE), IdRefs::DIRECTIONS::W);
 }
 
 // Benches along the L's long side and lamps at its end.
@@ -176,6 +209,7 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
                                            content_manager().terrains.at(IdRefs::TERRAIN_TYPES::SAND));
         build_enclosures(run, main);
         place_fixtures(main);
+        place_scenery(main);
         ASSERT_NE(main.water_manager.create_water_body(lake_outline_points()), nullptr);
         finance_manager().create_loan(5000.0);
         run.play(3 * TimeManager::default_month_time + 10.0);
@@ -193,6 +227,8 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
         ASSERT_EQ(saved_world.water_cells.size(), 9u);
         for (const EnclosureState& enclosure : saved_world.enclosures) EXPECT_TRUE(enclosure.gate_marked);
         ASSERT_EQ(saved_world.shelters.size(), 2u);
+        ASSERT_GT(saved_world.scenery.size(), 1000u) << "the new zoo's plants and trees, and ours";
+        ASSERT_EQ(saved_world.decoration_cells, (std::vector<engine::Cell>{{-7, 30}}));
         save_manager().thread_save_game();
         run.finish_saving();
         file_name = save_manager().current_save_path().filename().string();
@@ -219,6 +255,9 @@ TEST(SaveRoundTrip, ANewZooComesBackFromItsFileInAFreshProgram) {
     EXPECT_EQ(world.lakes, saved_world.lakes);
     EXPECT_EQ(world.water_cells, saved_world.water_cells);
     EXPECT_EQ(world.shelters, saved_world.shelters) << "whatever the balance, in their enclosures";
+    EXPECT_EQ(world.scenery, saved_world.scenery) << "kinds, records, rows and facing, in order";
+    EXPECT_EQ(world.trees_listed, saved_world.trees_listed);
+    EXPECT_EQ(world.decoration_cells, saved_world.decoration_cells);
 }
 
 }  // namespace

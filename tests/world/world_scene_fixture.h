@@ -11,7 +11,9 @@
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_manager.h"
 #include "world/input_controller.h"
+#include "world/scenery/scenery_manager.h"
 #include "world/shelters/shelter_manager.h"
+#include "world/water/water_manager.h"
 #include "world/world_fixture.h"
 
 namespace zoo::testing {
@@ -73,10 +75,13 @@ class WorldSceneFixture : public WorldFixture {
     DisplayManager display{kWindow};
     GameCamera camera{display};
     engine::OverlapWorld overlaps;
+    // After the overlap world, which their objects' areas leave as they go.
+    WaterManager water_manager;
+    SceneryManager scenery;
     InputController input{camera,
                           overlaps,
                           {*path_manager, *terrain_manager, *enclosure_manager, fixture_manager,
-                           building_manager.get(), shelter_manager.get()}};
+                           building_manager.get(), shelter_manager.get(), &scenery, &water_manager}};
 };
 
 }  // namespace zoo::testing

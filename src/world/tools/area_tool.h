@@ -12,8 +12,10 @@ class BuildingManager;
 class EnclosureManager;
 class FixtureManager;
 class PathManager;
+class SceneryManager;
 class ShelterManager;
 class TerrainManager;
+class WaterManager;
 
 // The world managers that the construction tools build with.
 struct ToolTargets {
@@ -23,6 +25,8 @@ struct ToolTargets {
     FixtureManager& fixture_manager;
     BuildingManager* building_manager = nullptr;  // none: buildings are previewed, never built
     ShelterManager* shelter_manager = nullptr;
+    SceneryManager* scenery_manager = nullptr;
+    WaterManager* water_manager = nullptr;
 };
 
 // The tools that drag a rectangle of cells (paths, enclosures, ground and paint) and the bulldozers that

@@ -9,6 +9,7 @@
 #include "core/content/records/shelter_resource.h"
 #include "core/signal_bus.h"
 #include "services/helpers.h"
+#include "world/scenery/scenery_manager.h"
 #include "world/shelters/shelter_manager.h"
 #include "world/tile_map_ref.h"
 #include "world/tools/area_tool.h"
@@ -58,7 +59,10 @@ HIGHLIGHT_TYPES facing_highlight(DIRECTIONS direction) {
 std::optional<FootprintRecord> footprint_record(const ContentRecord* record) {
     if (auto found = footprint_of<building_resource>(record)) return found;
     if (auto found = footprint_of<shelter_resource>(record)) return found;
-    return footprint_of<decoration_resource>(record);
+    // A decoration takes one cell, whatever size its record gives.
+    if (auto found = footprint_of<decoration_resource>(record))
+        return FootprintRecord{{1, 1}, found->possible_directions};
+    return std::nullopt;
 }
 
 DIRECTIONS next_direction(std::span<const DIRECTIONS> directions, DIRECTIONS current) {
@@ -91,13 +95,16 @@ void FootprintTool::build(const ToolTargets& targets) {
     const std::optional<Placement> placed = can_build() ? placement_ : std::nullopt;
     drop();
     if (!placed) return;
-    // The scenery manager commits decorations here once it takes them.
     if (const auto* building = dynamic_cast<const building_resource*>(placed->record);
         building && targets.building_manager)
         targets.building_manager->build_building(building, placed->start, building_direction_);
     if (const auto* shelter = dynamic_cast<const shelter_resource*>(placed->record);
         shelter && targets.shelter_manager)
         targets.shelter_manager->build_shelter(shelter, placed->start, building_direction_);
+    if (const auto* decoration = dynamic_cast<const decoration_resource*>(placed->record);
+        decoration && targets.scenery_manager)
+        targets.scenery_manager->place_decoration(TileMapRef::cell_to_position(placed->start), decoration,
+                                                  building_direction_);
 }
 
 void FootprintTool::keep_only(TOOLS tool, const ToolData& data) {

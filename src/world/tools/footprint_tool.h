@@ -13,7 +13,8 @@ namespace zoo {
 class ContentRecord;
 struct ToolTargets;
 
-// The size and facings of a record that is placed on a footprint: a building, shelter or decoration.
+// The size and facings of a record that is placed on a footprint: a building, shelter or decoration
+// (which takes one cell).
 struct FootprintRecord {
     engine::Cell size;
     std::span<const IdRefs::DIRECTIONS> possible_directions;

@@ -3,6 +3,7 @@
 #include "core/signal_bus.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_manager.h"
+#include "world/scenery/scenery_manager.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {
@@ -11,7 +12,18 @@ using IdRefs::TOOLS;
 
 void act_on_tap(TOOLS tool, const ToolData& data, engine::Vec2 start, engine::Vec2 current,
                 const ToolTargets& targets) {
+    SceneryManager* scenery = targets.scenery_manager;
     switch (tool) {
+        case TOOLS::TREE:
+            if (scenery) scenery->place_tree(start, dynamic_cast<const tree_resource*>(data.selected_res));
+            return;
+        case TOOLS::VEGETATION:
+            if (scenery)
+                scenery->place_vegetation(start, dynamic_cast<const vegetation_resource*>(data.selected_res));
+            return;
+        case TOOLS::ROCK:
+            if (scenery) scenery->place_rock(start, dynamic_cast<const rock_resource*>(data.selected_res));
+            return;
         case TOOLS::FIXTURE:
             if (const auto* fixture = dynamic_cast<const fixture_resource*>(data.selected_res))
                 targets.fixture_manager.place_fixture(start, *fixture, false, std::nullopt);

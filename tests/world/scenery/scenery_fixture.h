@@ -54,8 +54,6 @@ class SceneryFixture : public ToolSceneFixture {
     vegetation_resource plant;
     rock_resource rock;
     decoration_resource decoration;
-    // After the overlap world, which the objects' areas leave as they go.
-    SceneryManager scenery;
     std::vector<engine::Vec2> vegetation_placed;
 
   private:

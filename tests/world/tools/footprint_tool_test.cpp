@@ -193,9 +193,14 @@ const FootprintCase kFootprintCases[] = {
      .tiles = {{{1, 1}, TILES::PATH}},
      .tapped = {1, 1},
      .valid = false},
-    {.name = "decoration_partly_in_an_enclosure",
+    {.name = "decoration_beside_an_enclosure",  // its one cell is outside
      .tool = TOOLS::DECORATION,
      .enclosures = {{{-3, 0}, {0, 3}}},
+     .tapped = {1, 1},
+     .valid = true},
+    {.name = "decoration_in_an_enclosure",
+     .tool = TOOLS::DECORATION,
+     .enclosures = {{{-3, 0}, {1, 3}}},
      .tapped = {1, 1},
      .valid = false},
     {.name = "building_over_the_edge_of_the_zoo",
@@ -244,7 +249,8 @@ TEST_P(FootprintValidity, PaintsTheFacingOrRedAndEnablesBuildWhenValid) {
     select_tool(test.tool, record_for(test.tool));
     tap(test.tapped);
 
-    const std::vector<Cell> cells = Helpers::get_building_cells({2, 2}, test.tapped, DIRECTIONS::E);
+    const Cell size = test.tool == TOOLS::DECORATION ? Cell{1, 1} : Cell{2, 2};  // a decoration takes one
+    const std::vector<Cell> cells = Helpers::get_building_cells(size, test.tapped, DIRECTIONS::E);
     for (const Cell cell : cells) {
         EXPECT_EQ(highlight_at(cell), test.valid ? HIGHLIGHT_TYPES::BUILDING_E : HIGHLIGHT_TYPES::RED)
             << TileMapRef::cell_text(cell);
