@@ -1,0 +1,82 @@
+#include "render/structure_sprites.h"
+
+#include "buildings/building.h"
+#include "render/looks/building_sheet.h"
+#include "render/looks/shelter_sheet.h"
+#include "render/standing_sprite.h"
+#include "world/shelters/shelter.h"
+
+namespace zoo {
+
+namespace {
+
+using IdRefs::DIRECTIONS;
+
+constexpr engine::Color kOutline{40, 30, 24, 150};
+
+// A footprint's extent along the grid's x and y: the record's size, turned when facing S or N.
+engine::Cell footprint_across(engine::Cell size, DIRECTIONS facing) {
+    const bool turned = facing == DIRECTIONS::S || facing == DIRECTIONS::N;
+    return turned ? engine::Cell{size.y, size.x} : size;
+}
+
+SignEmblem emblem_of(const building_resource& record) {
+    switch (record.building_type) {
+        case IdRefs::BUILDING_TYPES::TOILET:
+            return SignEmblem::TOILET;
+        case IdRefs::BUILDING_TYPES::ZOOKEEPER_STATION:
+            return SignEmblem::PAW;
+        case IdRefs::BUILDING_TYPES::SOCIAL_MEDIA_BUILDING:
+            return SignEmblem::SIGNAL;
+        default:
+            break;
+    }
+    switch (record.product_type) {
+        case IdRefs::PRODUCT_TYPES::ICE_CREAM:
+            return SignEmblem::CONE;
+        case IdRefs::PRODUCT_TYPES::SOUVENIR:
+            return SignEmblem::GIFT;
+        case IdRefs::PRODUCT_TYPES::PASTRY:
+        case IdRefs::PRODUCT_TYPES::BAKERY:
+            return SignEmblem::BREAD;
+        case IdRefs::PRODUCT_TYPES::MEAL:
+            return SignEmblem::PLATE;
+        case IdRefs::PRODUCT_TYPES::PIZZA:
+            return SignEmblem::SLICE;
+    }
+    return SignEmblem::CONE;
+}
+
+int side_number(DIRECTIONS side) { return static_cast<int>(side); }
+
+}  // namespace
+
+std::optional<WorldSprite> StructureSprites::building(const Building& building, const WorldRect& rect,
+                                                      int level) {
+    if (!building.building_res) return std::nullopt;
+    const building_resource& record = *building.building_res;
+    const engine::Cell across = footprint_across(record.size, building.direction);
+    const BuildingArt art{record.look, emblem_of(record), across.x, across.y, building.direction};
+    const StandingFrame frame = building_frame(art);
+    if (!standing_rect(frame, building.position).meets(rect)) return std::nullopt;
+    const engine::Sprite sprite = standing_sprite(
+        textures_, record_key(&record, side_number(art.facing), level), frame, building.position, level,
+        kOutline, [&](engine::ImagePainter& painter) { draw_building(painter, art); });
+    return WorldSprite(building.position, sprite);
+}
+
+std::optional<WorldSprite> StructureSprites::shelter(const Shelter& shelter, const WorldRect& rect,
+                                                     int level) {
+    const shelter_resource& record = shelter.shelter_res();
+    const engine::Cell across = footprint_across(record.size, shelter.direction());
+    const ShelterArt art{record.look, across.x, across.y, shelter.direction()};
+    const StandingFrame frame = shelter_frame(art);
+    const engine::Vec2 at = shelter.shelter_position();
+    if (!standing_rect(frame, at).meets(rect)) return std::nullopt;
+    const engine::Sprite sprite =
+        standing_sprite(textures_, record_key(&record, side_number(art.facing), level), frame, at, level,
+                        kOutline, [&](engine::ImagePainter& painter) { draw_shelter(painter, art); });
+    return WorldSprite(at, scaled_about(sprite, at, shelter.scale()), shelter.z_index());
+}
+
+}  // namespace zoo
