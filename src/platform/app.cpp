@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/content_manager.h"
 #include "core/engine_services.h"
 #include "engine/audio_mixer.h"
 #include "engine/game_clock.h"
@@ -111,12 +112,21 @@ void App::draw_world() {
     canvas.set_view(scene_.camera.view());
     canvas.set_tint(scene_.night_tint.world_tint());
     const engine::View& view = canvas.view();
-    enclosure_drawing_.gather(scene_.main.enclosure_manager, zoo::visible_world_rect(view, canvas.size()),
-                              zoo::WorldRenderer::detail_level(view));
-    world_renderer_.draw(
-        view, zoo::tile_map_ref(),
-        {.objects = enclosure_drawing_.fence_sprites(), .enclosure_ground = &enclosure_drawing_.ground()});
+    const zoo::WorldRect rect = zoo::visible_world_rect(view, canvas.size());
+    const int level = zoo::WorldRenderer::detail_level(view);
+    const zoo::Main& main = scene_.main;
+    enclosure_drawing_.gather(main.enclosure_manager, rect, level);
+    park_drawing_.gather({main.water_manager, main.building_manager, main.shelter_manager,
+                          main.fixture_manager, zoo::lake_look(zoo::content_manager())},
+                         rect, level);
+    world_sprites_.assign(enclosure_drawing_.fence_sprites().begin(),
+                          enclosure_drawing_.fence_sprites().end());
+    world_sprites_.insert(world_sprites_.end(), park_drawing_.sprites().begin(),
+                          park_drawing_.sprites().end());
+    world_renderer_.draw(view, zoo::tile_map_ref(),
+                         {.objects = world_sprites_, .enclosure_ground = &enclosure_drawing_.ground()});
     zoo::draw_one_shot_effects(canvas, zoo::effects());
+    zoo::draw_lights(canvas, park_drawing_.lights());
     canvas.set_tint(engine::kWhite);
     zoo::draw_confetti(canvas, scene_.confetti);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio_device.h"
 #include "platform/frame_pacer.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/world/construction/construction_menu_view.h"
 #include "platform/window.h"
 #include "render/enclosure_drawing.h"
+#include "render/park_drawing.h"
 #include "render/world_renderer.h"
 #include "scene/game_scene.h"
 
@@ -50,6 +52,8 @@ class App {
     zoo::GameScene scene_;
     zoo::WorldRenderer world_renderer_{window_.canvas()};
     zoo::EnclosureDrawing enclosure_drawing_{window_.canvas()};
+    zoo::ParkDrawing park_drawing_{window_.canvas()};
+    std::vector<zoo::WorldSprite> world_sprites_;  // fences and built things, kept to spare allocations
     InGameScreenView in_game_screen_view_{scene_.in_game_screen, window_.renderer()};
     ConstructionMenuView construction_menu_view_{window_.renderer()};
     PopupViews popup_views_;
