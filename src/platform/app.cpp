@@ -19,6 +19,7 @@
 #include "platform/ui/theme.h"
 #include "platform/ui/top_message_view.h"
 #include "render/effects_renderer.h"
+#include "render/lake_preview.h"
 #include "services/display_manager.h"
 #include "services/effects.h"
 #include "services/game_manager.h"
@@ -125,6 +126,7 @@ void App::draw_world() {
                           park_drawing_.sprites().end());
     world_renderer_.draw(view, zoo::tile_map_ref(),
                          {.objects = world_sprites_, .enclosure_ground = &enclosure_drawing_.ground()});
+    zoo::draw_lake_preview(canvas, main.water_manager.placeholder());
     zoo::draw_one_shot_effects(canvas, zoo::effects());
     zoo::draw_lights(canvas, park_drawing_.lights());
     canvas.set_tint(engine::kWhite);

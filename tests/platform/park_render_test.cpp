@@ -8,6 +8,7 @@
 
 #include "platform/offscreen.h"
 #include "render/enclosure_drawing.h"
+#include "render/lake_preview.h"
 #include "render/looks/palette.h"
 #include "render/park_drawing.h"
 #include "render/world_renderer.h"
@@ -120,6 +121,7 @@ class ParkRenderTest : public WorldSceneFixture {
         if (with_park) objects.insert(objects.end(), park_.sprites().begin(), park_.sprites().end());
         canvas.set_tint(tint);
         renderer_.draw(view, tile_map_ref(), {.objects = objects, .enclosure_ground = &enclosures_.ground()});
+        draw_lake_preview(canvas, water.placeholder());
         if (with_park) draw_lights(canvas, park_.lights());
         canvas.set_tint(engine::kWhite);
         const engine::Image picture = target_.read_pixels();
@@ -190,6 +192,28 @@ TEST_F(ParkRenderTest, CloseUpALampLightsTheGroundAtNightOnly) {
         render(engine::kWhite, std::string(name) + "_day_zoom_5.png");
         signal_bus().start_night.emit();
     }
+}
+
+// While an outline is drawn with the water tool its preview shows along it, blue while it would make a
+// lake and red once it crosses a building.
+TEST_F(ParkRenderTest, TheOutlineBeingDrawnShowsBlueOrRed) {
+    signal_bus().move_camera_to.emit(TileMapRef::cell_to_position({22, 24}));
+    zoom_to(2);
+    const Vec2 start = TileMapRef::cell_to_position({22, 24});
+    std::vector<Vec2> outline{start, start + Vec2{60.0, 0.0}, start + Vec2{120.0, 10.0}};
+    // The middle of the preview's second piece, a long one from a corner cut to the next.
+    const auto on_line = [&] {
+        const std::vector<Vec2>& preview = water.placeholder().points;
+        return screen_of_world((preview[1] + preview[2]) / 2.0);
+    };
+    water.draw_placeholder(outline);
+    const engine::Color blue = pixel_at(render(engine::kWhite, ""), on_line());
+    EXPECT_GT(blue.b - blue.r, 100) << int{blue.r} << " " << int{blue.g} << " " << int{blue.b};
+
+    outline.push_back(TileMapRef::cell_to_position({15, 24}));  // the ice-cream shop's start cell
+    water.draw_placeholder(outline);
+    const engine::Color red = pixel_at(render(engine::kWhite, ""), on_line());
+    EXPECT_GT(red.r - red.b, 100) << int{red.r} << " " << int{red.g} << " " << int{red.b};
 }
 
 }  // namespace
