@@ -38,6 +38,9 @@ class ParkDrawing {
 
     std::span<const WorldSprite> sprites() const { return sprites_; }
     std::span<const engine::Sprite> lights() const { return lights_; }
+    // False while quicker pictures stand in for buildings' and shelters' still to be drawn: the next
+    // frames draw them.
+    bool complete() const { return structures_.complete(); }
 
   private:
     LakeSprites lakes_;

@@ -22,11 +22,11 @@ inline WorldRect standing_rect(const StandingFrame& frame, engine::Vec2 at) {
     return {at + frame.min, at + frame.max};
 }
 
-// The finest level at most `level` at which a picture of `frame` keeps within `max_side` pixels each
-// way, so that a large thing seen close up is enlarged a little rather than baked huge.
-inline int fitting_level(const StandingFrame& frame, int level, double max_side = 2048.0) {
+// The finest level at most `level` at which a picture of `frame` keeps within `max_pixels`, so that a
+// large thing seen close up is enlarged a little rather than baked huge.
+inline int fitting_level(const StandingFrame& frame, int level, double max_pixels = 1.5e6) {
     const engine::Vec2 size = frame.size();
-    while (level > 0 && std::max(size.x, size.y) * detail_scale(level) > max_side) --level;
+    while (level > 0 && size.x * size.y * detail_scale(level) * detail_scale(level) > max_pixels) --level;
     return level;
 }
 

@@ -51,6 +51,20 @@ int side_number(DIRECTIONS side) { return static_cast<int>(side); }
 
 }  // namespace
 
+int StructureSprites::level_to_draw(const void* record, int variant, const StandingFrame& frame, int level) {
+    const int fine = fitting_level(frame, level);
+    if (fine <= kStandInLevel || textures_.contains(record_key(record, variant, fine))) return fine;
+    if (fine_pictures_left_ > 0) {
+        --fine_pictures_left_;
+        return fine;
+    }
+    complete_ = false;
+    for (int coarser = fine - 1; coarser > kStandInLevel; --coarser) {
+        if (textures_.contains(record_key(record, variant, coarser))) return coarser;
+    }
+    return kStandInLevel;
+}
+
 std::optional<WorldSprite> StructureSprites::building(const Building& building, const WorldRect& rect,
                                                       int level) {
     if (!building.building_res) return std::nullopt;
@@ -59,9 +73,11 @@ std::optional<WorldSprite> StructureSprites::building(const Building& building, 
     const BuildingArt art{record.look, emblem_of(record), across.x, across.y, building.direction};
     const StandingFrame frame = building_frame(art);
     if (!standing_rect(frame, building.position).meets(rect)) return std::nullopt;
-    const engine::Sprite sprite = standing_sprite(
-        textures_, record_key(&record, side_number(art.facing), level), frame, building.position, level,
-        kOutline, [&](engine::ImagePainter& painter) { draw_building(painter, art); });
+    const int variant = side_number(art.facing);
+    const int drawn = level_to_draw(&record, variant, frame, level);
+    const engine::Sprite sprite =
+        standing_sprite(textures_, record_key(&record, variant, drawn), frame, building.position, drawn,
+                        kOutline, [&](engine::ImagePainter& painter) { draw_building(painter, art); });
     return WorldSprite(building.position, sprite);
 }
 
@@ -73,9 +89,11 @@ std::optional<WorldSprite> StructureSprites::shelter(const Shelter& shelter, con
     const StandingFrame frame = shelter_frame(art);
     const engine::Vec2 at = shelter.shelter_position();
     if (!standing_rect(frame, at).meets(rect)) return std::nullopt;
+    const int variant = side_number(art.facing);
+    const int drawn = level_to_draw(&record, variant, frame, level);
     const engine::Sprite sprite =
-        standing_sprite(textures_, record_key(&record, side_number(art.facing), level), frame, at, level,
-                        kOutline, [&](engine::ImagePainter& painter) { draw_shelter(painter, art); });
+        standing_sprite(textures_, record_key(&record, variant, drawn), frame, at, drawn, kOutline,
+                        [&](engine::ImagePainter& painter) { draw_shelter(painter, art); });
     return WorldSprite(at, scaled_about(sprite, at, shelter.scale()), shelter.z_index());
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/canvas.h"
+#include "render/looks/standing_frame.h"
 #include "render/texture_cache.h"
 #include "render/visible_cells.h"
 #include "render/world_sprite.h"
@@ -14,20 +15,37 @@ class Shelter;
 
 // The pictures of buildings and shelters: one per record, facing and detail level, drawn on first use and
 // kept within the textures' budget. A structure's sprite stands on the centre of its start cell, in that
-// cell's draw order, and covers its footprint.
+// cell's draw order, and covers its footprint. A fine picture takes tens of milliseconds to draw, so a
+// frame draws only one; the others stand in at a coarse level until later frames draw theirs.
 class StructureSprites {
   public:
+    static constexpr int kFinePicturesPerFrame = 1;
+    static constexpr int kStandInLevel = 1;
+
     explicit StructureSprites(engine::Canvas& canvas) : textures_(canvas) {}
 
     // Sprites made from now on belong to a new frame; those of earlier frames may lose their pictures.
-    void begin_frame() { textures_.begin_frame(); }
+    void begin_frame() {
+        textures_.begin_frame();
+        fine_pictures_left_ = kFinePicturesPerFrame;
+        complete_ = true;
+    }
+    // False when a picture of this frame stood in for one still to be drawn.
+    bool complete() const { return complete_; }
 
     // The structure's sprite when its picture meets `rect`; nothing otherwise, and nothing is drawn for it.
     std::optional<WorldSprite> building(const Building& building, const WorldRect& rect, int level);
     std::optional<WorldSprite> shelter(const Shelter& shelter, const WorldRect& rect, int level);
 
   private:
+    // The level to draw a record's picture at: the view's (or the finest that keeps the picture to a
+    // sensible size) once drawn or while this frame may draw one, else the finest already drawn, else the
+    // stand-in's.
+    int level_to_draw(const void* record, int variant, const StandingFrame& frame, int level);
+
     TextureCache textures_;
+    int fine_pictures_left_ = kFinePicturesPerFrame;
+    bool complete_ = true;
 };
 
 }  // namespace zoo

@@ -113,9 +113,11 @@ class ParkRenderTest : public WorldSceneFixture {
         const WorldRect rect = visible_world_rect(view, canvas.size());
         const int level = WorldRenderer::detail_level(view);
         enclosures_.gather(*enclosure_manager, rect, level);
-        park_.gather(
-            {water, *building_manager, *shelter_manager, fixture_manager, lake_look(content_manager())}, rect,
-            level);
+        do {  // the frames the game draws until every fine picture is made
+            park_.gather(
+                {water, *building_manager, *shelter_manager, fixture_manager, lake_look(content_manager())},
+                rect, level);
+        } while (!park_.complete());
         std::vector<WorldSprite> objects(enclosures_.fence_sprites().begin(),
                                          enclosures_.fence_sprites().end());
         if (with_park) objects.insert(objects.end(), park_.sprites().begin(), park_.sprites().end());

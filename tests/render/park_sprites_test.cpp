@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/recording_canvas.h"
+#include "render/detail_level.h"
 #include "render/fixture_sprites.h"
 #include "render/lake_sprites.h"
 #include "render/structure_sprites.h"
@@ -219,6 +220,35 @@ TEST_F(ParkSpritesTest, ABenchHasAPictureForEachSide) {
     }
     for (std::size_t a = 0; a < pictures.size(); ++a)
         for (std::size_t b = a + 1; b < pictures.size(); ++b) EXPECT_NE(pictures[a], pictures[b]);
+}
+
+// Close up, a frame draws one fine picture; the other buildings stand in with coarse ones, which later
+// frames replace one by one.
+TEST_F(ParkSpritesTest, OneFinePictureIsDrawnAFrameAndTheOthersStandInMeanwhile) {
+    constexpr int kClosest = kDetailLevels - 1;
+    std::vector<const Building*> buildings;
+    for (const IdRefs::BUILDINGS id : {IdRefs::BUILDINGS::ICE_CREAM_STALL, IdRefs::BUILDINGS::BAKERY_STALL,
+                                       IdRefs::BUILDINGS::PIZZA_STALL}) {
+        buildings.push_back(building_manager->build_building(
+            &content_manager().eateries.at(id), {static_cast<int>(buildings.size()) * 3, 0}, DIRECTIONS::E));
+        ASSERT_NE(buildings.back(), nullptr);
+    }
+    StructureSprites sprites(canvas);
+    std::vector<int> fine_per_frame;
+    for (int frame = 0; frame < 4; ++frame) {
+        sprites.begin_frame();
+        int fine = 0;
+        for (const Building* building : buildings) {
+            const engine::Sprite sprite = sprites.building(*building, kEverywhere, kClosest)->sprite;
+            const double scale = canvas.picture(sprite.texture).width() / sprite.size.x;
+            fine += scale == detail_scale(kClosest) ? 1 : 0;
+            if (scale != detail_scale(kClosest))
+                EXPECT_EQ(scale, detail_scale(StructureSprites::kStandInLevel));
+        }
+        fine_per_frame.push_back(fine);
+        EXPECT_EQ(sprites.complete(), fine == 3) << "frame " << frame;
+    }
+    EXPECT_EQ(fine_per_frame, (std::vector<int>{1, 2, 3, 3}));
 }
 
 }  // namespace
