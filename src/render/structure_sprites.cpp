@@ -65,20 +65,27 @@ int StructureSprites::level_to_draw(const void* record, int variant, const Stand
     return kStandInLevel;
 }
 
+std::optional<engine::Sprite> StructureSprites::picture(const Facing& facing, const StandingFrame& frame,
+                                                        engine::Vec2 at, const WorldRect& rect, int level,
+                                                        const Draw& draw) {
+    if (!standing_rect(frame, at).meets(rect)) return std::nullopt;
+    const int variant = side_number(facing.side);
+    const int drawn = level_to_draw(facing.record, variant, frame, level);
+    return standing_sprite(textures_, record_key(facing.record, variant, drawn), frame, at, drawn, kOutline,
+                           draw);
+}
+
 std::optional<WorldSprite> StructureSprites::building(const Building& building, const WorldRect& rect,
                                                       int level) {
     if (!building.building_res) return std::nullopt;
     const building_resource& record = *building.building_res;
     const engine::Cell across = footprint_across(record.size, building.direction);
     const BuildingArt art{record.look, emblem_of(record), across.x, across.y, building.direction};
-    const StandingFrame frame = building_frame(art);
-    if (!standing_rect(frame, building.position).meets(rect)) return std::nullopt;
-    const int variant = side_number(art.facing);
-    const int drawn = level_to_draw(&record, variant, frame, level);
-    const engine::Sprite sprite =
-        standing_sprite(textures_, record_key(&record, variant, drawn), frame, building.position, drawn,
-                        kOutline, [&](engine::ImagePainter& painter) { draw_building(painter, art); });
-    return WorldSprite(building.position, sprite);
+    const std::optional<engine::Sprite> sprite =
+        picture({&record, art.facing}, building_frame(art), building.position, rect, level,
+                [&](engine::ImagePainter& painter) { draw_building(painter, art); });
+    if (!sprite) return std::nullopt;
+    return WorldSprite(building.position, *sprite);
 }
 
 std::optional<WorldSprite> StructureSprites::shelter(const Shelter& shelter, const WorldRect& rect,
@@ -86,15 +93,12 @@ std::optional<WorldSprite> StructureSprites::shelter(const Shelter& shelter, con
     const shelter_resource& record = shelter.shelter_res();
     const engine::Cell across = footprint_across(record.size, shelter.direction());
     const ShelterArt art{record.look, across.x, across.y, shelter.direction()};
-    const StandingFrame frame = shelter_frame(art);
     const engine::Vec2 at = shelter.shelter_position();
-    if (!standing_rect(frame, at).meets(rect)) return std::nullopt;
-    const int variant = side_number(art.facing);
-    const int drawn = level_to_draw(&record, variant, frame, level);
-    const engine::Sprite sprite =
-        standing_sprite(textures_, record_key(&record, variant, drawn), frame, at, drawn, kOutline,
-                        [&](engine::ImagePainter& painter) { draw_shelter(painter, art); });
-    return WorldSprite(at, scaled_about(sprite, at, shelter.scale()), shelter.z_index());
+    const std::optional<engine::Sprite> sprite =
+        picture({&record, art.facing}, shelter_frame(art), at, rect, level,
+                [&](engine::ImagePainter& painter) { draw_shelter(painter, art); });
+    if (!sprite) return std::nullopt;
+    return WorldSprite(at, scaled_about(*sprite, at, shelter.scale()), shelter.z_index());
 }
 
 }  // namespace zoo

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
+#include "core/id_refs.h"
 #include "engine/canvas.h"
+#include "engine/image_painter.h"
 #include "render/looks/standing_frame.h"
 #include "render/texture_cache.h"
 #include "render/visible_cells.h"
@@ -38,6 +41,16 @@ class StructureSprites {
     std::optional<WorldSprite> shelter(const Shelter& shelter, const WorldRect& rect, int level);
 
   private:
+    using Draw = std::function<void(engine::ImagePainter&)>;
+    // A record's picture for one facing.
+    struct Facing {
+        const void* record;
+        IdRefs::DIRECTIONS side;
+    };
+
+    // The picture `draw` paints, of `frame`, standing at `at`, when it meets `rect`.
+    std::optional<engine::Sprite> picture(const Facing& facing, const StandingFrame& frame, engine::Vec2 at,
+                                          const WorldRect& rect, int level, const Draw& draw);
     // The level to draw a record's picture at: the view's (or the finest that keeps the picture to a
     // sensible size) once drawn or while this frame may draw one, else the finest already drawn, else the
     // stand-in's.
