@@ -25,7 +25,9 @@ void bake_a_restaurant_picture(benchmark::State& state) {
     constexpr zoo::WorldRect kEverywhere{{-1e6, -1e6}, {1e6, 1e6}};
     for (auto _ : state) {
         zoo::StructureSprites sprites(canvas);
-        benchmark::DoNotOptimize(sprites.building(restaurant, kEverywhere, level));
+        std::vector<zoo::WorldSprite> strips;
+        sprites.add_building(restaurant, kEverywhere, level, strips);
+        benchmark::DoNotOptimize(strips.data());
     }
     state.SetLabel("target <= 16 ms (a frame) at the closest level");
 }
@@ -50,9 +52,7 @@ void gather_buildings_in_view(benchmark::State& state) {
     for (auto _ : state) {
         sprites.begin_frame();
         shown.clear();
-        for (const zoo::Building& building : buildings) {
-            if (auto sprite = sprites.building(building, rect, 5)) shown.push_back(*sprite);
-        }
+        for (const zoo::Building& building : buildings) sprites.add_building(building, rect, 5, shown);
         benchmark::DoNotOptimize(shown.data());
     }
     state.counters["shown"] = static_cast<double>(shown.size());

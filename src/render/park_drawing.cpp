@@ -28,9 +28,9 @@ void ParkDrawing::gather(const ParkObjects& objects, const WorldRect& rect, int 
         if (!lake->is_removed()) add(sprites_, lakes_.sprite(*lake, objects.lake_look, rect, level));
     }
     for (const Building* building : objects.buildings.buildings())
-        add(sprites_, structures_.building(*building, rect, level));
+        structures_.add_building(*building, rect, level, sprites_);
     for (const Shelter* shelter : objects.shelters.shelters())
-        add(sprites_, structures_.shelter(*shelter, rect, level));
+        structures_.add_shelter(*shelter, rect, level, sprites_);
     for (const auto& fixture : objects.fixtures.fixtures()) {
         add(sprites_, fixtures_.fixture(*fixture, rect, level));
         if (const auto* lamp = dynamic_cast<const FixtureDecoration*>(fixture.get()))

@@ -1,10 +1,15 @@
 #include "render/structure_sprites.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "buildings/building.h"
 #include "render/looks/building_sheet.h"
 #include "render/looks/shelter_sheet.h"
 #include "render/standing_sprite.h"
+#include "services/helpers.h"
 #include "world/shelters/shelter.h"
+#include "world/tile_map_ref.h"
 
 namespace zoo {
 
@@ -49,6 +54,43 @@ SignEmblem emblem_of(const building_resource& record) {
 
 int side_number(DIRECTIONS side) { return static_cast<int>(side); }
 
+constexpr double kHalfCell = 32.0;
+
+// The front cell of a footprint ending at `start` whose centre lies `column` half cells right of the start
+// cell's (negative along the S edge, positive along the E edge), kept to the footprint's front.
+engine::Cell front_cell(engine::Cell start, engine::Cell across, int column) {
+    const int clamped = std::clamp(column, 1 - across.x, across.y - 1);
+    return clamped <= 0 ? engine::Cell{start.x + clamped, start.y} : engine::Cell{start.x, start.y - clamped};
+}
+
+// The picture of a structure standing at the centre of `start`, cut into strips between the centres of its
+// front cells; each strip takes the lower draw order of the two front cells beside it.
+void add_front_strips(const engine::Sprite& picture, engine::Cell start, engine::Cell across,
+                      engine::Vec2 scale, const engine::Vec2 at, std::vector<WorldSprite>& out) {
+    const int width = picture.source.w;
+    const double pixels_per_world = width / picture.size.x;
+    const auto cut_at = [&](int column) {
+        const double world_x = at.x + column * kHalfCell;
+        return std::clamp(static_cast<int>(std::lround((world_x - picture.position.x) * pixels_per_world)), 0,
+                          width);
+    };
+    for (int column = -across.x; column < across.y; ++column) {
+        const int left = column == -across.x ? 0 : cut_at(column);
+        const int right = column == across.y - 1 ? width : cut_at(column + 1);
+        if (right <= left) continue;
+        const engine::Vec2 behind = TileMapRef::cell_to_position(front_cell(start, across, column));
+        const engine::Vec2 beside = TileMapRef::cell_to_position(front_cell(start, across, column + 1));
+        const int behind_order = Helpers::get_current_tile_z_index(behind);
+        const int beside_order = Helpers::get_current_tile_z_index(beside);
+        engine::Sprite strip = picture;
+        strip.source = {picture.source.x + left, picture.source.y, right - left, picture.source.h};
+        strip.position.x = picture.position.x + left / pixels_per_world;
+        strip.size.x = (right - left) / pixels_per_world;
+        out.emplace_back(behind_order <= beside_order ? behind : beside, scaled_about(strip, at, scale),
+                         std::min(behind_order, beside_order));
+    }
+}
+
 }  // namespace
 
 int StructureSprites::level_to_draw(const void* record, int variant, const StandingFrame& frame, int level) {
@@ -75,21 +117,22 @@ std::optional<engine::Sprite> StructureSprites::picture(const Facing& facing, co
                            draw);
 }
 
-std::optional<WorldSprite> StructureSprites::building(const Building& building, const WorldRect& rect,
-                                                      int level) {
-    if (!building.building_res) return std::nullopt;
+void StructureSprites::add_building(const Building& building, const WorldRect& rect, int level,
+                                    std::vector<WorldSprite>& out) {
+    if (!building.building_res) return;
     const building_resource& record = *building.building_res;
     const engine::Cell across = footprint_across(record.size, building.direction);
     const BuildingArt art{record.look, emblem_of(record), across.x, across.y, building.direction};
     const std::optional<engine::Sprite> sprite =
         picture({&record, art.facing}, building_frame(art), building.position, rect, level,
                 [&](engine::ImagePainter& painter) { draw_building(painter, art); });
-    if (!sprite) return std::nullopt;
-    return WorldSprite(building.position, *sprite);
+    if (!sprite) return;
+    add_front_strips(*sprite, TileMapRef::position_to_cell(building.position), across, {1.0, 1.0},
+                     building.position, out);
 }
 
-std::optional<WorldSprite> StructureSprites::shelter(const Shelter& shelter, const WorldRect& rect,
-                                                     int level) {
+void StructureSprites::add_shelter(const Shelter& shelter, const WorldRect& rect, int level,
+                                   std::vector<WorldSprite>& out) {
     const shelter_resource& record = shelter.shelter_res();
     const engine::Cell across = footprint_across(record.size, shelter.direction());
     const ShelterArt art{record.look, across.x, across.y, shelter.direction()};
@@ -97,8 +140,8 @@ std::optional<WorldSprite> StructureSprites::shelter(const Shelter& shelter, con
     const std::optional<engine::Sprite> sprite =
         picture({&record, art.facing}, shelter_frame(art), at, rect, level,
                 [&](engine::ImagePainter& painter) { draw_shelter(painter, art); });
-    if (!sprite) return std::nullopt;
-    return WorldSprite(at, scaled_about(*sprite, at, shelter.scale()), shelter.z_index());
+    if (!sprite) return;
+    add_front_strips(*sprite, shelter.starting_tile(), across, shelter.scale(), at, out);
 }
 
 }  // namespace zoo

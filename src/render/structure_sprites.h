@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/id_refs.h"
 #include "engine/canvas.h"
@@ -36,9 +37,13 @@ class StructureSprites {
     // False when a picture of this frame stood in for one still to be drawn.
     bool complete() const { return complete_; }
 
-    // The structure's sprite when its picture meets `rect`; nothing otherwise, and nothing is drawn for it.
-    std::optional<WorldSprite> building(const Building& building, const WorldRect& rect, int level);
-    std::optional<WorldSprite> shelter(const Shelter& shelter, const WorldRect& rect, int level);
+    // Adds the structure's sprites when its picture meets `rect`; nothing is drawn for it otherwise. The
+    // picture is cut into upright strips half a cell wide, each in the draw order of the front cell of
+    // the footprint it stands over, so that whatever stands in front of any part of it is drawn after
+    // that part.
+    void add_building(const Building& building, const WorldRect& rect, int level,
+                      std::vector<WorldSprite>& out);
+    void add_shelter(const Shelter& shelter, const WorldRect& rect, int level, std::vector<WorldSprite>& out);
 
   private:
     using Draw = std::function<void(engine::ImagePainter&)>;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "engine/recording_canvas.h"
@@ -40,15 +42,46 @@ class PictureCanvas : public engine::test::RecordingCanvas {
     std::vector<engine::Image> pictures;
 };
 
-// The picture's pixel over a world point, or a clear one off the picture.
+// The sprite's pixel over a world point, or a clear one off the sprite.
 engine::Color pixel_over(const PictureCanvas& canvas, const engine::Sprite& sprite, Vec2 world) {
     const engine::Image& picture = canvas.picture(sprite.texture);
-    const Vec2 at{(world.x - sprite.position.x) * picture.width() / sprite.size.x,
-                  (world.y - sprite.position.y) * picture.height() / sprite.size.y};
+    const engine::PixelRect& part = sprite.source;
+    const Vec2 at{part.x + (world.x - sprite.position.x) * part.w / sprite.size.x,
+                  part.y + (world.y - sprite.position.y) * part.h / sprite.size.y};
     const int x = static_cast<int>(std::floor(at.x));
     const int y = static_cast<int>(std::floor(at.y));
-    if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height()) return engine::kTransparent;
+    if (x < part.x || y < part.y || x >= part.x + part.w || y >= part.y + part.h) return engine::kTransparent;
     return picture.pixel(x, y);
+}
+
+// The strip of a structure's sprites over a world point, or null.
+const WorldSprite* strip_over(std::span<const WorldSprite> strips, Vec2 world) {
+    for (const WorldSprite& strip : strips) {
+        const engine::Sprite& s = strip.sprite;
+        if (world.x >= s.position.x && world.x < s.position.x + s.size.x) return &strip;
+    }
+    return nullptr;
+}
+
+engine::Color pixel_over(const PictureCanvas& canvas, std::span<const WorldSprite> strips, Vec2 world) {
+    const WorldSprite* strip = strip_over(strips, world);
+    return strip ? pixel_over(canvas, strip->sprite, world) : engine::kTransparent;
+}
+
+// Whatever stands on a cell just in front of the footprint (east or south of one of its cells) is drawn
+// after the part of the structure above it.
+void expect_drawn_before_what_stands_in_front(std::span<const WorldSprite> strips,
+                                              std::span<const Cell> footprint) {
+    for (const Cell cell : footprint) {
+        for (const Cell in_front : {cell + Cell{1, 0}, cell + Cell{0, 1}}) {
+            if (std::ranges::find(footprint, in_front) != footprint.end()) continue;
+            const Vec2 centre = TileMapRef::cell_to_position(in_front);
+            const WorldSprite* strip = strip_over(strips, centre);
+            if (!strip) continue;
+            EXPECT_LT(strip->draw_order, WorldSprite(centre, {}).draw_order)
+                << in_front.x << " " << in_front.y;
+        }
+    }
 }
 
 class ParkSpritesTest : public WorldSceneFixture {
@@ -59,8 +92,8 @@ class ParkSpritesTest : public WorldSceneFixture {
 };
 
 // Each building stands on its footprint whichever way it faces: the picture covers the centre of every
-// footprint cell and leaves the ground of the cells in front of it clear, and each facing has a picture
-// of its own.
+// footprint cell and leaves the ground of the cells in front of it clear, whatever stands there is drawn
+// after it, and each facing has a picture of its own.
 TEST_F(ParkSpritesTest, ABuildingCoversItsFootprintAndNothingInFrontForEveryFacing) {
     struct Case {
         IdRefs::BUILDINGS id;
@@ -82,19 +115,20 @@ TEST_F(ParkSpritesTest, ABuildingCoversItsFootprintAndNothingInFrontForEveryFaci
             const Cell start{-40 + 10 * static_cast<int>(facing), -40 + 8 * row};
             const Building* building = building_manager->build_building(&record, start, facing);
             ASSERT_NE(building, nullptr) << record.path;
-            const std::optional<WorldSprite> sprite = sprites.building(*building, kEverywhere, kActualSize);
-            ASSERT_TRUE(sprite.has_value());
+            std::vector<WorldSprite> strips;
+            sprites.add_building(*building, kEverywhere, kActualSize, strips);
+            ASSERT_FALSE(strips.empty());
             for (const Cell cell : building->used_coordinates) {
-                EXPECT_GT(pixel_over(canvas, sprite->sprite, TileMapRef::cell_to_position(cell)).a, 0)
+                EXPECT_GT(pixel_over(canvas, strips, TileMapRef::cell_to_position(cell)).a, 0)
                     << record.path << " facing " << static_cast<int>(facing) << " cell " << cell.x << " "
                     << cell.y;
             }
             for (const Cell in_front : {start + Cell{1, 0}, start + Cell{0, 1}, start + Cell{1, 1}}) {
-                EXPECT_EQ(pixel_over(canvas, sprite->sprite, TileMapRef::cell_to_position(in_front)).a, 0)
+                EXPECT_EQ(pixel_over(canvas, strips, TileMapRef::cell_to_position(in_front)).a, 0)
                     << record.path << " facing " << static_cast<int>(facing);
             }
-            EXPECT_EQ(sprite->draw_order, WorldSprite(building->position, {}).draw_order);
-            textures.push_back(sprite->sprite.texture);
+            expect_drawn_before_what_stands_in_front(strips, building->used_coordinates);
+            textures.push_back(strips.front().sprite.texture);
         }
         for (std::size_t a = 0; a < textures.size(); ++a)
             for (std::size_t b = a + 1; b < textures.size(); ++b)
@@ -116,12 +150,13 @@ TEST_F(ParkSpritesTest, AShelterCoversItsFootprintInItsEnclosure) {
         const Shelter* shelter = shelter_manager->build_shelter(&stable, start, facing);
         ASSERT_NE(shelter, nullptr);
         play(1.0);  // the pop-in
-        const std::optional<WorldSprite> sprite = sprites.shelter(*shelter, kEverywhere, kActualSize);
-        ASSERT_TRUE(sprite.has_value());
+        std::vector<WorldSprite> strips;
+        sprites.add_shelter(*shelter, kEverywhere, kActualSize, strips);
+        ASSERT_FALSE(strips.empty());
         for (const Cell cell : shelter->used_coordinates())
-            EXPECT_GT(pixel_over(canvas, sprite->sprite, TileMapRef::cell_to_position(cell)).a, 0);
-        EXPECT_EQ(sprite->draw_order, shelter->z_index());
-        pictures.push_back(canvas.picture(sprite->sprite.texture));
+            EXPECT_GT(pixel_over(canvas, strips, TileMapRef::cell_to_position(cell)).a, 0);
+        expect_drawn_before_what_stands_in_front(strips, shelter->used_coordinates());
+        pictures.push_back(canvas.picture(strips.front().sprite.texture));
     }
     EXPECT_NE(pictures[0], pictures[1]);
 }
@@ -146,7 +181,9 @@ TEST_F(ParkSpritesTest, ALakeLiesUnderEverythingAndOnlyWhatShowsIsMade) {
     ASSERT_NE(building, nullptr);
 
     EXPECT_FALSE(lakes.sprite(*lake, look, kFarAway, kActualSize).has_value());
-    EXPECT_FALSE(structures.building(*building, kFarAway, kActualSize).has_value());
+    std::vector<WorldSprite> unseen;
+    structures.add_building(*building, kFarAway, kActualSize, unseen);
+    EXPECT_TRUE(unseen.empty());
     EXPECT_TRUE(canvas.pictures.empty());
 
     const std::optional<WorldSprite> sprite = lakes.sprite(*lake, look, kEverywhere, kActualSize);
@@ -239,8 +276,10 @@ TEST_F(ParkSpritesTest, OneFinePictureIsDrawnAFrameAndTheOthersStandInMeanwhile)
         sprites.begin_frame();
         int fine = 0;
         for (const Building* building : buildings) {
-            const engine::Sprite sprite = sprites.building(*building, kEverywhere, kClosest)->sprite;
-            const double scale = canvas.picture(sprite.texture).width() / sprite.size.x;
+            std::vector<WorldSprite> strips;
+            sprites.add_building(*building, kEverywhere, kClosest, strips);
+            const engine::Sprite& sprite = strips.front().sprite;
+            const double scale = sprite.source.w / sprite.size.x;
             fine += scale == detail_scale(kClosest) ? 1 : 0;
             if (scale != detail_scale(kClosest))
                 EXPECT_EQ(scale, detail_scale(StructureSprites::kStandInLevel));
