@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <vector>
 
+#include "bench_services.h"
 #include "engine/canvas.h"
 #include "scene/services.h"
 #include "world/camera.h"
@@ -18,7 +18,7 @@ namespace bench {
 // to the gate winds through all of it.
 class PavedZoo {
   public:
-    PavedZoo() : services_(options()) {
+    PavedZoo() : services_(services_options()) {
         terrain_manager_.generate_random_map(
             zoo::content_manager().expeditions.at(zoo::IdRefs::EXPEDITIONS::SAVANNA));
         std::vector<engine::Cell> cells;
@@ -35,14 +35,6 @@ class PavedZoo {
     zoo::PeepNavigation& navigation() { return navigation_; }
 
   private:
-    static zoo::Services::Options options() {
-        zoo::Services::Options options;
-        options.seed = 7;
-        options.user_folders =
-            engine::UserFolders::rooted_at(std::filesystem::temp_directory_path() / "zoo-bench");
-        return options;
-    }
-
     zoo::Services services_;
     zoo::TerrainManager terrain_manager_;
     zoo::PathManager path_manager_;

@@ -8,7 +8,9 @@
 #include "paved_zoo.h"
 #include "platform/offscreen.h"
 #include "render/enclosure_drawing.h"
+#include "render/scenery_drawing.h"
 #include "render/world_renderer.h"
+#include "scenery_zoo.h"
 #include "world/camera.h"
 #include "world/enclosures/enclosure_manager.h"
 
@@ -17,6 +19,7 @@ namespace {
 constexpr engine::Vec2 kScreen{1280.0, 720.0};
 constexpr int kFarthestStep = 0;
 constexpr int kClosestStep = zoo::GameCamera::kZoomSteps - 1;
+constexpr double kWholeMapZoom = 0.22;  // the 90 x 90 cells' diamond fills the screen's height
 
 // The view of the screen centred on `centre` at a zoom step of the camera.
 engine::View view_at_step(engine::Vec2 centre, int step) {
@@ -105,6 +108,102 @@ BENCHMARK(render_frame_of_the_fenced_zoo_without_its_fences)
     ->Arg(kFarthestStep)
     ->Arg(kClosestStep)
     ->Unit(benchmark::kMillisecond);
+
+// Frames of the fullest new savanna zoo as the game draws them: the scenery in view gathered and drawn
+// among the world's objects; or the same frames without it, what the scenery's figures compare with. The
+// argument is the zoom step; the whole map in one view is what the zoo's picture draws.
+void draw_scenery_frames(benchmark::State& state, const engine::View& view, bool with_scenery,
+                         const char* target_label) {
+    bench::SceneryZoo zoo;
+    zoo::tile_map_ref().layers().grid.visible = false;
+    platform::OffscreenTarget target(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    zoo::WorldRenderer renderer(target.canvas());
+    zoo::SceneryDrawing scenery(target.canvas());
+    const auto frame = [&] {
+        scenery.gather(zoo.scenery(), zoo::visible_world_rect(view, kScreen),
+                       zoo::WorldRenderer::detail_level(view));
+        return renderer.draw(
+            view, zoo::tile_map_ref(),
+            {.objects = with_scenery ? scenery.sprites() : std::span<const zoo::WorldSprite>{}});
+    };
+    while (!frame()) {
+    }
+    for (auto _ : state) {
+        frame();
+        SDL_RenderFlush(target.renderer());
+    }
+    state.counters["scenery_sprites"] = with_scenery ? static_cast<double>(scenery.sprites().size()) : 0.0;
+    state.SetLabel(target_label);
+}
+
+void render_frame_of_the_scenery_zoo(benchmark::State& state) {
+    draw_scenery_frames(state, view_at_step({0.0, 0.0}, static_cast<int>(state.range(0))), true,
+                        "target <= 8 ms");
+}
+BENCHMARK(render_frame_of_the_scenery_zoo)
+    ->Arg(kFarthestStep)
+    ->Arg(kClosestStep)
+    ->Unit(benchmark::kMillisecond);
+
+void render_frame_of_the_scenery_zoo_without_its_scenery(benchmark::State& state) {
+    draw_scenery_frames(state, view_at_step({0.0, 0.0}, static_cast<int>(state.range(0))), false,
+                        "no target: what the scenery frames compare with");
+}
+BENCHMARK(render_frame_of_the_scenery_zoo_without_its_scenery)
+    ->Arg(kFarthestStep)
+    ->Arg(kClosestStep)
+    ->Unit(benchmark::kMillisecond);
+
+void render_frame_of_the_whole_scenery_zoo(benchmark::State& state) {
+    draw_scenery_frames(state, engine::View::centred_on({0.0, 0.0}, kScreen, kWholeMapZoom), true,
+                        "no target: all 1750 pieces in view, as the zoo's picture draws them");
+}
+BENCHMARK(render_frame_of_the_whole_scenery_zoo)->Unit(benchmark::kMillisecond);
+
+// What the scenery's gathering takes of a frame of the fullest zoo, its pictures made: every piece tested
+// against the view, those in view put in the frame's list. The argument is the zoom step; -1 puts the whole
+// map in view.
+void gather_scenery_of_a_frame(benchmark::State& state) {
+    bench::SceneryZoo zoo;
+    platform::OffscreenTarget target(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    zoo::SceneryDrawing scenery(target.canvas());
+    const int step = static_cast<int>(state.range(0));
+    const engine::View view = step < 0 ? engine::View::centred_on({0.0, 0.0}, kScreen, kWholeMapZoom)
+                                       : view_at_step({0.0, 0.0}, step);
+    const auto gather = [&] {
+        scenery.gather(zoo.scenery(), zoo::visible_world_rect(view, kScreen),
+                       zoo::WorldRenderer::detail_level(view));
+    };
+    gather();
+    for (auto _ : state) {
+        gather();
+        benchmark::DoNotOptimize(scenery.sprites().data());
+    }
+    state.counters["scenery_sprites"] = static_cast<double>(scenery.sprites().size());
+    state.SetLabel("target <= 0.2 ms of the 8 ms frame");
+}
+BENCHMARK(gather_scenery_of_a_frame)->Arg(kFarthestStep)->Arg(-1)->Unit(benchmark::kMicrosecond);
+
+// The gathering of the frame after a piece came: the pieces and their looks taken anew. Each iteration
+// sets down one more rock on the fullest zoo.
+void gather_scenery_after_a_piece_came(benchmark::State& state) {
+    bench::SceneryZoo zoo;
+    platform::OffscreenTarget target(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    zoo::SceneryDrawing scenery(target.canvas());
+    const engine::View view = bench::farthest_view(kScreen);
+    const zoo::WorldRect rect = zoo::visible_world_rect(view, kScreen);
+    const int level = zoo::WorldRenderer::detail_level(view);
+    const zoo::rock_resource& rock = *zoo::content_manager().rocks.begin();
+    scenery.gather(zoo.scenery(), rect, level);
+    for (auto _ : state) {
+        state.PauseTiming();
+        zoo.scenery().place_rock({0.0, 0.0}, &rock, 1);
+        state.ResumeTiming();
+        scenery.gather(zoo.scenery(), rect, level);
+    }
+    state.SetLabel("target <= 1 ms of the 8 ms frame");
+}
+BENCHMARK(gather_scenery_after_a_piece_came)->Unit(benchmark::kMicrosecond);
 
 // The frame after an enclosure over the whole square comes (or goes) at the farthest zoom: the enclosures'
 // ground is gathered anew and the ground's pictures it shows in are made again, as far as the frame's time

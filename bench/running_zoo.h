@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <vector>
 
+#include "bench_services.h"
 #include "core/content_manager.h"
 #include "engine/log.h"
 #include "scene/main.h"
@@ -13,18 +13,18 @@
 
 namespace bench {
 
-// A new savanna zoo in the game scene, running: the whole square criss-crossed by paths every sixth row
-// and column, and the ground between painted in blocks of gravel, laid while the cover still shows (at
-// once and free, as a loaded zoo's), every third block fenced as an enclosure, then the cover's two seconds
-// played. The one place that builds the
-// large zoo of the whole-game benchmarks: what the game gains (visitors, animals, staff, shops) is
-// added here.
+// A new savanna zoo in the game scene, running: its scattered trees and plants, the whole square
+// criss-crossed by paths every sixth row and column, and the ground between painted in blocks of gravel,
+// laid while the cover still shows (at once and free, as a loaded zoo's); every third block fenced as an
+// enclosure with a lake and a shelter, every third a building's block, benches and lamps along the paths;
+// then the cover's two seconds played. The one place that builds the large zoo of the whole-game
+// benchmarks: what the game gains (visitors, animals, staff) is added here.
 class RunningZoo {
   public:
     static constexpr int kPathSpacing = 6;
     static constexpr int kEnclosureSpacing = 3;
 
-    RunningZoo() : services_(options()) {
+    RunningZoo() : services_(services_options("zoo-bench-running")) {
         zoo::GameManager& game = zoo::game_manager();
         game.is_load_game = false;
         game.is_new_game = true;
@@ -32,7 +32,8 @@ class RunningZoo {
         zoo::zoo_manager().zoo_name = "Bench Gardens";
         main_.start_up();
         lay_paths_and_paint();
-        fence_blocks();
+        fill_blocks();
+        line_paths_with_fixtures();
         services_.game_clock.run_for(zoo::Main::kLoadScreenWaitSeconds + zoo::Main::kLoadScreenFadeSeconds +
                                      4 * engine::GameClock::kStepSeconds);
     }
@@ -41,14 +42,6 @@ class RunningZoo {
     zoo::Main& main() { return main_; }
 
   private:
-    static zoo::Services::Options options() {
-        zoo::Services::Options options;
-        options.seed = 7;
-        options.user_folders =
-            engine::UserFolders::rooted_at(std::filesystem::temp_directory_path() / "zoo-bench-running");
-        return options;
-    }
-
     void lay_paths_and_paint() {
         std::vector<engine::Cell> paths;
         std::vector<engine::Cell> ground;
@@ -67,19 +60,73 @@ class RunningZoo {
             painted, zoo::content_manager().terrains.at(zoo::IdRefs::TERRAIN_TYPES::GRAVEL));
     }
 
-    // Every kEnclosureSpacing-th block between the paths becomes an enclosure of its type, gated by a path.
-    void fence_blocks() {
+    // Blocks between the paths by their top-left cell, the kEnclosureSpacing-th ones fenced as enclosures
+    // of each type in turn with a lake and a shelter, the next ones each given a building.
+    void fill_blocks() {
         const auto& fences = zoo::content_manager().fences;
-        int made = 0;
+        int fenced = 0;
         for (int x = -42; x + kPathSpacing - 1 <= 45; x += kPathSpacing) {
             for (int y = -42; y + kPathSpacing - 1 <= 45; y += kPathSpacing) {
-                if ((x + y) / kPathSpacing % kEnclosureSpacing != 0) continue;
-                std::vector<engine::Cell> block;
-                for (int bx = x + 1; bx < x + kPathSpacing; ++bx) {
-                    for (int by = y + 1; by < y + kPathSpacing; ++by) block.push_back({bx, by});
+                const int kind = (x + y) / kPathSpacing % kEnclosureSpacing;
+                if (kind == 0) {
+                    const auto fence = std::next(fences.begin(), fenced++ % static_cast<int>(fences.size()));
+                    fence_block({x, y}, *fence);
+                } else if (kind == 1) {
+                    build_in_block({x, y});
                 }
-                const auto fence = std::next(fences.begin(), made++ % static_cast<int>(fences.size()));
-                main_.enclosure_manager.build_enclosure({.cells = block, .fence = &*fence});
+            }
+        }
+    }
+
+    void fence_block(engine::Cell corner, const zoo::fence_resource& fence) {
+        std::vector<engine::Cell> block;
+        for (int bx = corner.x + 1; bx < corner.x + kPathSpacing; ++bx) {
+            for (int by = corner.y + 1; by < corner.y + kPathSpacing; ++by) block.push_back({bx, by});
+        }
+        main_.enclosure_manager.build_enclosure({.cells = block, .fence = &fence});
+        // A lake through the edge cells' centres of the block's first 3 x 3 cells, a shelter in its far
+        // corner.
+        std::vector<engine::Vec2> outline;
+        for (const engine::Cell cell : {engine::Cell{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 2}})
+            outline.push_back(zoo::TileMapRef::cell_to_position({corner.x + cell.x, corner.y + cell.y}));
+        main_.water_manager.restore_water_body(outline);
+        main_.shelter_manager.build_shelter(
+            &zoo::content_manager().shelters.at(zoo::IdRefs::SHELTERS::WOODEN_SMALL),
+            {corner.x + 5, corner.y + 5}, zoo::IdRefs::DIRECTIONS::E);
+    }
+
+    // The block's buildings in turn, standing in its corner by the paths, as a saved zoo's.
+    void build_in_block(engine::Cell corner) {
+        const zoo::building_resource* record = buildings_[built_++ % buildings_.size()];
+        main_.building_manager.build_building(
+            record, {corner.x + record->size.x, corner.y + record->size.y}, zoo::IdRefs::DIRECTIONS::E,
+            zoo::BuildingLoadData{zoo::zoo_manager().generate_building_id()});
+    }
+
+    // Every building record, the kinds in turn.
+    static std::vector<const zoo::building_resource*> building_records() {
+        const zoo::ContentManager& content = zoo::content_manager();
+        std::vector<const zoo::building_resource*> all;
+        for (const auto* list : {&content.eateries, &content.restaurants, &content.services, &content.shops,
+                                 &content.administration}) {
+            for (const auto& record : *list) all.push_back(&record);
+        }
+        return all;
+    }
+
+    // A bench on every fourth cell of the east-west paths and a lamp on every eighth of the north-south ones.
+    void line_paths_with_fixtures() {
+        const auto& fixtures = zoo::content_manager().fixtures;
+        for (int a = -45; a <= 44; ++a) {
+            for (int b = -42; b <= 44; b += kPathSpacing) {
+                if ((a + 45) % 4 == 0)
+                    main_.fixture_manager.place_fixture(zoo::TileMapRef::cell_to_position({a, b}),
+                                                        fixtures.at(zoo::IdRefs::FIXTURES::WOODEN_BENCH),
+                                                        true, std::nullopt);
+                if ((a + 45) % 8 == 4)
+                    main_.fixture_manager.place_fixture(zoo::TileMapRef::cell_to_position({b, a}),
+                                                        fixtures.at(zoo::IdRefs::FIXTURES::STEEL_LAMP), true,
+                                                        std::nullopt);
             }
         }
     }
@@ -87,6 +134,8 @@ class RunningZoo {
     engine::LogCapture quiet_;  // the paint's and the autosaves' lines stay out of the figures
     zoo::Services services_;
     zoo::Main main_;
+    std::vector<const zoo::building_resource*> buildings_ = building_records();
+    std::size_t built_ = 0;
 };
 
 }  // namespace bench

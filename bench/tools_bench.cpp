@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <vector>
 
+#include "bench_services.h"
 #include "scene/services.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/tile_map_ref.h"
@@ -18,18 +18,10 @@ std::vector<engine::Cell> rectangle(engine::Cell from, engine::Cell to) {
     return cells;
 }
 
-zoo::Services::Options options() {
-    zoo::Services::Options options;
-    options.seed = 7;
-    options.user_folders =
-        engine::UserFolders::rooted_at(std::filesystem::temp_directory_path() / "zoo-bench");
-    return options;
-}
-
 // One drag event of the enclosure tool extending an enclosure of 40 x 40 cells by a band of 10 x 40 that
 // overlaps its east column: the checks and the blue preview over the merged 2000 cells.
 void enclosure_preview_of_an_extension_of_a_large_enclosure(benchmark::State& state) {
-    zoo::Services services(options());
+    zoo::Services services(bench::services_options());
     zoo::EnclosureManager manager;
     zoo::EnclosureRequest request;
     request.cells = rectangle({-40, -20}, {-1, 19});

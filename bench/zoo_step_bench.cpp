@@ -15,6 +15,12 @@ void zoo_step_of_the_large_zoo(benchmark::State& state) {
         benchmark::Counter(clock.now() - start, benchmark::Counter::kIsRate);
     state.counters["paths"] = zoo.main().get_count_of_built_paths();
     state.counters["enclosures"] = static_cast<double>(zoo.main().enclosure_manager.enclosure_count());
+    const zoo::Main& main = zoo.main();
+    state.counters["lakes"] = static_cast<double>(main.water_manager.lakes().size());
+    state.counters["buildings"] = static_cast<double>(main.building_manager.buildings().size());
+    state.counters["shelters"] = static_cast<double>(main.shelter_manager.shelters().size());
+    state.counters["fixtures"] = static_cast<double>(main.fixture_manager.fixtures().size());
+    state.counters["scenery"] = static_cast<double>(main.scenery_manager.objects().size());
     state.counters["running"] = zoo::game_manager().game_running;
     state.SetLabel("target <= 1000 us per step (the whole large zoo)");
 }

@@ -115,13 +115,16 @@ void App::draw_world() {
     const engine::View& view = canvas.view();
     const zoo::WorldRect rect = zoo::visible_world_rect(view, canvas.size());
     const int level = zoo::WorldRenderer::detail_level(view);
-    const zoo::Main& main = scene_.main;
+    zoo::Main& main = scene_.main;
     enclosure_drawing_.gather(main.enclosure_manager, rect, level);
+    scenery_drawing_.gather(main.scenery_manager, rect, level);
     park_drawing_.gather({main.water_manager, main.building_manager, main.shelter_manager,
                           main.fixture_manager, zoo::lake_look(zoo::content_manager())},
                          rect, level);
     world_sprites_.assign(enclosure_drawing_.fence_sprites().begin(),
                           enclosure_drawing_.fence_sprites().end());
+    world_sprites_.insert(world_sprites_.end(), scenery_drawing_.sprites().begin(),
+                          scenery_drawing_.sprites().end());
     world_sprites_.insert(world_sprites_.end(), park_drawing_.sprites().begin(),
                           park_drawing_.sprites().end());
     world_renderer_.draw(view, zoo::tile_map_ref(),

@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "render/enclosure_drawing.h"
 #include "render/park_drawing.h"
+#include "render/scenery_drawing.h"
 #include "render/world_renderer.h"
 #include "scene/game_scene.h"
 
@@ -52,8 +53,9 @@ class App {
     zoo::GameScene scene_;
     zoo::WorldRenderer world_renderer_{window_.canvas()};
     zoo::EnclosureDrawing enclosure_drawing_{window_.canvas()};
+    zoo::SceneryDrawing scenery_drawing_{window_.canvas()};
     zoo::ParkDrawing park_drawing_{window_.canvas()};
-    std::vector<zoo::WorldSprite> world_sprites_;  // fences and built things, kept to spare allocations
+    std::vector<zoo::WorldSprite> world_sprites_;  // the frame's objects of every kind, kept between frames
     InGameScreenView in_game_screen_view_{scene_.in_game_screen, window_.renderer()};
     ConstructionMenuView construction_menu_view_{window_.renderer()};
     PopupViews popup_views_;

@@ -9,11 +9,16 @@
 
 namespace zoo {
 
-// A texture made on a canvas and the size of its picture.
+// A texture made on a canvas, the size of its picture and the part of it that is not wholly transparent.
 struct CachedTexture {
     engine::TextureId texture = engine::kNoTexture;
     int width = 0;
     int height = 0;
+    engine::PixelRect opaque;
+
+    // The opaque part as a sprite, for a picture of `scale` texture pixels per world pixel whose top-left
+    // corner stands at `top_left`: what lies around it costs a software renderer as much as what shows.
+    engine::Sprite opaque_sprite(engine::Vec2 top_left, double scale) const;
 };
 
 // Textures made on first use from pictures drawn on demand, kept within a byte budget: when they outgrow

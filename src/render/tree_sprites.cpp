@@ -38,13 +38,8 @@ WorldSprite TreeSprites::sprite(const tree_resource& tree, int row, engine::Vec2
     const CachedTexture& frame = textures_.get(tile_key(0, row, tree.texture_x, level), [&] {
         return draw_frame(tree.look, row, detail_scale(level));
     });
-    const double scale = detail_scale(level);
-    return {
-        position,
-        {.texture = frame.texture,
-         .source = {0, 0, frame.width, frame.height},
-         .position = position - engine::Vec2{kTreeBaseX, kTreeBaseY},
-         .size = engine::Vec2{static_cast<double>(frame.width), static_cast<double>(frame.height)} / scale}};
+    return {position,
+            frame.opaque_sprite(position - engine::Vec2{kTreeBaseX, kTreeBaseY}, detail_scale(level))};
 }
 
 }  // namespace zoo

@@ -5,8 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "core/new_zoo.h"
-#include "scene/game_scene.h"
+#include "core/played_scene.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/scenery/scenery_objects.h"
 #include "world/tile_map_ref.h"
@@ -35,67 +34,11 @@ struct Shown {
 
 // A new zoo played through the whole scene with the player's touches: a path, four enclosures north of it,
 // their gates, an extension, a merge and a cut, then a save and its load into a fresh scene.
-class EnclosureScenario : public GameSceneFixture {
+class EnclosureScenario : public PlayedScene {
   protected:
     static constexpr int kPavedStone = 3;
 
-    void enter(bool saved) {
-        scene_.reset();
-        if (saved) {
-            game_manager().is_load_game = true;
-            save_manager().set_save_file(std::string(kZooName) + ".json");
-        } else {
-            choose_new_zoo();
-        }
-        scene_ = std::make_unique<GameScene>();
-        scene_->main.start_up();
-        finish_start_up();
-        frames(120);
-    }
-    void leave() {
-        scene_->main.on_back_to_menu();
-        finish_saving();
-        scene_.reset();
-    }
-
-    // Displayed frames at 60 Hz: the game steps and the camera glides.
-    void frames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            play(engine::GameClock::kStepSeconds);
-            scene_->update(engine::GameClock::kStepSeconds);
-        }
-    }
-    static void route(const engine::InputEvent& event) { input_router().route(event, {}); }
-    engine::Vec2 screen_of(Cell cell) const {
-        return scene_->camera.world_to_screen(TileMapRef::cell_to_position(cell));
-    }
-    // The camera glides over the cell, as a player scrolls to where they build.
-    void look_at(Cell cell) {
-        signal_bus().move_camera_to.emit(TileMapRef::cell_to_position(cell));
-        frames(120);
-    }
-    void select(TOOLS tool, const ContentRecord* record = nullptr) {
-        signal_bus().tool_selected.emit(tool, ToolData{.selected_res = record});
-    }
     static const fence_resource* fence(FENCE type) { return &content_manager().fences.at(type); }
-
-    // One finger from a cell's centre over every cell between to another's, then lifted.
-    void drag(Cell from, Cell to) {
-        look_at({(from.x + to.x) / 2, (from.y + to.y) / 2});
-        const engine::Vec2 start = screen_of(from);
-        const engine::Vec2 end = screen_of(to);
-        const int steps = std::max({std::abs(to.x - from.x), std::abs(to.y - from.y), 1});
-        route(engine::TouchPress{0, start});
-        for (int step = 1; step <= steps; ++step)
-            route(engine::TouchDrag{0, start + (end - start) * (static_cast<double>(step) / steps)});
-        route(engine::TouchRelease{0, end});
-        frames(60);
-    }
-    void tap(Cell cell) {
-        route(engine::TouchPress{0, screen_of(cell)});
-        route(engine::TouchRelease{0, screen_of(cell)});
-        frames(30);
-    }
 
     EnclosureManager& enclosures() { return scene_->main.enclosure_manager; }
     std::vector<Shown> shown() {
@@ -114,7 +57,6 @@ class EnclosureScenario : public GameSceneFixture {
         }
         return found;
     }
-    static double money() { return finance_manager().current_money(); }
     // Half the price of each tree standing on the row of cells from `west` to `east`.
     static double refund_of_trees_on(Cell west, Cell east) {
         double refund = 0.0;
@@ -125,8 +67,6 @@ class EnclosureScenario : public GameSceneFixture {
         }
         return refund;
     }
-
-    std::unique_ptr<GameScene> scene_;
 };
 
 TEST_F(EnclosureScenario, FourFencesGatesAnExtensionAMergeAndACutComeBackFromTheSave) {

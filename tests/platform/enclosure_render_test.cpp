@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "picture_folder.h"
 #include "platform/offscreen.h"
 #include "render/enclosure_drawing.h"
 #include "render/fence_sprites.h"
@@ -26,12 +27,6 @@ using FENCE = IdRefs::FENCE_TYPES;
 constexpr std::array<FENCE, 4> kFences{FENCE::SMALL, FENCE::CORRAL, FENCE::CONCRETE, FENCE::STEEL};
 constexpr std::array<int, 4> kWestColumns{-15, -8, 0, 7};
 constexpr int kSide = 6;
-
-std::filesystem::path picture_folder() {
-    const std::filesystem::path folder = std::filesystem::current_path() / "enclosure_render";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 // The mean colour of the pixels in the screen rectangle that differ between two pictures.
 struct Changed {
@@ -80,14 +75,6 @@ class EnclosureRenderTest : public WorldSceneFixture {
 
     const Enclosure& enclosure(std::size_t index) const { return *manager_.enclosures().at(index); }
 
-    // Zooms with the wheel to the step and lets the camera settle there.
-    void zoom_to(int step) {
-        turn_wheel((step - camera.current_zoom_index()) * GameCamera::kUnitsPerZoomStep /
-                   InputController::kZoomEventsPerWheelNotch);
-        settle_camera();
-        ASSERT_EQ(game_manager().current_camera_zoom_index, step);
-    }
-
     // The enclosures as the game draws them, with or without their fences and their ground.
     engine::Image render(bool with_fences, bool with_ground) {
         const engine::View view = camera.view();
@@ -101,7 +88,8 @@ class EnclosureRenderTest : public WorldSceneFixture {
 
     engine::Image render_and_write(const std::string& name) {
         const engine::Image picture = render(true, true);
-        EXPECT_TRUE(platform::write_png(picture, picture_folder() / name));
+        EXPECT_TRUE(
+            platform::write_png(picture, platform::testing::picture_folder("enclosure_render") / name));
         return picture;
     }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "picture_folder.h"
 #include "platform/offscreen.h"
 #include "render/enclosure_drawing.h"
 #include "render/lake_preview.h"
@@ -27,12 +27,6 @@ using engine::Cell;
 using engine::Vec2;
 using IdRefs::BUILDINGS;
 using IdRefs::DIRECTIONS;
-
-std::filesystem::path picture_folder() {
-    const std::filesystem::path folder = std::filesystem::current_path() / "park_render";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 engine::Color pixel_at(const engine::Image& image, Vec2 screen) {
     return image.pixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
@@ -98,13 +92,6 @@ class ParkRenderTest : public WorldSceneFixture {
         fixture_manager.place_fixture(TileMapRef::cell_to_position(cell), content_manager().fixtures.at(id),
                                       false, std::nullopt);
     }
-    void zoom_to(int step) {
-        turn_wheel((step - camera.current_zoom_index()) * GameCamera::kUnitsPerZoomStep /
-                   InputController::kZoomEventsPerWheelNotch);
-        settle_camera();
-        ASSERT_EQ(game_manager().current_camera_zoom_index, step);
-    }
-
     // The frame as the game draws it: the fences and the built things in one list, the tint over the
     // world, the lamps' light over the tint.
     engine::Image render(engine::Color tint, const std::string& name, bool with_park = true) {
@@ -128,7 +115,8 @@ class ParkRenderTest : public WorldSceneFixture {
         canvas.set_tint(engine::kWhite);
         const engine::Image picture = target_.read_pixels();
         if (!name.empty()) {
-            EXPECT_TRUE(platform::write_png(picture, picture_folder() / name));
+            EXPECT_TRUE(
+                platform::write_png(picture, platform::testing::picture_folder("park_render") / name));
         }
         return picture;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "picture_folder.h"
 #include "platform/offscreen.h"
 #include "render/tree_sprites.h"
 #include "render/world_renderer.h"
@@ -45,12 +46,6 @@ std::vector<StandingTree> scatter_trees(const expedition_resource& region) {
     return trees;
 }
 
-std::filesystem::path picture_folder() {
-    const std::filesystem::path folder = std::filesystem::current_path() / "world_render";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 class WorldRenderTest : public WorldSceneFixture {
   protected:
     static constexpr Cell kCorner{0, 19};
@@ -71,14 +66,6 @@ class WorldRenderTest : public WorldSceneFixture {
         tile_map_ref().layers().grid.visible = false;  // as in the in-game screen's normal layout
     }
 
-    // Zooms with the wheel to the step and lets the camera settle there.
-    void zoom_to(int step) {
-        turn_wheel((step - camera.current_zoom_index()) * GameCamera::kUnitsPerZoomStep /
-                   InputController::kZoomEventsPerWheelNotch);
-        settle_camera();
-        ASSERT_EQ(game_manager().current_camera_zoom_index, step);
-    }
-
     engine::Image render(const std::string& name) {
         const engine::View view = camera.view();
         const int level = WorldRenderer::detail_level(view);
@@ -87,7 +74,7 @@ class WorldRenderTest : public WorldSceneFixture {
             objects.push_back(tree_sprites_.sprite(*tree.record, tree.row, tree.position, level));
         renderer_.draw(view, tile_map_ref(), {.objects = objects});
         const engine::Image picture = target_.read_pixels();
-        EXPECT_TRUE(platform::write_png(picture, picture_folder() / name));
+        EXPECT_TRUE(platform::write_png(picture, platform::testing::picture_folder("world_render") / name));
         return picture;
     }
 

@@ -58,6 +58,13 @@ class WorldSceneFixture : public WorldFixture {
     void settle_camera() {
         for (int frame = 0; frame < 180; ++frame) camera.update(1.0 / 60.0);
     }
+    // Zooms with the wheel to the step and lets the camera settle there.
+    void zoom_to(int step) {
+        turn_wheel((step - camera.current_zoom_index()) * GameCamera::kUnitsPerZoomStep /
+                   InputController::kZoomEventsPerWheelNotch);
+        settle_camera();
+        ASSERT_EQ(game_manager().current_camera_zoom_index, step);
+    }
 
     std::unique_ptr<EnclosureManager> enclosure_manager = std::make_unique<EnclosureManager>();
     FixtureManager fixture_manager;

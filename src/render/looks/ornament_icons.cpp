@@ -6,6 +6,7 @@
 #include "render/looks/figure_frames.h"
 #include "render/looks/icon_canvas.h"
 #include "render/looks/palette.h"
+#include "render/looks/scenery_drawings.h"
 #include "render/looks/shapes.h"
 
 namespace zoo {
@@ -17,7 +18,7 @@ using engine::Color;
 using engine::ImagePainter;
 using engine::Vec2;
 
-constexpr double kGround = 90.0;
+constexpr double kGround = kOrnamentGround;
 constexpr Color kLeafGreen = Color::hex(0x4f8a3a);
 constexpr Color kWater = Color::hex(0x7cc4ec);
 constexpr Color kGlow = Color::hex(0xffe9a0);
@@ -161,29 +162,32 @@ void pot(ImagePainter& painter, const FixtureLook& look) {
 
 }  // namespace
 
+void draw_decoration(ImagePainter& painter, const DecorationLook& look) {
+    switch (look.shape) {
+        case DecorationShape::STATUE:
+            statue(painter, look);
+            return;
+        case DecorationShape::TOTEM:
+            totem(painter, look);
+            return;
+        case DecorationShape::FOUNTAIN:
+            fountain(painter, look);
+            return;
+        case DecorationShape::TOPIARY:
+            topiary(painter, look);
+            return;
+        case DecorationShape::FLOWER_BED:
+            flower_bed(painter, look);
+            return;
+        case DecorationShape::BOARD:
+            board(painter, look.color, look.accent, false);
+            return;
+    }
+}
+
 engine::Image make_icon(const DecorationLook& look, int size) {
-    return draw_icon(size, darken(look.color, 0.6), [&](ImagePainter& painter) {
-        switch (look.shape) {
-            case DecorationShape::STATUE:
-                statue(painter, look);
-                return;
-            case DecorationShape::TOTEM:
-                totem(painter, look);
-                return;
-            case DecorationShape::FOUNTAIN:
-                fountain(painter, look);
-                return;
-            case DecorationShape::TOPIARY:
-                topiary(painter, look);
-                return;
-            case DecorationShape::FLOWER_BED:
-                flower_bed(painter, look);
-                return;
-            case DecorationShape::BOARD:
-                board(painter, look.color, look.accent, false);
-                return;
-        }
-    });
+    return draw_icon(size, darken(look.color, 0.6),
+                     [&](ImagePainter& painter) { draw_decoration(painter, look); });
 }
 
 engine::Image make_icon(const FixtureLook& look, int size) {

@@ -6,6 +6,7 @@
 
 #include "render/looks/icon_canvas.h"
 #include "render/looks/palette.h"
+#include "render/looks/scenery_drawings.h"
 #include "render/looks/shapes.h"
 
 namespace zoo {
@@ -16,7 +17,7 @@ using engine::Color;
 using engine::ImagePainter;
 using engine::Vec2;
 
-constexpr double kGround = 88.0;
+constexpr double kGround = kSceneryGround;
 constexpr Color kLeafGreen = Color::hex(0x4f8a3a);
 
 // A blade or leaf from `root` towards `degrees`, `length` long and `width` wide at its foot.
@@ -36,6 +37,8 @@ Color tone(Color color, int index) {
             return darken(color, 0.18);
     }
 }
+
+}  // namespace
 
 void draw_vegetation(ImagePainter& painter, const VegetationLook& look) {
     const double reach = 30.0 + std::clamp(look.height, 8, 48) * 0.9;
@@ -112,6 +115,8 @@ void draw_vegetation(ImagePainter& painter, const VegetationLook& look) {
     }
 }
 
+namespace {
+
 // A rock around `centre`, lit from the upper left; `bumpiness` roughens its outline.
 void rock(ImagePainter& painter, Vec2 centre, Vec2 radii, Color color, double bumpiness) {
     std::vector<Vec2> control;
@@ -132,6 +137,8 @@ void rock(ImagePainter& painter, Vec2 centre, Vec2 radii, Color color, double bu
         centre + Vec2{radii.x * 0.6, radii.y * 0.8}, centre + Vec2{-radii.x * 0.3, radii.y * 0.85}};
     painter.fill_polygon(smooth_closed(shade, 3), darken(color, 0.22));
 }
+
+}  // namespace
 
 void draw_rock(ImagePainter& painter, const RockLook& look) {
     const double s = 0.8 + 0.1 * std::clamp(look.size, 0.5, 2.0);
@@ -165,8 +172,6 @@ void draw_rock(ImagePainter& painter, const RockLook& look) {
         }
     }
 }
-
-}  // namespace
 
 engine::Image make_icon(const VegetationLook& look, int size) {
     return draw_icon(size, darken(look.color, 0.55),

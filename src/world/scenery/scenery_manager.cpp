@@ -43,6 +43,11 @@ void update_enclosure_of(Cell cell) {
 
 }  // namespace
 
+std::uint64_t SceneryManager::next_version() {
+    static std::uint64_t versions = 0;
+    return ++versions;
+}
+
 SceneryManager::SceneryManager()
     : growing_by_cell_(TileMapRef::kSquare.area()),
       new_occupied_tile_(
@@ -187,6 +192,7 @@ SceneryObject& SceneryManager::add(std::unique_ptr<SceneryObject> object, std::o
     object->id = id ? *id : zoo_manager().generate_scenery_id();
     SceneryObject& added = *object;
     objects_.push_back(std::move(object));
+    version_ = next_version();
     effects().wobble(added, [&added](Vec2 scale) { added.scale = scale; });
     return added;
 }
@@ -247,6 +253,7 @@ void SceneryManager::destroy(const SceneryObject& object) {
     if (found == objects_.end()) return;
     game_clock().defer_free(std::move(*found));
     objects_.erase(found);
+    version_ = next_version();
 }
 
 std::vector<GrowingObject*>& SceneryManager::growing_on(Cell cell) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -73,6 +74,8 @@ class SceneryManager {
     // The objects still standing, in order.
     std::vector<SavedScenery> saved_scenery() const;
     const std::vector<std::unique_ptr<SceneryObject>>& objects() const { return objects_; }
+    // Changes whenever an object comes or goes; no two managers of a run share a version.
+    std::uint64_t version() const { return version_; }
     template <typename Object>
     std::vector<Object*> objects_of() const {
         std::vector<Object*> found;
@@ -100,6 +103,9 @@ class SceneryManager {
     std::vector<std::unique_ptr<SceneryObject>> objects_;
     std::vector<std::vector<GrowingObject*>> growing_by_cell_;  // trees and plants, by kSquare.index_of
     engine::Connection new_occupied_tile_;
+    static std::uint64_t next_version();
+
+    std::uint64_t version_ = next_version();
 };
 
 }  // namespace zoo
