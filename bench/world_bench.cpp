@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "counting_canvas.h"
 #include "engine/canvas.h"
 #include "fenced_zoo.h"
 #include "paved_zoo.h"
@@ -11,30 +12,9 @@
 
 namespace {
 
+using bench::CountingCanvas;
 using bench::PavedZoo;
 using engine::Cell;
-
-// A canvas that counts the triangles it is given and draws nothing: the renderer's own work per frame.
-class CountingCanvas final : public engine::Canvas {
-  public:
-    engine::Vec2 size() const override { return {1280.0, 720.0}; }
-    void clear(engine::Color) override {}
-    engine::TextureId create_texture(const engine::Image&) override { return ++textures_; }
-    void destroy_texture(engine::TextureId) override {}
-    engine::Vec2 measure_text(std::string_view, double size) const override { return {size, size}; }
-
-    std::size_t triangles = 0;
-
-  protected:
-    void draw_triangles(engine::TextureId, std::span<const Vertex>, std::span<const int> indices) override {
-        triangles += indices.size() / 3;
-    }
-    void draw_text_on_screen(std::string_view, engine::Vec2, double, engine::Color) override {}
-    void set_clip(const std::optional<engine::PixelRect>&) override {}
-
-  private:
-    engine::TextureId textures_ = engine::kNoTexture;
-};
 
 // The map at the farthest zoom step on a 1280 x 720 screen: culling, draw order and sprites, without the
 // rasterising, once the ground's pictures are made.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/content_manager.h"
 #include "core/engine_services.h"
 #include "engine/audio_mixer.h"
 #include "engine/game_clock.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/theme.h"
 #include "platform/ui/top_message_view.h"
 #include "render/effects_renderer.h"
+#include "render/lake_preview.h"
 #include "services/display_manager.h"
 #include "services/effects.h"
 #include "services/game_manager.h"
@@ -113,15 +115,23 @@ void App::draw_world() {
     const engine::View& view = canvas.view();
     const zoo::WorldRect rect = zoo::visible_world_rect(view, canvas.size());
     const int level = zoo::WorldRenderer::detail_level(view);
-    enclosure_drawing_.gather(scene_.main.enclosure_manager, rect, level);
-    scenery_drawing_.gather(scene_.main.scenery_manager, rect, level);
+    zoo::Main& main = scene_.main;
+    enclosure_drawing_.gather(main.enclosure_manager, rect, level);
+    scenery_drawing_.gather(main.scenery_manager, rect, level);
+    park_drawing_.gather({main.water_manager, main.building_manager, main.shelter_manager,
+                          main.fixture_manager, zoo::lake_look(zoo::content_manager())},
+                         rect, level);
     world_sprites_.assign(enclosure_drawing_.fence_sprites().begin(),
                           enclosure_drawing_.fence_sprites().end());
     world_sprites_.insert(world_sprites_.end(), scenery_drawing_.sprites().begin(),
                           scenery_drawing_.sprites().end());
+    world_sprites_.insert(world_sprites_.end(), park_drawing_.sprites().begin(),
+                          park_drawing_.sprites().end());
     world_renderer_.draw(view, zoo::tile_map_ref(),
                          {.objects = world_sprites_, .enclosure_ground = &enclosure_drawing_.ground()});
+    zoo::draw_lake_preview(canvas, main.water_manager.placeholder());
     zoo::draw_one_shot_effects(canvas, zoo::effects());
+    zoo::draw_lights(canvas, park_drawing_.lights());
     canvas.set_tint(engine::kWhite);
     zoo::draw_confetti(canvas, scene_.confetti);
 }

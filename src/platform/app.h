@@ -10,6 +10,7 @@
 #include "platform/ui/world/construction/construction_menu_view.h"
 #include "platform/window.h"
 #include "render/enclosure_drawing.h"
+#include "render/park_drawing.h"
 #include "render/scenery_drawing.h"
 #include "render/world_renderer.h"
 #include "scene/game_scene.h"
@@ -53,6 +54,7 @@ class App {
     zoo::WorldRenderer world_renderer_{window_.canvas()};
     zoo::EnclosureDrawing enclosure_drawing_{window_.canvas()};
     zoo::SceneryDrawing scenery_drawing_{window_.canvas()};
+    zoo::ParkDrawing park_drawing_{window_.canvas()};
     std::vector<zoo::WorldSprite> world_sprites_;  // the frame's objects of every kind, kept between frames
     InGameScreenView in_game_screen_view_{scene_.in_game_screen, window_.renderer()};
     ConstructionMenuView construction_menu_view_{window_.renderer()};

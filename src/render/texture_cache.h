@@ -44,6 +44,8 @@ class TextureCache {
         if (const CachedTexture* found = textures_.find(key)) return *found;
         return add(key, draw());
     }
+    // True when the key's texture is made; it counts as used in this frame.
+    bool contains(std::uint64_t key) { return textures_.find(key) != nullptr; }
     std::size_t size() const { return textures_.size(); }
     std::size_t bytes() const { return textures_.bytes(); }
 
