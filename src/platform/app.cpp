@@ -19,7 +19,6 @@
 #include "platform/ui/theme.h"
 #include "platform/ui/top_message_view.h"
 #include "render/effects_renderer.h"
-#include "render/lake_preview.h"
 #include "services/display_manager.h"
 #include "services/effects.h"
 #include "services/game_manager.h"
@@ -110,29 +109,7 @@ void App::relay_focus_changes() {
 
 void App::draw_world() {
     engine::Canvas& canvas = window_.canvas();
-    canvas.set_view(scene_.camera.view());
-    canvas.set_tint(scene_.night_tint.world_tint());
-    const engine::View& view = canvas.view();
-    const zoo::WorldRect rect = zoo::visible_world_rect(view, canvas.size());
-    const int level = zoo::WorldRenderer::detail_level(view);
-    zoo::Main& main = scene_.main;
-    enclosure_drawing_.gather(main.enclosure_manager, rect, level);
-    scenery_drawing_.gather(main.scenery_manager, rect, level);
-    park_drawing_.gather({main.water_manager, main.building_manager, main.shelter_manager,
-                          main.fixture_manager, zoo::lake_look(zoo::content_manager())},
-                         rect, level);
-    world_sprites_.assign(enclosure_drawing_.fence_sprites().begin(),
-                          enclosure_drawing_.fence_sprites().end());
-    world_sprites_.insert(world_sprites_.end(), scenery_drawing_.sprites().begin(),
-                          scenery_drawing_.sprites().end());
-    world_sprites_.insert(world_sprites_.end(), park_drawing_.sprites().begin(),
-                          park_drawing_.sprites().end());
-    world_renderer_.draw(view, zoo::tile_map_ref(),
-                         {.objects = world_sprites_, .enclosure_ground = &enclosure_drawing_.ground()});
-    zoo::draw_lake_preview(canvas, main.water_manager.placeholder());
-    zoo::draw_one_shot_effects(canvas, zoo::effects());
-    zoo::draw_lights(canvas, park_drawing_.lights());
-    canvas.set_tint(engine::kWhite);
+    zoo_drawing_.draw(scene_.camera.view(), scene_.main, scene_.night_tint.world_tint());
     zoo::draw_confetti(canvas, scene_.confetti);
 }
 

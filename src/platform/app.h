@@ -9,10 +9,7 @@
 #include "platform/ui/popup_views.h"
 #include "platform/ui/world/construction/construction_menu_view.h"
 #include "platform/window.h"
-#include "render/enclosure_drawing.h"
-#include "render/park_drawing.h"
-#include "render/scenery_drawing.h"
-#include "render/world_renderer.h"
+#include "render/zoo_drawing.h"
 #include "scene/game_scene.h"
 
 namespace platform {
@@ -51,11 +48,7 @@ class App {
     Window window_;
     std::unique_ptr<engine::AudioDevice> audio_;
     zoo::GameScene scene_;
-    zoo::WorldRenderer world_renderer_{window_.canvas()};
-    zoo::EnclosureDrawing enclosure_drawing_{window_.canvas()};
-    zoo::SceneryDrawing scenery_drawing_{window_.canvas()};
-    zoo::ParkDrawing park_drawing_{window_.canvas()};
-    std::vector<zoo::WorldSprite> world_sprites_;  // the frame's objects of every kind, kept between frames
+    zoo::ZooDrawing zoo_drawing_{window_.canvas()};
     InGameScreenView in_game_screen_view_{scene_.in_game_screen, window_.renderer()};
     ConstructionMenuView construction_menu_view_{window_.renderer()};
     PopupViews popup_views_;

@@ -8,6 +8,7 @@
 #include "core/new_zoo.h"
 #include "engine/input_events.h"
 #include "scene/game_scene.h"
+#include "services/display_manager.h"
 #include "services/finance_manager.h"
 #include "world/tile_map_ref.h"
 
@@ -53,6 +54,13 @@ class PlayedScene : public GameSceneFixture {
     void look_at(engine::Cell cell) {
         signal_bus().move_camera_to.emit(TileMapRef::cell_to_position(cell));
         frames(120);
+    }
+    // The wheel turned over the middle of the screen to the zoom step, and the camera settled there.
+    void zoom_to(int step) {
+        const int notches = (step - scene_->camera.current_zoom_index()) * GameCamera::kUnitsPerZoomStep /
+                            InputController::kZoomEventsPerWheelNotch;
+        route(engine::WheelScroll{DisplayManager::kDefaultVisibleArea / 2.0, notches});
+        frames(180);
     }
     static void select(IdRefs::TOOLS tool, const ContentRecord* record = nullptr) {
         signal_bus().tool_selected.emit(tool, ToolData{.selected_res = record});

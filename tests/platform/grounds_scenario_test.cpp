@@ -2,12 +2,17 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "buildings/building_manager.h"
 #include "core/played_scene.h"
+#include "picture_folder.h"
+#include "platform/offscreen.h"
+#include "render/zoo_drawing.h"
 #include "services/game_manager.h"
+#include "services/night_tint.h"
 #include "services/zoo_manager.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture.h"
@@ -117,6 +122,37 @@ class GroundsScenario : public PlayedScene {
             count += tile_map_ref().is_water_tile(cell);
         return count;
     }
+    // The zoo off screen as the window draws it, written under "grounds_render" in the folder the test
+    // runs in.
+    engine::Image render(const std::string& name) {
+        const engine::Vec2 size = DisplayManager::kDefaultVisibleArea;
+        platform::OffscreenTarget target{static_cast<int>(size.x), static_cast<int>(size.y)};
+        ZooDrawing drawing{target.canvas(), kAllChunksAtOnce};
+        while (!drawing.draw(scene_->camera.view(), main(), scene_->night_tint.world_tint())) {
+        }
+        engine::Image picture = target.read_pixels();
+        EXPECT_TRUE(platform::write_png(picture, platform::testing::picture_folder("grounds_render") / name));
+        return picture;
+    }
+    // By day and by night at the farthest and the closest zoom step; the night stays.
+    void render_day_and_night() {
+        const auto dusk = [&] { frames(static_cast<int>((NightTint::kDuskSeconds + 1.0) * 60.0)); };
+        for (const auto& [step, middle] : {std::pair{0, Cell{9, -1}}, std::pair{5, Cell{3, -3}}}) {
+            look_at(middle);
+            zoom_to(step);
+            const engine::Image night = render("grounds_night_zoom_" + std::to_string(step) + ".png");
+            game_manager().toggle_day();
+            frames(2);
+            const engine::Image day = render("grounds_day_zoom_" + std::to_string(step) + ".png");
+            game_manager().toggle_day();
+            dusk();
+            const engine::Color water =
+                day.pixel(static_cast<int>(screen_of(middle).x), static_cast<int>(screen_of(middle).y));
+            if (step == 5) EXPECT_GT(water.b - water.r, 60) << "the lake by day";
+            EXPECT_FALSE(night == day) << "the night tints the world";
+        }
+    }
+
     std::size_t lit_lamps() {
         std::size_t lit = 0;
         for (const auto& fixture : main().fixture_manager.fixtures()) {
@@ -203,6 +239,7 @@ TEST_F(GroundsScenario, ALakeShelterBuildingsFixturesAndScenerySpendAndRefundWha
     for (const Cell cell : {Cell{10, -3}, Cell{11, -3}}) tap(cell);
     EXPECT_DOUBLE_EQ(balance(), 6590.0);
     select(TOOLS::NONE);
+    render_day_and_night();
 
     // Buildings and the shelter go through their screens' remove button, the rest by the sweeps.
     for (const auto& [id, handle] : std::map(zoo_manager().zoo_buildings)) {

@@ -1,0 +1,37 @@
+#include "render/zoo_drawing.h"
+
+#include "core/content_manager.h"
+#include "render/effects_renderer.h"
+#include "render/lake_preview.h"
+#include "render/visible_cells.h"
+#include "scene/main.h"
+#include "services/effects.h"
+#include "world/tile_map_ref.h"
+
+namespace zoo {
+
+bool ZooDrawing::draw(const engine::View& view, Main& main, engine::Color tint) {
+    canvas_.set_view(view);
+    const WorldRect rect = visible_world_rect(view, canvas_.size());
+    const int level = WorldRenderer::detail_level(view);
+    enclosures_.gather(main.enclosure_manager, rect, level);
+    scenery_.gather(main.scenery_manager, rect, level);
+    park_.gather({main.water_manager, main.building_manager, main.shelter_manager, main.fixture_manager,
+                  lake_look(content_manager())},
+                 rect, level);
+    sprites_.assign(enclosures_.fence_sprites().begin(), enclosures_.fence_sprites().end());
+    sprites_.insert(sprites_.end(), scenery_.sprites().begin(), scenery_.sprites().end());
+    sprites_.insert(sprites_.end(), park_.sprites().begin(), park_.sprites().end());
+
+    const engine::Color untinted = canvas_.tint();
+    canvas_.set_tint(tint);
+    const bool ground_complete = renderer_.draw(
+        view, tile_map_ref(), {.objects = sprites_, .enclosure_ground = &enclosures_.ground()});
+    draw_lake_preview(canvas_, main.water_manager.placeholder());
+    draw_one_shot_effects(canvas_, effects());
+    draw_lights(canvas_, park_.lights());
+    canvas_.set_tint(untinted);
+    return ground_complete && park_.complete();
+}
+
+}  // namespace zoo
