@@ -156,7 +156,7 @@ BENCHMARK(render_frame_of_the_scenery_zoo_without_its_scenery)
 
 void render_frame_of_the_whole_scenery_zoo(benchmark::State& state) {
     draw_scenery_frames(state, engine::View::centred_on({0.0, 0.0}, kScreen, kWholeMapZoom), true,
-                        "no target: all 1750 pieces in view, as the zoo's picture draws them");
+                        "target <= 8 ms: the whole map, all 1750 pieces in view");
 }
 BENCHMARK(render_frame_of_the_whole_scenery_zoo)->Unit(benchmark::kMillisecond);
 
