@@ -10,12 +10,30 @@
 
 namespace zoo {
 
+namespace {
+
+// Each lake's visibility detector stands at its centroid.
+void follow_lakes_on_screen(WaterManager& water, const WorldRect& rect) {
+    for (Lake* lake : water.lakes()) {
+        const engine::Vec2 at = lake->centroid();
+        const bool shows = at.x >= rect.min.x && at.x < rect.max.x && at.y >= rect.min.y && at.y < rect.max.y;
+        if (shows) {
+            lake->on_visibility_entered();
+        } else {
+            lake->on_visibility_exited();
+        }
+    }
+}
+
+}  // namespace
+
 bool ZooDrawing::draw(const engine::View& view, Main& main, engine::Color tint) {
     canvas_.set_view(view);
     const WorldRect rect = visible_world_rect(view, canvas_.size());
     const int level = WorldRenderer::detail_level(view);
     enclosures_.gather(main.enclosure_manager, rect, level);
     scenery_.gather(main.scenery_manager, rect, level);
+    follow_lakes_on_screen(main.water_manager, rect);
     park_.gather({main.water_manager, main.building_manager, main.shelter_manager, main.fixture_manager,
                   lake_look(content_manager())},
                  rect, level);

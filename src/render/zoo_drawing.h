@@ -23,8 +23,9 @@ class ZooDrawing {
     explicit ZooDrawing(engine::Canvas& canvas, ChunkLimits limits = {})
         : canvas_(canvas), renderer_(canvas, limits), enclosures_(canvas), scenery_(canvas), park_(canvas) {}
 
-    // Draws on the canvas in the view, telling the scenery what comes into sight; the tint is the canvas's again afterwards. False while quicker
-    // pictures stand in for some still to be made: the next frames make them.
+    // Draws on the canvas in the view, telling the scenery and the lakes what comes into sight; the tint is
+    // the canvas's again afterwards. False while quicker pictures stand in for some still to be made: the
+    // next frames make them.
     bool draw(const engine::View& view, Main& main, engine::Color tint);
 
   private:

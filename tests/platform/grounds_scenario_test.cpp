@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/soundscape_manager.h"
 #include "buildings/building_manager.h"
 #include "core/played_scene.h"
 #include "picture_folder.h"
@@ -148,7 +149,10 @@ class GroundsScenario : public PlayedScene {
             dusk();
             const engine::Color water =
                 day.pixel(static_cast<int>(screen_of(middle).x), static_cast<int>(screen_of(middle).y));
-            if (step == 5) EXPECT_GT(water.b - water.r, 60) << "the lake by day";
+            if (step == 5) {
+                EXPECT_GT(water.b - water.r, 60) << "the lake by day";
+                EXPECT_EQ(soundscape_manager().lakes_in_screen.value(), 1) << "the lake ambience hears it";
+            }
             EXPECT_FALSE(night == day) << "the night tints the world";
         }
     }

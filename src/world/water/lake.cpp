@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "audio/soundscape_manager.h"
 #include "core/signal_bus.h"
 #include "world/tile_map_ref.h"
 #include "world/water/lake_outline.h"
@@ -33,8 +34,21 @@ Lake::Lake(std::vector<engine::Vec2> line_points, std::vector<engine::Vec2> shor
 void Lake::on_removal() {
     if (is_removed_) return;
     is_removed_ = true;
+    on_visibility_exited();
     lake_removed.emit(cells_);
     signal_bus().obstacle_changed.emit();
+}
+
+void Lake::on_visibility_entered() {
+    if (on_screen_) return;
+    on_screen_ = true;
+    soundscape_manager().lakes_in_screen.add(1);
+}
+
+void Lake::on_visibility_exited() {
+    if (!on_screen_) return;
+    on_screen_ = false;
+    soundscape_manager().lakes_in_screen.add(-1);
 }
 
 bool Lake::covers(engine::Cell cell) const { return std::ranges::find(cells_, cell) != cells_.end(); }

@@ -26,11 +26,16 @@ class Lake : public engine::Object {
     Lake(std::vector<engine::Vec2> line_points, std::vector<engine::Vec2> shoreline_points,
          std::vector<engine::Cell> cells, const RemovalWorld& removal);
 
-    // Raises `lake_removed` with the cells, then `obstacle_changed`; a second call does nothing. The
-    // owner frees the lake later.
+    // Leaves the ambience's count, raises `lake_removed` with the cells, then `obstacle_changed`; a second
+    // call does nothing. The owner frees the lake later.
     void on_removal();
     bool is_removed() const { return is_removed_; }
     bool covers(engine::Cell cell) const;
+
+    // The visibility detector at the centroid: the ambience counts the lakes on screen, each once.
+    void on_visibility_entered();
+    void on_visibility_exited();
+    bool is_on_screen() const { return on_screen_; }
 
     const std::vector<engine::Vec2>& line_points() const { return line_points_; }
     const std::vector<engine::Vec2>& shoreline_points() const { return shoreline_points_; }
@@ -48,6 +53,7 @@ class Lake : public engine::Object {
     std::vector<engine::Vec2> solid_body_;
     std::vector<std::unique_ptr<RemovalArea>> removal_areas_;  // one per cell
     bool is_removed_ = false;
+    bool on_screen_ = false;
 };
 
 }  // namespace zoo

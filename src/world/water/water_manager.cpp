@@ -19,6 +19,16 @@ namespace zoo {
 
 namespace {
 
+// The lakes not yet removed, in the order they were made.
+template <typename Pointer>
+std::vector<Pointer> live_lakes(const std::vector<std::unique_ptr<Lake>>& lakes) {
+    std::vector<Pointer> live;
+    for (const auto& lake : lakes) {
+        if (!lake->is_removed()) live.push_back(lake.get());
+    }
+    return live;
+}
+
 using engine::Cell;
 using engine::Vec2;
 
@@ -168,13 +178,9 @@ bool WaterManager::is_valid_preview(std::span<const Vec2> points, std::span<cons
     return !lake_outline::crosses_itself(chamfered);
 }
 
-std::vector<const Lake*> WaterManager::lakes() const {
-    std::vector<const Lake*> live;
-    for (const auto& lake : lakes_) {
-        if (!lake->is_removed()) live.push_back(lake.get());
-    }
-    return live;
-}
+std::vector<const Lake*> WaterManager::lakes() const { return live_lakes<const Lake*>(lakes_); }
+
+std::vector<Lake*> WaterManager::lakes() { return live_lakes<Lake*>(lakes_); }
 
 std::vector<SavedLake> WaterManager::saved_lakes() const {
     std::vector<SavedLake> saved;

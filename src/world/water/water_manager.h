@@ -56,6 +56,7 @@ class WaterManager {
     std::vector<SavedLake> saved_lakes() const;
     // The lakes still in the world, in the order they were made.
     std::vector<const Lake*> lakes() const;
+    std::vector<Lake*> lakes();
     // The lake holding the cell, or null.
     const Lake* lake_at(engine::Cell cell) const;
 

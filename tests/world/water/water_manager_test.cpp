@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/soundscape_manager.h"
 #include "core/engine_services.h"
 #include "core/signal_bus.h"
 #include "engine/overlap_world.h"
@@ -136,6 +137,23 @@ TEST_F(WaterManagerTest, ALakeInAnEnclosureGivesItWaterUntilItIsRemoved) {
     EXPECT_TRUE(water.lakes().empty());
     EXPECT_EQ(tile_map_ref().get_tile_type({7, -9}), TILES::FREE);
     EXPECT_TRUE(tile_map_ref().layers().water_coverage.get_cell({7, -9}).has_value()) << "the marks stay";
+}
+
+// The lake ambience counts each lake on screen once, and a lake that goes while seen leaves the count.
+TEST_F(WaterManagerTest, ALakeOnScreenCountsOnceForTheAmbience) {
+    const SoundscapeManager::ScreenCount& on_screen = soundscape_manager().lakes_in_screen;
+    water.create_water_body(square({-3, -6}, {-1, -4}));
+    water.create_water_body(square({-9, -6}, {-7, -4}));
+    for (Lake* lake : water.lakes()) {
+        lake->on_visibility_entered();
+        lake->on_visibility_entered();
+    }
+    EXPECT_EQ(on_screen.value(), 2);
+    water.lakes().front()->on_visibility_exited();
+    water.lakes().front()->on_visibility_exited();
+    EXPECT_EQ(on_screen.value(), 1);
+    signal_bus().remove_lake_in_cells.emit({{-8, -5}});
+    EXPECT_EQ(on_screen.value(), 0) << "the seen lake went";
 }
 
 TEST_F(WaterManagerTest, ALakeComingOrGoingChangesTheObstacles) {
