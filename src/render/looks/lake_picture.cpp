@@ -70,8 +70,8 @@ void draw_glints(engine::ImagePainter& painter, std::span<const Vec2> shoreline,
         for (double x = std::floor(frame.min.x / kGlintSpacing) * kGlintSpacing + shift; x < frame.max.x;
              x += kGlintSpacing) {
             // A scatter fixed to the world's lattice: some places stay dark, the others shift a little.
-            const auto scatter = static_cast<std::uint32_t>(row * 73856093) ^
-                                 static_cast<std::uint32_t>(std::lround(x / kGlintSpacing) * 19349663);
+            const auto scatter = static_cast<std::uint32_t>(row) * 73856093u ^
+                                 static_cast<std::uint32_t>(std::lround(x / kGlintSpacing)) * 19349663u;
             if (scatter % 3 == 0) continue;
             const Vec2 at{x + static_cast<double>(scatter >> 4 & 7) - 3.5,
                           y + static_cast<double>(scatter >> 8 & 3) - 1.5};
