@@ -8,11 +8,21 @@
 namespace zoo {
 namespace {
 
+constexpr double kBiomeTreesBase = 0.4;          // what any tree of the species' biome earns
+constexpr double kFavoriteTreesBase = 0.75;      // what any favourite tree earns
+constexpr double kLossPerCoverageOutside = 2.0;  // vegetation satisfaction per unit of coverage
+constexpr double kLossPerMissingCell = 0.05;     // density satisfaction
+
 double unit(double value) { return std::clamp(value, 0.0, 1.0); }
 
+template <typename Key, typename Value>
+Value value_or_zero(const std::map<Key, Value>& values, Key key) {
+    const auto found = values.find(key);
+    return found == values.end() ? Value{} : found->second;
+}
+
 double terrain_share(const HabitatStatistics& statistics, IdRefs::TERRAIN_TYPES terrain) {
-    const auto found = statistics.terrain_coverage.find(static_cast<int>(terrain));
-    return found == statistics.terrain_coverage.end() ? 0.0 : found->second;
+    return value_or_zero(statistics.terrain_coverage, static_cast<int>(terrain));
 }
 
 // Each preferred terrain weighs the same and is met at its required share (a share of 0 is always met);
@@ -39,13 +49,7 @@ double vegetation_density_satisfaction(double coverage, const animal_resource& s
         distance = coverage - species.maximum_vegetation_coverage;
         too_much = true;
     }
-    return unit(1.0 - 2.0 * distance);
-}
-
-template <typename Key>
-int count_of(const std::map<Key, int>& counts, Key key) {
-    const auto found = counts.find(key);
-    return found == counts.end() ? 0 : found->second;
+    return unit(1.0 - kLossPerCoverageOutside * distance);
 }
 
 // The base that any tree of the kind earns, plus the kind's share of all the trees; 0 without one.
@@ -75,19 +79,19 @@ HabitatJudgement judge_habitat(const HabitatStatistics& statistics, const animal
 
     const EnclosureTrees& trees = statistics.enclosure_trees;
     judgement.vegetation_type_satisfaction =
-        tree_satisfaction(count_of(trees.biomes, species.biome), trees.tree_count, 0.4);
+        tree_satisfaction(value_or_zero(trees.biomes, species.biome), trees.tree_count, kBiomeTreesBase);
     if (species.needs_shelter)
         judgement.shelter_satisfaction =
             statistics.highest_shelter_level >= species.minimum_shelter_level ? 1.0 : 0.0;
     if (species.needs_water) judgement.water_satisfaction = statistics.water_availability ? 1.0 : 0.0;
-    judgement.favorite_tree_satisfaction =
-        tree_satisfaction(count_of(trees.species, species.favorite_tree), trees.tree_count, 0.75);
+    judgement.favorite_tree_satisfaction = tree_satisfaction(
+        value_or_zero(trees.species, species.favorite_tree), trees.tree_count, kFavoriteTreesBase);
 
     judgement.minimum_size_satisfaction = statistics.cell_count >= species.minimum_habitat_size ? 1.0 : 0.0;
     const int required_cells =
         species.minimum_habitat_size + species.minimum_cells_per_animal * statistics.animal_count;
     const int missing_cells = std::max(required_cells - statistics.cell_count, 0);
-    judgement.density_satisfaction = unit(1.0 - 0.05 * missing_cells);
+    judgement.density_satisfaction = unit(1.0 - kLossPerMissingCell * missing_cells);
     return judgement;
 }
 
