@@ -48,7 +48,7 @@ class ContentFixture {
         return {
             {"animals",
              R"([{"name": "lion", "tr_name": "ANIMAL_AFRICAN_LION", "id": "AFRICAN_LION", "cost": 5000,
-                "favorite_tree": "ACACIA", "terrain_preference": {"SAVANNA": 60, "DIRT": 25},
+                "base_speed": 32, "run_speed": 96, "favorite_tree": "ACACIA", "terrain_preference": {"SAVANNA": 60, "DIRT": 25},
                 "look": {"body": "big_cat", "size": 1.1, "primary": "#c8a060", "secondary": "#e8d0a0",
                          "accent": "#5a3a1a", "pattern": "plain", "male_feature": "mane"}}])"},
             {"trees", R"([{"name": "acacia", "tr_name": "TREE_ACACIA", "biomes": ["SAVANNA"], "cost": 50,
@@ -149,8 +149,8 @@ TEST(ContentManager, LoadsRecordsAndResolvesTheirReferences) {
 
 TEST(ContentManager, LaterRecordWithTheSameIdTakesTheEarliersPlace) {
     ContentFixture fixture;
-    const std::string look = R"("look": {"body": "rodent", "size": 0.5, "primary": "#8a6a4a",
-        "secondary": "#a08060", "accent": "#302010", "pattern": "plain"})";
+    const std::string look = R"("base_speed": 25, "run_speed": 50, "look": {"body": "rodent", "size": 0.5,
+        "primary": "#8a6a4a", "secondary": "#a08060", "accent": "#302010", "pattern": "plain"})";
     fixture.set(
         "animals",
         std::string("[") + R"({"name": "first_capybara", "tr_name": "ANIMAL_CAPYBARA", "id": "CAPYBARA", )" +
@@ -293,6 +293,19 @@ TEST(ContentManager, ReportsEachBrokenFieldWithFileRecordAndField) {
         {"object keyed by names given a list", "animals",
          lion(R"("id": "AFRICAN_LION", "terrain_preference": ["SAVANNA"], )" + lion_look),
          "animals.json: lion: field 'terrain_preference': expected an object keyed by member names"},
+        {"no colour variation", "animals",
+         lion(R"("id": "AFRICAN_LION", "possible_sprite_variations": 0, )" + lion_look),
+         "animals.json: lion: field 'possible_sprite_variations': must be at least 1"},
+        {"animation period of 0", "animals",
+         lion(R"("id": "AFRICAN_LION", "animation_speed_scale": 2.0, )" + lion_look),
+         "animals.json: lion: field 'animation_speed_scale': must be below 2"},
+        {"walking speed left out", "animals", lion(R"("id": "AFRICAN_LION", "run_speed": 90, )" + lion_look),
+         "animals.json: lion: field 'base_speed': must be above 0"},
+        {"negative running speed", "animals",
+         lion(R"("id": "AFRICAN_LION", "base_speed": 30, "run_speed": -5, )" + lion_look),
+         "animals.json: lion: field 'run_speed': must be above 0"},
+        {"negative herd", "animals", lion(R"("id": "AFRICAN_LION", "minimum_herd_size": -1, )" + lion_look),
+         "animals.json: lion: field 'minimum_herd_size': must not be negative"},
         {"look given a text", "animals", lion(R"("id": "AFRICAN_LION", "look": "lion")"),
          "animals.json: lion: field 'look': expected an object"},
         {"record given a list", "animals", "[[1, 2]]", "animals.json: record 1: expected an object"},

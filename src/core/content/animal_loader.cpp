@@ -46,6 +46,12 @@ void read_record(RecordReader& r, animal_resource& record) {
     r.optional("can_be_albino", record.can_be_albino);
     // A new animal draws its colour variation from 1 to this number.
     r.expect(record.possible_sprite_variations >= 1, "possible_sprite_variations", "must be at least 1");
+    // The two-frame period, 1 - 0.5 x the scale, must stay above 0.
+    r.expect(record.animation_speed_scale < 2.0, "animation_speed_scale", "must be below 2");
+    // A leap into a shelter lasts its distance over the walking speed.
+    r.expect(record.base_speed > 0.0, "base_speed", "must be above 0");
+    r.expect(record.run_speed > 0.0, "run_speed", "must be above 0");
+    r.expect(record.minimum_herd_size >= 0, "minimum_herd_size", "must not be negative");
 }
 
 }  // namespace zoo::content

@@ -15,6 +15,7 @@
 #include "engine/vec2.h"
 #include "world/enclosures/enclosure_cells.h"
 #include "world/enclosures/enclosure_fence_manager.h"
+#include "world/enclosures/enclosure_trees.h"
 #include "world/tile_layer.h"
 
 namespace zoo {
@@ -112,13 +113,6 @@ class Enclosure : public engine::Object {
     void unassign_zookeeper();
     const engine::Handle<engine::Object>& assigned_zookeeper() const { return assigned_zookeeper_; }
 
-    // The trees standing on the enclosure's cells: their count, and their count by species and by biome
-    // (a tree counts once for each of its biomes).
-    struct EnclosureTrees {
-        int tree_count = 0;
-        std::map<IdRefs::TREE_SPECIES, int> species;
-        std::map<IdRefs::BIOMES, int> biomes;
-    };
     const EnclosureTrees& enclosure_trees() const { return enclosure_trees_; }
     // The trees' summed vegetation weight per cell.
     double vegetation_coverage() const { return vegetation_coverage_; }
