@@ -40,14 +40,14 @@ void NavAgent::place_at(Cell cell) {
 }
 
 void NavAgent::set_grid(NavGrid& grid, Cell start) {
-    std::vector<Cell> goals = std::exchange(goals_, {});
-    const Vec2 owners_position = position_;
-    place_at(start);
-    if (owner_moves_) position_ = owners_position;
     grid_ = &grid;
-    if (goals.empty()) return;
-    goals_ = std::move(goals);
-    plan();
+    forget_route();
+    heading_.reset();
+    turn_in_.reset();
+    direction_ = {};
+    cell_ = start;
+    if (!owner_moves_) position_ = cell_centre_(start);
+    if (!goals_.empty()) plan();
 }
 
 bool NavAgent::set_target(Cell target) {

@@ -41,7 +41,7 @@ class NavAgent {
 
     void place_at(Cell cell);  // stands on its centre, with no goal
     // Moves over to another grid, standing on `start` (walking itself, on its centre), and plans again
-    // there for the goal it has; a report not yet given is dropped.
+    // there for the goal it has.
     void set_grid(NavGrid& grid, Cell start);
     void set_speed(double speed) { speed_ = speed; }
     // The goal cell counts as reached this near its centre (never nearer than kWaypointReach).

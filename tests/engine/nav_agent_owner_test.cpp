@@ -224,3 +224,14 @@ TEST(NavAgentOwnerMoves, MovesOverToAnotherGridAndPlansItsGoalThere) {
         EXPECT_EQ(land.searches(), c.with_goal ? 1u : 0u);
     }
 }
+
+TEST(NavAgentOwnerMoves, AReportDueIsGivenAfterAGridChange) {
+    NavGrid paths = drawn_grid({"..#."});
+    NavGrid land = drawn_grid({"...."});
+    Owner owner(paths, {0, 0}, 4.0);
+    EXPECT_FALSE(owner.agent.set_target({3, 0}));
+    owner.agent.set_grid(land, {0, 0});
+    owner.run(1.0);
+    EXPECT_EQ(owner.arrivals, 1);
+    EXPECT_TRUE(owner.agent.stopped_short());
+}
