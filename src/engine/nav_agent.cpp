@@ -27,11 +27,11 @@ NavAgent::NavAgent(NavGrid& grid, CellCentre cell_centre, Cell start, OwnerMoves
 
 NavAgent::NavAgent(NavGrid& grid, CellCentre cell_centre, Cell start, double speed, bool owner_moves)
     : grid_(&grid),
-      cell_centre_(std::move(cell_centre)),
       owner_moves_(owner_moves),
       speed_(speed),
-      position_(cell_centre_(start)),
-      cell_(start) {}
+      position_(cell_centre(start)),
+      cell_(start),
+      cell_centre_(std::move(cell_centre)) {}
 
 void NavAgent::place_at(Cell cell) {
     stop();

@@ -85,26 +85,27 @@ class NavAgent {
     void give_up();
     void forget_route();
 
+    // What every update reads comes first.
     NavGrid* grid_;
-    CellCentre cell_centre_;
+    std::uint64_t planned_version_ = 0;
+    std::optional<Cell> heading_;  // the cell whose centre it makes for
+    Report report_ = Report::NONE;
     bool owner_moves_;
     double speed_;
-    double target_reach_ = kWaypointReach;
     Vec2 position_;
-    Vec2 direction_;
+    Vec2 heading_position_;
     Cell cell_;
+    Vec2 direction_;
+    std::optional<double> turn_in_;  // seconds until the owner's direction turns to the heading
+    bool aimed_ = false;             // direction_ was set towards the heading
 
+    CellCentre cell_centre_;
+    double target_reach_ = kWaypointReach;
     std::vector<Cell> goals_;
     bool nearest_goal_ = false;                   // goals_ came from set_destination
     std::shared_ptr<const DistanceField> field_;  // towards goals_, when nearest_goal_
     std::vector<Cell> route_;                     // towards one goal: the cells after the heading
     std::size_t next_ = 0;                        // start at next_
-    std::optional<Cell> heading_;                 // the cell whose centre it makes for
-    Vec2 heading_position_;
-    std::optional<double> turn_in_;  // seconds until the owner's direction turns to the heading
-    bool aimed_ = false;             // direction_ was set towards the heading
-    std::uint64_t planned_version_ = 0;
-    Report report_ = Report::NONE;
     bool stopped_short_ = false;
 };
 

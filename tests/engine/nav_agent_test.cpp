@@ -38,12 +38,16 @@ TEST(NavAgent, WalksAtItsSpeedAndReportsArrivalOnce) {
     expect_at(walker.agent, {2, 0});
     EXPECT_EQ(walker.arrivals, 0);
     EXPECT_TRUE(walker.agent.is_moving());
+    const Vec2 east = diamond_centre({1, 0}) - diamond_centre({0, 0});
+    EXPECT_NEAR(walker.agent.direction().x, east.x / east.length(), 1e-9);
+    EXPECT_NEAR(walker.agent.direction().y, east.y / east.length(), 1e-9);
 
     walker.run(1.1);
     EXPECT_EQ(walker.arrivals, 1);
     EXPECT_EQ(walker.agent.cell(), (Cell{4, 0}));
     expect_at(walker.agent, {4, 0});
     EXPECT_FALSE(walker.agent.is_moving());
+    EXPECT_EQ(walker.agent.direction(), Vec2{});
     walker.run(1.0);
     EXPECT_EQ(walker.arrivals, 1);
     EXPECT_EQ(walker.failures, 0);
