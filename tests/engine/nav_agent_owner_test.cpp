@@ -15,7 +15,7 @@ using engine::Vec2;
 using engine::test::diamond_centre;
 using engine::test::drawn_grid;
 using engine::test::expect_detour_when_cut_ahead;
-using engine::test::kCellStep;
+using engine::test::kDt;
 using engine::test::Owner;
 using engine::test::ticks_in;
 
@@ -188,7 +188,7 @@ TEST(NavAgentOwnerMoves, ATargetReachCountsTheGoalReachedThatNearItsCentre) {
         ASSERT_EQ(owner.arrivals, 1);
         const double gap = owner.position.distance_to(diamond_centre({3, 0}));
         EXPECT_LE(gap, c.stops_within + 1e-9);
-        EXPECT_GT(gap, c.stops_within - owner.speed * engine::test::kDt - 1e-9);
+        EXPECT_GT(gap, c.stops_within - owner.speed * kDt - 1e-9);
     }
 }
 
