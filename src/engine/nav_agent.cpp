@@ -41,10 +41,7 @@ void NavAgent::place_at(Cell cell) {
 
 void NavAgent::set_grid(NavGrid& grid, Cell start) {
     grid_ = &grid;
-    forget_route();
-    heading_.reset();
-    turn_in_.reset();
-    direction_ = {};
+    halt();
     cell_ = start;
     if (!owner_moves_) position_ = cell_centre_(start);
     if (!goals_.empty()) plan();
@@ -64,11 +61,13 @@ bool NavAgent::set_destination(std::vector<Cell> targets) {
 
 void NavAgent::stop() {
     goals_.clear();
-    forget_route();
-    heading_.reset();
-    turn_in_.reset();
-    direction_ = {};
+    halt();
     report_ = Report::NONE;
+}
+
+Vec2 NavAgent::direction() const {
+    if (owner_moves_ || !heading_) return direction_;
+    return unit_towards(position_, heading_position_);  // walking itself it faces its heading at once
 }
 
 void NavAgent::update(double dt) {
@@ -124,16 +123,13 @@ bool NavAgent::route_is_open() const {
     return true;
 }
 
-// Walking itself it faces the new heading at once; its owner turns only after kTurnDelay.
+// An owner turns to a new heading only after kTurnDelay.
 void NavAgent::head_for(std::optional<Cell> cell) {
     if (owner_moves_ && cell && cell == heading_) return;
     heading_ = cell;
     if (!heading_) return;
     heading_position_ = cell_centre_(*heading_);
-    if (!owner_moves_) {
-        direction_ = unit_towards(position_, heading_position_);
-        return;
-    }
+    if (!owner_moves_) return;
     aimed_ = false;
     turn_in_ = kTurnDelay;
 }
@@ -189,21 +185,23 @@ void NavAgent::aim() {
 }
 
 void NavAgent::finish() {
-    forget_route();
+    halt();
     goals_.clear();
-    turn_in_.reset();
-    direction_ = {};
     report_ = Report::ARRIVED;
 }
 
 void NavAgent::give_up() {
-    forget_route();
+    halt();
     goals_.clear();
+    stopped_short_ = true;
+    report_ = owner_moves_ ? Report::ARRIVED : Report::UNREACHABLE;
+}
+
+void NavAgent::halt() {
+    forget_route();
     heading_.reset();
     turn_in_.reset();
     direction_ = {};
-    stopped_short_ = true;
-    report_ = owner_moves_ ? Report::ARRIVED : Report::UNREACHABLE;
 }
 
 void NavAgent::forget_route() {

@@ -57,7 +57,7 @@ class NavAgent {
     NavGrid& grid() const { return *grid_; }
     Vec2 position() const { return position_; }
     // A unit vector towards the cell centre it is heading for; zero with no route to follow.
-    Vec2 direction() const { return direction_; }
+    Vec2 direction() const;
     Cell cell() const { return cell_; }  // the last cell whose centre it reached
     double speed() const { return speed_; }
     bool is_moving() const { return heading_.has_value(); }
@@ -83,6 +83,7 @@ class NavAgent {
     void aim();
     void finish();
     void give_up();
+    void halt();  // no route or heading, and no direction
     void forget_route();
 
     // What every update reads comes first.
