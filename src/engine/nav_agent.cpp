@@ -1,6 +1,7 @@
 #include "engine/nav_agent.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace engine {
@@ -68,6 +69,14 @@ void NavAgent::stop() {
 Vec2 NavAgent::direction() const {
     if (owner_moves_ || !heading_) return direction_;
     return unit_towards(position_, heading_position_);  // walking itself it faces its heading at once
+}
+
+std::vector<Cell> NavAgent::path_ahead() const {
+    if (!heading_) return {};
+    if (nearest_goal_) return field_->path_from(*heading_).value_or(std::vector<Cell>{});
+    std::vector<Cell> path = {*heading_};
+    path.insert(path.end(), route_.begin() + static_cast<std::ptrdiff_t>(next_), route_.end());
+    return path;
 }
 
 void NavAgent::update(double dt) {

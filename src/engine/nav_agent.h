@@ -62,6 +62,8 @@ class NavAgent {
     double speed() const { return speed_; }
     bool is_moving() const { return heading_.has_value(); }
     bool stopped_short() const { return stopped_short_; }  // the last goal could not be reached
+    // The cells still to reach, the heading first and the goal last (for drawing the path); none when still.
+    std::vector<Cell> path_ahead() const;
 
     Signal<> arrived;
     Signal<> unreachable;

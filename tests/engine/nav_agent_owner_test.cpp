@@ -235,3 +235,18 @@ TEST(NavAgentOwnerMoves, AReportDueIsGivenAfterAGridChange) {
     EXPECT_EQ(owner.arrivals, 1);
     EXPECT_TRUE(owner.agent.stopped_short());
 }
+
+TEST(NavAgentOwnerMoves, ShowsThePathStillAheadOfIt) {
+    for (const bool field : {false, true}) {
+        SCOPED_TRACE(field ? "field" : "route");
+        NavGrid grid = drawn_grid({"....", "###."});
+        Owner owner(grid, {0, 0}, 2.0);
+        EXPECT_TRUE(owner.agent.path_ahead().empty());
+        field ? owner.agent.set_destination({{3, 1}}) : owner.agent.set_target({3, 1});
+        EXPECT_EQ(owner.agent.path_ahead(), (std::vector<Cell>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}}));
+        owner.run(0.8);  // past (1, 0)
+        EXPECT_EQ(owner.agent.path_ahead(), (std::vector<Cell>{{2, 0}, {3, 0}, {3, 1}}));
+        owner.run(3.0);
+        EXPECT_TRUE(owner.agent.path_ahead().empty());
+    }
+}
