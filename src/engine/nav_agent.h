@@ -13,8 +13,9 @@
 
 namespace engine {
 
-// Chooses the mode in which the agent's owner moves itself: the owner reads direction(), moves by
-// direction x speed x delta and tells the agent where it is (set_position); the agent plans and reports.
+// Chooses the mode in which the agent's owner moves itself. Each tick the owner calls update(dt), moves
+// by direction() x its speed x dt and tells the agent where it now is (set_position); the agent plans
+// and reports.
 struct OwnerMoves {};
 
 // Finds the way over a NavGrid from cell centre to cell centre. A goal is one cell (a route found by
@@ -43,8 +44,9 @@ class NavAgent {
     // Moves over to another grid, standing on `start` (walking itself, on its centre), and plans again
     // there for the goal it has.
     void set_grid(NavGrid& grid, Cell start);
-    void set_speed(double speed) { speed_ = speed; }
-    // The goal cell counts as reached this near its centre (never nearer than kWaypointReach).
+    void set_speed(double speed) { speed_ = speed; }  // walking itself, in pixels per second
+    // When its owner moves it: the goal cell counts as reached this near its centre (never nearer
+    // than kWaypointReach).
     void set_target_reach(double pixels) { target_reach_ = pixels; }
     // Both return false when the goal cannot be reached from here; the report follows at the next update.
     bool set_target(Cell target);
