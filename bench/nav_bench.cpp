@@ -186,6 +186,81 @@ void nav_crowd_of_2500_to_20_destinations_step(benchmark::State& state) {
 }
 BENCHMARK(nav_crowd_of_2500_to_20_destinations_step)->Unit(benchmark::kMicrosecond);
 
+// Animals in enclosures: 300 owners moving themselves by their agents' directions, 15 to each of 20
+// grids of 15 x 14 cells with a pond in the middle. Each arrival picks a random cell (one search), every
+// third one the enclosure's two feed spots (a shared field). One 60 Hz step of all of them.
+void nav_300_owner_moved_agents_on_20_enclosures_step(benchmark::State& state) {
+    constexpr int kEnclosures = 20;
+    constexpr int kAnimalsEach = 15;
+    constexpr double kDt = 1.0 / 60.0;
+    constexpr double kSpeed = 40.0;  // pixels per second
+    struct Enclosure {
+        NavGrid grid;
+        std::vector<Cell> cells;
+        std::vector<Cell> feed_spots;
+    };
+    struct Animal {
+        std::unique_ptr<NavAgent> agent;
+        Vec2 position;
+        int arrivals = 0;
+        Connection next_goal;
+    };
+    std::vector<std::unique_ptr<Enclosure>> enclosures;
+    for (int i = 0; i < kEnclosures; ++i) {
+        const Cell corner{-45 + (i % 5) * 18, -45 + (i / 5) * 17};
+        NavGrid grid({corner, corner + Cell{15, 14}});
+        grid.rebuild([&](Cell c) {
+            const Cell local = c - corner;
+            return !(local.x >= 6 && local.x < 9 && local.y >= 5 && local.y < 8);
+        });
+        std::vector<Cell> cells = walkable_cells(grid);
+        const std::vector<Cell> feed_spots = {corner + Cell{1, 1}, corner + Cell{13, 12}};
+        enclosures.push_back(
+            std::make_unique<Enclosure>(Enclosure{std::move(grid), std::move(cells), feed_spots}));
+    }
+    std::mt19937 random(17);
+    std::vector<std::unique_ptr<Animal>> animals;
+    for (const auto& enclosure : enclosures) {
+        std::uniform_int_distribution<std::size_t> any_cell(0, enclosure->cells.size() - 1);
+        for (int i = 0; i < kAnimalsEach; ++i) {
+            auto animal = std::make_unique<Animal>();
+            const Cell start = enclosure->cells[any_cell(random)];
+            animal->agent =
+                std::make_unique<NavAgent>(enclosure->grid, diamond_centre, start, engine::OwnerMoves{});
+            animal->position = diamond_centre(start);
+            Animal& a = *animal;
+            Enclosure& e = *enclosure;
+            const auto choose_goal = [&a, &e, &random] {
+                if (++a.arrivals % 3 == 0) {
+                    a.agent->set_destination(e.feed_spots);
+                } else {
+                    std::uniform_int_distribution<std::size_t> cell(0, e.cells.size() - 1);
+                    a.agent->set_target(e.cells[cell(random)]);
+                }
+            };
+            a.next_goal = a.agent->arrived.connect(choose_goal);
+            choose_goal();
+            animals.push_back(std::move(animal));
+        }
+    }
+    const auto step = [&] {
+        for (const auto& animal : animals) {
+            animal->agent->update(kDt);
+            animal->position += animal->agent->direction() * kSpeed * kDt;
+            animal->agent->set_position(animal->position);
+        }
+    };
+    for (int i = 0; i < 600; ++i) step();  // ten seconds in, the herds are spread out
+    std::uint64_t searches = 0;
+    for (const auto& enclosure : enclosures) searches -= enclosure->grid.searches();
+    for (auto _ : state) step();
+    for (const auto& enclosure : enclosures) searches += enclosure->grid.searches();
+    state.counters["searches_per_step"] =
+        static_cast<double>(searches) / static_cast<double>(state.iterations());
+    state.SetLabel("target <= 0.1 ms of the 0.2 ms animal step");
+}
+BENCHMARK(nav_300_owner_moved_agents_on_20_enclosures_step)->Unit(benchmark::kMicrosecond);
+
 // Shapes spread over the map's extent in pixels, on a few layers.
 OverlapWorld crowded_world(int count) {
     OverlapWorld world;

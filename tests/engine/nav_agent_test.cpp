@@ -8,56 +8,20 @@
 #include <vector>
 
 #include "engine/nav_test_grid.h"
+#include "engine/nav_test_walkers.h"
 
 using engine::Cell;
 using engine::Connection;
 using engine::NavAgent;
 using engine::NavGrid;
 using engine::Vec2;
+using engine::test::diamond_centre;
 using engine::test::drawn_grid;
+using engine::test::expect_detour_when_cut_ahead;
+using engine::test::kDt;
+using engine::test::Walker;
 
 namespace {
-
-constexpr double kDt = 1.0 / 60.0;
-
-// Centres of isometric diamonds 64 x 32 px.
-Vec2 diamond_centre(Cell c) { return {(c.x - c.y) * 32.0, (c.x + c.y) * 16.0}; }
-
-const double kCellStep = std::hypot(32.0, 16.0);  // between the centres of neighbours
-
-// An agent with counted reports and the cells it has reached.
-struct Walker {
-    Walker(NavGrid& grid, Cell start, double cells_per_second)
-        : agent(grid, diamond_centre, start, cells_per_second * kCellStep) {}
-
-    void run(double seconds) {
-        for (int i = 0; i < std::lround(seconds / kDt); ++i) {
-            agent.update(kDt);
-            if (reached.empty() || reached.back() != agent.cell()) reached.push_back(agent.cell());
-        }
-    }
-    bool reached_cell(Cell c) const { return std::ranges::find(reached, c) != reached.end(); }
-
-    NavAgent agent;
-    int arrivals = 0;
-    int failures = 0;
-    std::vector<Cell> reached;
-    Connection on_arrived = agent.arrived.connect([this] { ++arrivals; });
-    Connection on_unreachable = agent.unreachable.connect([this] { ++failures; });
-};
-
-// On the ring ".....", ".###.", "....." from (0, 0) to (4, 0) at 4 cells a second: the cell ahead is
-// blocked as the walker passes (2, 0), and it goes round the other side.
-void expect_detour_when_cut_ahead(NavGrid& grid, Walker& walker) {
-    walker.run(0.6);  // past (2, 0), heading for (3, 0)
-    ASSERT_EQ(walker.agent.cell(), (Cell{2, 0}));
-    grid.set_walkable(Cell{3, 0}, false);
-    walker.run(5.0);
-    EXPECT_EQ(walker.arrivals, 1);
-    EXPECT_EQ(walker.failures, 0);
-    EXPECT_TRUE(walker.reached_cell({2, 2}));
-    EXPECT_FALSE(walker.reached_cell({3, 0}));
-}
 
 void expect_at(const NavAgent& agent, Cell c) {
     EXPECT_NEAR(agent.position().x, diamond_centre(c).x, 1e-6);
@@ -74,12 +38,16 @@ TEST(NavAgent, WalksAtItsSpeedAndReportsArrivalOnce) {
     expect_at(walker.agent, {2, 0});
     EXPECT_EQ(walker.arrivals, 0);
     EXPECT_TRUE(walker.agent.is_moving());
+    const Vec2 east = diamond_centre({1, 0}) - diamond_centre({0, 0});
+    EXPECT_NEAR(walker.agent.direction().x, east.x / east.length(), 1e-9);
+    EXPECT_NEAR(walker.agent.direction().y, east.y / east.length(), 1e-9);
 
     walker.run(1.1);
     EXPECT_EQ(walker.arrivals, 1);
     EXPECT_EQ(walker.agent.cell(), (Cell{4, 0}));
     expect_at(walker.agent, {4, 0});
     EXPECT_FALSE(walker.agent.is_moving());
+    EXPECT_EQ(walker.agent.direction(), Vec2{});
     walker.run(1.0);
     EXPECT_EQ(walker.arrivals, 1);
     EXPECT_EQ(walker.failures, 0);
