@@ -140,10 +140,13 @@ void Enclosure::remove_cells(std::span<const engine::Cell> cells, bool remove_al
         remove_enclosure();
         return;
     }
+    clear_feed_off_cells();
     split_if_apart();
     hand_over_split_off_shelters();
+    hand_over_split_off_feed();
     follow_new_shape();
     enclosure_area_changed.emit();
+    reposition_droppings();
 }
 
 void Enclosure::remove_enclosure() {
@@ -151,6 +154,7 @@ void Enclosure::remove_enclosure() {
     removed_ = true;
     settle_timer_.stop();
     announce_timer_.stop();
+    while (!feed_instances_.empty()) clear_feed(*feed_instances_.front());
     remove_entrance();
     fence_.remove_enclosure_fence();
     zoo_manager().remove_zoo_enclosure(id_);

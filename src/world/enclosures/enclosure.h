@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "animals/animal_feed.h"
+#include "animals/dropping.h"
 #include "core/content/records/animal_resource.h"
 #include "core/content/records/fence_resource.h"
 #include "engine/nav_grid.h"
@@ -31,6 +34,10 @@ class Enclosure : public engine::Object {
     // navigation areas, and after a count before it says so.
     static constexpr double kSettleSeconds = 0.15;
     static constexpr int kEnclosureTileSource = 1;
+    static constexpr int kStartingFeedDraws = 5;
+    static constexpr engine::Vec2 kDroppingOffset{0.0, 4.0};
+    static constexpr double kPollutedAbove = 0.03;
+    static constexpr double kClearingRadius = 30.0;
 
     // A tap on the gate reaches the enclosure through `click_areas` when given.
     explicit Enclosure(ClickDetectorAreas* click_areas = nullptr);
@@ -55,6 +62,8 @@ class Enclosure : public engine::Object {
     const fence_resource* fence_res() const { return fence_res_; }
     // The species living here; none while the enclosure holds no animal.
     const animal_resource* enclosure_species() const { return enclosure_species_; }
+    // The animals' arrival and leaving set it; a new species brings its feed to every feed spot.
+    void set_enclosure_species(const animal_resource* species);
 
     // Appends the cells not yet held and rebuilds the fence (charging the newly fenced cells); at the end
     // of the step the gate goes back on its cell, or a random one is looked for; then the centre and the
@@ -113,6 +122,39 @@ class Enclosure : public engine::Object {
     void unassign_zookeeper();
     const engine::Handle<engine::Object>& assigned_zookeeper() const { return assigned_zookeeper_; }
 
+    // Feed spots, in order of placement. Without data, a spot is placed empty with the species' feed, and an
+    // enclosure without animals refuses; an occupied cell always refuses. Refusals show a tooltip while the
+    // game runs and are logged while it loads.
+    AnimalFeed* add_new_feed_instance(std::optional<engine::Cell> cell, const engine::Json* data = nullptr);
+    // The feed tool: the spot on the cell goes (nothing refunded), or an empty one is placed there.
+    void toggle_feed_at_cell(engine::Cell cell);
+    // A zookeeper's first spot in an enclosure without one: just inside the gate, or on up to
+    // kStartingFeedDraws random cells when that cell does not take it.
+    void add_starting_feed();
+    // The spot goes (at the end of the step) and its cell is freed; a spot not held here is left alone.
+    void clear_feed(AnimalFeed& feed);
+    const std::vector<std::unique_ptr<AnimalFeed>>& feed_instances() const { return feed_instances_; }
+    // Every feed spot moves into `next`, as when a merge absorbs this enclosure.
+    void hand_over_feed(Enclosure& next);
+
+    // A new heap kDroppingOffset below the animal, and the pollution counted again.
+    Dropping& add_dropping(engine::Vec2 position, IdRefs::DROPPING_SIZES size);
+    // A saved heap, exactly where it lay.
+    Dropping& restore_dropping(engine::Vec2 position, IdRefs::DROPPING_SIZES size);
+    // Droppings per cell; above kPollutedAbove the enclosure asks for a zookeeper.
+    void update_polution_level();
+    double polution_level() const { return polution_level_; }
+    // Every heap closer than kClearingRadius x efficiency goes, then the pollution is counted again.
+    void clear_droppings_in_range(engine::Vec2 global_pos, double efficiency);
+    // The heap nearest the keeper (the earlier on a tie); none without droppings.
+    Dropping* get_next_dropping(engine::Vec2 keeper_pos) const;
+    // Heaps whose cell left the enclosure move to the centre of a random enclosure cell.
+    void reposition_droppings();
+    const std::vector<std::unique_ptr<Dropping>>& droppings() const { return droppings_; }
+    // The save's records: feed spots numbered from 1, droppings {"x", "y", "size"} in order of creation.
+    engine::Json feed_records() const;
+    engine::Json dropping_records() const;
+
     const EnclosureTrees& enclosure_trees() const { return enclosure_trees_; }
     // The trees' summed vegetation weight per cell.
     double vegetation_coverage() const { return vegetation_coverage_; }
@@ -147,6 +189,11 @@ class Enclosure : public engine::Object {
     void remove_shelters_on(std::span<const engine::Cell> cells);
     void hand_over_split_off_shelters();
     void move_shelter(Shelter& shelter, Enclosure& next);
+    AnimalFeed* refuse_feed(const char* key, engine::Cell cell) const;
+    AnimalFeed& keep_feed(std::unique_ptr<AnimalFeed> feed);
+    void clear_feed_off_cells();
+    void hand_over_split_off_feed();
+    Dropping& keep_dropping(engine::Vec2 position, IdRefs::DROPPING_SIZES size);
 
     int id_ = 0;
     bool removed_ = false;
@@ -168,6 +215,9 @@ class Enclosure : public engine::Object {
     bool water_availability_ = false;
     std::vector<Shelter*> available_shelters_;
     int highest_shelter_level_ = 0;
+    std::vector<std::unique_ptr<AnimalFeed>> feed_instances_;
+    std::vector<std::unique_ptr<Dropping>> droppings_;
+    double polution_level_ = 0.0;
     engine::NavGrid land_region_;
     engine::NavGrid water_region_;
     engine::Timer settle_timer_;    // after a change of cells: the count and the navigation areas

@@ -1,5 +1,6 @@
 #include "world/enclosures/enclosure_data.h"
 
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -17,14 +18,7 @@ engine::Json cell_record(engine::Cell cell) { return {{"x", cell.x}, {"y", cell.
 
 // A saved cell on the square, or none with a log line.
 std::optional<engine::Cell> cell_from(const engine::Json& record, const std::string& context) {
-    const auto coordinate = [&](const char* key) -> std::optional<int> {
-        const auto field = record.is_object() ? record.find(key) : record.end();
-        if (field == record.end()) return std::nullopt;
-        return engine::json_as<int>(*field);
-    };
-    const std::optional<int> x = coordinate("x");
-    const std::optional<int> y = coordinate("y");
-    if (x && y && TileMapRef::is_in_grid({*x, *y})) return engine::Cell{*x, *y};
+    if (const std::optional<engine::Cell> cell = saved_cell(record)) return cell;
     engine::log_line(context + ": dropping the cell " + engine::json_preview(record) +
                      ", not a whole cell on the zoo's square");
     return std::nullopt;
@@ -76,6 +70,43 @@ std::optional<SavedEnclosure> enclosure_from(const engine::Json& entry, const Co
 }
 
 }  // namespace
+
+std::optional<engine::Cell> saved_cell(const engine::Json& record) {
+    const auto coordinate = [&](const char* key) -> std::optional<int> {
+        const auto field = record.is_object() ? record.find(key) : record.end();
+        if (field == record.end()) return std::nullopt;
+        return engine::json_as<int>(*field);
+    };
+    const std::optional<int> x = coordinate("x");
+    const std::optional<int> y = coordinate("y");
+    if (x && y && TileMapRef::is_in_grid({*x, *y})) return engine::Cell{*x, *y};
+    return std::nullopt;
+}
+
+std::optional<SavedDropping> saved_dropping(const engine::Json& record) {
+    const auto number = [&](const char* key) -> std::optional<double> {
+        const auto field = record.is_object() ? record.find(key) : record.end();
+        if (field == record.end()) return std::nullopt;
+        const std::optional<double> value = engine::json_as<double>(*field);
+        return value && std::isfinite(*value) ? value : std::nullopt;
+    };
+    const std::optional<double> x = number("x");
+    const std::optional<double> y = number("y");
+    if (!x || !y) {
+        engine::log_line("droppings: skipping " + engine::json_preview(record) + ", no position");
+        return std::nullopt;
+    }
+    SavedDropping dropping{.position = {*x, *y}};
+    const auto size = record.find("size");
+    const std::optional<IdRefs::DROPPING_SIZES> read =
+        size == record.end() ? std::nullopt : engine::json_as<IdRefs::DROPPING_SIZES>(*size);
+    if (read) {
+        dropping.size = *read;
+    } else {
+        engine::log_line("droppings: no size in " + engine::json_preview(record) + ", taking LARGE");
+    }
+    return dropping;
+}
 
 engine::Json enclosure_data_block(std::span<const SavedEnclosure> enclosures) {
     std::vector<engine::Json> entries;

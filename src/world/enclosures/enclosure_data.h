@@ -7,6 +7,7 @@
 
 #include "core/content/records/fence_resource.h"
 #include "core/content_manager.h"
+#include "core/id_refs.h"
 #include "engine/json.h"
 #include "engine/vec2.h"
 
@@ -26,6 +27,18 @@ struct SavedEnclosure {
 
     bool operator==(const SavedEnclosure&) const = default;
 };
+
+// A saved heap of droppings.
+struct SavedDropping {
+    engine::Vec2 position;
+    IdRefs::DROPPING_SIZES size = IdRefs::DROPPING_SIZES::LARGE;
+};
+
+// A record's whole "x" and "y" on the zoo's square, or none.
+std::optional<engine::Cell> saved_cell(const engine::Json& record);
+// A droppings record {"x", "y", "size"}: none without finite numbers for the position (logged); a size
+// that is no member takes LARGE (logged).
+std::optional<SavedDropping> saved_dropping(const engine::Json& record);
 
 // The "enclosureData" block: the enclosures numbered from 1 in the order given, each with
 // "enclosure_cells" (numbered {"x", "y"}), "enclosure_id", "enclosure_entrance" ({"x", "y"} or null),

@@ -9,6 +9,7 @@
 #include "core/grid_directions.h"
 #include "core/signal_bus.h"
 #include "engine/game_clock.h"
+#include "engine/log.h"
 #include "services/game_manager.h"
 #include "services/zoo_manager.h"
 #include "world/tile_map_ref.h"
@@ -36,8 +37,14 @@ EnclosureManager::EnclosureManager() {
                const std::vector<engine::Cell>& paid) {
             build_enclosure({.cells = cells, .fence = fence, .paid_fence_cells = paid});
         }));
-    connections_.push_back(signal_bus().highlight_feed_tyles.connect([] {
-        tile_map_ref().apply_highlight({}, IdRefs::HIGHLIGHT_TYPES::GREEN, TileMapRef::LAYERS::HIGHLIGHT);
+    connections_.push_back(signal_bus().highlight_feed_tyles.connect([this] {
+        std::vector<engine::Cell> feed_cells;
+        for (const auto& enclosure : enclosures_) {
+            if (enclosure->is_removed()) continue;
+            for (const auto& feed : enclosure->feed_instances()) feed_cells.push_back(feed->cell());
+        }
+        tile_map_ref().apply_highlight(feed_cells, IdRefs::HIGHLIGHT_TYPES::GREEN,
+                                       TileMapRef::LAYERS::HIGHLIGHT);
     }));
     connections_.push_back(signal_bus().vegetation_placed.connect([this](engine::Vec2 position) {
         if (Enclosure* enclosure = get_enclosure_by_cell(TileMapRef::position_to_cell(position)))
@@ -104,6 +111,7 @@ void EnclosureManager::merge(const std::vector<Enclosure*>& touched, std::span<c
         if (absorbed == &main) continue;
         main.count_fence_as_paid(absorbed->fence().paid_cells_among(absorbed->cells().ordered()));
         absorbed->hand_over_shelters(main);
+        absorbed->hand_over_feed(main);
         absorbed->remove_cells({}, true);
     }
     if (game_manager().game_running) audio_manager().play_fence_placed();
@@ -137,6 +145,36 @@ void EnclosureManager::restore_enclosures(std::span<const SavedEnclosure> saved)
                          .fence = enclosure.fence,
                          .in_work_queue = enclosure.in_work_queue,
                          .name = enclosure.name});
+        restore_droppings(enclosure.id, enclosure.droppings);
+        for (const engine::NumberedItem& item : engine::numbered_items(enclosure.feed, "enclosure_feed"))
+            restore_enclosure_feed(enclosure.id, *item.value);
+    }
+}
+
+Enclosure* EnclosureManager::get_enclosure_by_id(int id) const {
+    for (const auto& enclosure : enclosures_) {
+        if (!enclosure->is_removed() && enclosure->id() == id) return enclosure.get();
+    }
+    return nullptr;
+}
+
+void EnclosureManager::restore_enclosure_feed(int enclosure_id, const engine::Json& record) {
+    Enclosure* enclosure = get_enclosure_by_id(enclosure_id);
+    if (!enclosure) return;
+    const std::optional<engine::Cell> cell = saved_cell(record);
+    if (!cell) {
+        engine::log_line("enclosure_feed: no whole cell in " + engine::json_preview(record) + ", skipped");
+        return;
+    }
+    enclosure->add_new_feed_instance(cell, &record);
+}
+
+void EnclosureManager::restore_droppings(int enclosure_id, const engine::Json& records) {
+    Enclosure* enclosure = get_enclosure_by_id(enclosure_id);
+    if (!enclosure) return;
+    for (const engine::Json& record : records) {
+        if (const std::optional<SavedDropping> dropping = saved_dropping(record))
+            enclosure->restore_dropping(dropping->position, dropping->size);
     }
 }
 
@@ -149,7 +187,9 @@ std::vector<SavedEnclosure> EnclosureManager::saved_enclosures() const {
                          .entrance = enclosure->entrance_door_cell(),
                          .fence = enclosure->fence_res(),
                          .name = enclosure->enclosure_name(),
-                         .in_work_queue = enclosure->is_in_work_queue()});
+                         .in_work_queue = enclosure->is_in_work_queue(),
+                         .feed = enclosure->feed_records(),
+                         .droppings = enclosure->dropping_records()});
     }
     return saved;
 }

@@ -41,6 +41,11 @@ class EnclosureManager {
     // The saved enclosures again, in the save's order, each with its id, cells, gate, fence, name and queue
     // place. Built before the game runs, their fences cost nothing.
     void restore_enclosures(std::span<const SavedEnclosure> saved);
+    // A saved feed spot goes to its enclosure (by id); a record without a whole cell is skipped, logged.
+    void restore_enclosure_feed(int enclosure_id, const engine::Json& record);
+    // Saved heaps go back exactly where they lay; a record without a position is skipped, logged.
+    void restore_droppings(int enclosure_id, const engine::Json& records);
+    Enclosure* get_enclosure_by_id(int id) const;
     // Every enclosure copied into plain values for a save, in the order they were made.
     std::vector<SavedEnclosure> saved_enclosures() const;
     // The cells leave every enclosure that holds them.

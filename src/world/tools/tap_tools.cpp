@@ -33,8 +33,9 @@ void act_on_tap(TOOLS tool, const ToolData& data, engine::Vec2 start, engine::Ve
             return;
         case TOOLS::TOGGLE_FEED: {
             const engine::Cell cell = TileMapRef::position_to_cell(current);
-            if (!targets.enclosure_manager.get_enclosure_by_cell(cell)) return;
-            // The enclosure's `toggle_feed_at_cell(cell)` comes first here once enclosures hold feed.
+            Enclosure* enclosure = targets.enclosure_manager.get_enclosure_by_cell(cell);
+            if (!enclosure) return;
+            enclosure->toggle_feed_at_cell(cell);
             signal_bus().highlight_feed_tyles.emit();
             return;
         }
