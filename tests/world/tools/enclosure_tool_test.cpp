@@ -217,5 +217,19 @@ TEST_F(EnclosureTools, TheFeedToolShowsTheFeedSpotsOnlyInsideAnEnclosure) {
                                                 "highlight_feed_tyles"}));
 }
 
+TEST_F(EnclosureTools, AFeedTapTogglesTheSpotAndEveryFeedCellShowsGreen) {
+    Enclosure& enclosure = build_enclosure({0, 0}, {3, 3});
+    enclosure.set_enclosure_species(&content_manager().animals.at(IdRefs::ANIMAL_SPECIES::ZEBRA));
+    select_tool(TOOLS::TOGGLE_FEED);
+    tap({1, 2});
+    tap({2, 1});
+    ASSERT_EQ(enclosure.feed_instances().size(), 2u);
+    const TileLayer& highlight = tile_map_ref().highlight_layer(TileMapRef::LAYERS::HIGHLIGHT);
+    EXPECT_EQ(highlight.get_used_cells(), (std::vector<Cell>{{1, 2}, {2, 1}}));
+    tap({1, 2});
+    EXPECT_EQ(enclosure.feed_instances().size(), 1u);
+    EXPECT_EQ(highlight.get_used_cells(), (std::vector<Cell>{{2, 1}}));
+}
+
 }  // namespace
 }  // namespace zoo::testing
