@@ -123,6 +123,7 @@ void Enclosure::restore_load_data(const std::string& name) {
 void Enclosure::add_cells(std::span<const engine::Cell> cells) {
     cells_.add(cells);
     follow_new_shape();
+    update_polution_level();
 }
 
 void Enclosure::update_fence(const fence_resource& fence) {

@@ -134,14 +134,15 @@ class Enclosure : public engine::Object {
     // The spot goes (at the end of the step) and its cell is freed; a spot not held here is left alone.
     void clear_feed(AnimalFeed& feed);
     const std::vector<std::unique_ptr<AnimalFeed>>& feed_instances() const { return feed_instances_; }
-    // Every feed spot moves into `next`, as when a merge absorbs this enclosure.
-    void hand_over_feed(Enclosure& next);
+    // Every feed spot and heap moves into `next`, as when a merge absorbs this enclosure.
+    void hand_over_feed_and_droppings(Enclosure& next);
 
     // A new heap kDroppingOffset below the animal, and the pollution counted again.
     Dropping& add_dropping(engine::Vec2 position, IdRefs::DROPPING_SIZES size);
     // A saved heap, exactly where it lay.
     Dropping& restore_dropping(engine::Vec2 position, IdRefs::DROPPING_SIZES size);
-    // Droppings per cell; above kPollutedAbove the enclosure asks for a zookeeper.
+    // Droppings per cell, counted again whenever heaps or cells change; above kPollutedAbove the enclosure
+    // asks for a zookeeper.
     void update_polution_level();
     double polution_level() const { return polution_level_; }
     // Every heap closer than kClearingRadius x efficiency goes, then the pollution is counted again.
@@ -193,7 +194,7 @@ class Enclosure : public engine::Object {
     AnimalFeed& keep_feed(std::unique_ptr<AnimalFeed> feed);
     void clear_feed_off_cells();
     void hand_over_split_off_feed();
-    Dropping& keep_dropping(engine::Vec2 position, IdRefs::DROPPING_SIZES size);
+    Dropping& keep_dropping(std::unique_ptr<Dropping> dropping);
 
     int id_ = 0;
     bool removed_ = false;

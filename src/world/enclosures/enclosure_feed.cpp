@@ -104,9 +104,11 @@ void Enclosure::clear_feed(AnimalFeed& feed) {
     feed_instances_.erase(held);
 }
 
-void Enclosure::hand_over_feed(Enclosure& next) {
+void Enclosure::hand_over_feed_and_droppings(Enclosure& next) {
     for (auto& feed : feed_instances_) next.keep_feed(std::move(feed));
     feed_instances_.clear();
+    for (auto& dropping : droppings_) next.keep_dropping(std::move(dropping));
+    droppings_.clear();
 }
 
 // A spot whose cell left the enclosure goes with it.
@@ -135,19 +137,18 @@ void Enclosure::hand_over_split_off_feed() {
 }
 
 Dropping& Enclosure::add_dropping(engine::Vec2 position, IdRefs::DROPPING_SIZES size) {
-    Dropping& dropping = keep_dropping(position + kDroppingOffset, size);
+    Dropping& dropping = keep_dropping(std::make_unique<Dropping>(position + kDroppingOffset, size));
     update_polution_level();
     return dropping;
 }
 
 Dropping& Enclosure::restore_dropping(engine::Vec2 position, IdRefs::DROPPING_SIZES size) {
-    Dropping& dropping = keep_dropping(position, size);
+    Dropping& dropping = keep_dropping(std::make_unique<Dropping>(position, size));
     update_polution_level();
     return dropping;
 }
 
-Dropping& Enclosure::keep_dropping(engine::Vec2 position, IdRefs::DROPPING_SIZES size) {
-    auto dropping = std::make_unique<Dropping>(position, size);
+Dropping& Enclosure::keep_dropping(std::unique_ptr<Dropping> dropping) {
     dropping->owner_link = dropping->getting_cleared.connect(
         [this](engine::Vec2 at, double efficiency) { clear_droppings_in_range(at, efficiency); });
     return *droppings_.emplace_back(std::move(dropping));

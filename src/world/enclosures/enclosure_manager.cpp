@@ -111,7 +111,7 @@ void EnclosureManager::merge(const std::vector<Enclosure*>& touched, std::span<c
         if (absorbed == &main) continue;
         main.count_fence_as_paid(absorbed->fence().paid_cells_among(absorbed->cells().ordered()));
         absorbed->hand_over_shelters(main);
-        absorbed->hand_over_feed(main);
+        absorbed->hand_over_feed_and_droppings(main);
         absorbed->remove_cells({}, true);
     }
     if (game_manager().game_running) audio_manager().play_fence_placed();

@@ -156,11 +156,13 @@ TEST_F(EnclosureFeedTest, RemovedCellsTakeTheirFeedAndSendTheirHeapsOntoCellsSti
     EXPECT_DOUBLE_EQ(enclosure->polution_level(), 1.0 / 30.0) << "counted over the cells left";
 }
 
-TEST_F(EnclosureFeedTest, FeedSpotsFollowTheirCellIntoASplitOffPartAndThroughAMerge) {
+TEST_F(EnclosureFeedTest, FeedSpotsFollowTheirCellIntoASplitOffPartAndFeedAndHeapsThroughAMerge) {
     enclosure->set_enclosure_species(&species(IdRefs::ANIMAL_SPECIES::ZEBRA));
     enclosure->add_new_feed_instance(Cell{1, -3});
     enclosure->add_new_feed_instance(Cell{4, -3});
     manager.remove_enclosure_cells(rect_cells({2, -6}, {3, -1}));
+    manager.get_enclosure_by_cell({4, -3})->restore_dropping(TileMapRef::cell_to_position({5, -5}),
+                                                             SIZE::SMALL);
     Enclosure* east = manager.get_enclosure_by_cell({4, -3});
     ASSERT_NE(east, nullptr);
     ASSERT_NE(east, enclosure);
@@ -174,6 +176,9 @@ TEST_F(EnclosureFeedTest, FeedSpotsFollowTheirCellIntoASplitOffPartAndThroughAMe
     Enclosure* merged = manager.get_enclosure_by_cell({4, -3});
     ASSERT_EQ(merged, manager.get_enclosure_by_cell({1, -3}));
     EXPECT_EQ(feed_cells(*merged), (std::vector<Cell>{{1, -3}, {4, -3}})) << "the species' enclosure keeps";
+    ASSERT_EQ(merged->droppings().size(), 1u) << "the absorbed enclosure's heap too";
+    EXPECT_EQ(merged->droppings()[0]->position(), TileMapRef::cell_to_position({5, -5}));
+    EXPECT_DOUBLE_EQ(merged->polution_level(), 1.0 / static_cast<double>(merged->cells().size()));
     merged->feed_instances().back()->set_meal_count(1);
     merged->feed_instances().back()->eat_meal();
     EXPECT_TRUE(merged->is_in_work_queue()) << "the spot now speaks to its new enclosure";
