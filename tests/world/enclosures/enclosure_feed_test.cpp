@@ -104,6 +104,24 @@ TEST_F(EnclosureFeedTest, TheStartingFeedStandsJustInsideTheGate) {
     EXPECT_EQ(enclosure->feed_instances().size(), 1u) << "only into an enclosure without feed";
 }
 
+TEST_F(EnclosureFeedTest, ABlockedGateCellSendsTheStartingFeedToARandomCellAndFiveBlockedDrawsGiveUp) {
+    enclosure->set_enclosure_species(&species(IdRefs::ANIMAL_SPECIES::ZEBRA));
+    const Cell door = *enclosure->entrance_door_cell();
+    const Cell inside{door.x, door.y - 1};
+    tile_map_ref().add_occupied_tiles({&inside, 1}, TILES::SHELTER);
+    enclosure->add_starting_feed();
+    ASSERT_EQ(enclosure->feed_instances().size(), 1u);
+    const Cell drawn = enclosure->feed_instances().front()->cell();
+    EXPECT_NE(drawn, inside);
+    EXPECT_TRUE(enclosure->cells().contains(drawn));
+    enclosure->clear_feed(*enclosure->feed_instances().front());
+
+    tile_map_ref().add_occupied_tiles(enclosure->cells().ordered(), TILES::SHELTER);
+    enclosure->add_starting_feed();
+    EXPECT_TRUE(enclosure->feed_instances().empty());
+    EXPECT_TRUE(tooltips.empty()) << "no valid cell: the zookeeper asks again later";
+}
+
 TEST_F(EnclosureFeedTest, AClearingTakesEveryHeapWithinThirtyPixelsTimesTheEfficiency) {
     struct Case {
         double efficiency;
