@@ -4,6 +4,7 @@
 
 #include "core/signal_bus.h"
 #include "services/finance_manager.h"
+#include "services/game_manager.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {
@@ -36,7 +37,7 @@ void AnimalFeed::eat_meal() {
 double AnimalFeed::fill() {
     const double amount = feed_cost_ * (kFullMealCount - meal_count_) * 0.1;
     finance_manager().remove_money(amount, IdRefs::PAYMENT_REMOVE_TYPES::FEED);
-    signal_bus().money_tooltip.emit(amount, false, position());
+    if (game_manager().game_running) signal_bus().money_tooltip.emit(amount, false, position());
     set_meal_count(kFullMealCount);
     return amount;
 }

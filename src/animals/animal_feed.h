@@ -41,8 +41,8 @@ class AnimalFeed : public engine::Object {
 
     // One meal fewer (never below none); `running_out` when fewer than kRunningOutBelow are left.
     void eat_meal();
-    // Pays for the missing meals as feed, a part of the full price for each, and fills the spot. Answers
-    // the amount paid.
+    // Pays for the missing meals as feed, a tenth of the full price for each, and fills the spot. Answers
+    // the amount (no money moves, and no tooltip shows, while the game is not running).
     double fill();
     // {"x", "y", "meal_count", "type"}.
     engine::Json to_dict() const;

@@ -186,7 +186,8 @@ Dropping* Enclosure::get_next_dropping(engine::Vec2 keeper_pos) const {
 void Enclosure::reposition_droppings() {
     for (const auto& dropping : droppings_) {
         if (cells_.contains(TileMapRef::position_to_cell(dropping->position()))) continue;
-        dropping->set_position(TileMapRef::cell_to_position(*rng().pick(cells_.ordered())));
+        if (const engine::Cell* cell = rng().pick(cells_.ordered()))
+            dropping->set_position(TileMapRef::cell_to_position(*cell));
     }
     update_polution_level();
 }
