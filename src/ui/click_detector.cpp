@@ -27,6 +27,8 @@ void ClickDetectorAreas::remove(engine::ShapeId area) {
     detectors_.erase(area);
 }
 
+void ClickDetectorAreas::move(engine::ShapeId area, engine::Vec2 position) { world_.move(area, position); }
+
 void ClickDetectorAreas::listen_to(engine::ShapeId probe) {
     probes_.push_back(world_.entered(probe).connect([this](engine::ShapeId area) {
         const auto detector = detectors_.find(area);

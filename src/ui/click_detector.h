@@ -46,6 +46,7 @@ class ClickDetectorAreas {
     // The detector's area at its position; it must be removed before the detector goes.
     engine::ShapeId add(ClickDetector& detector, const engine::OverlapShape& shape, std::uint32_t layers);
     void remove(engine::ShapeId area);
+    void move(engine::ShapeId area, engine::Vec2 position);  // with its detector
     // Taps every detector that `probe` starts to overlap.
     void listen_to(engine::ShapeId probe);
 

@@ -21,6 +21,7 @@ void read_record(RecordReader& r, animal_resource& record) {
     r.optional("base_speed", record.base_speed);
     r.optional("run_speed", record.run_speed);
     r.optional("can_swim", record.can_swim);
+    r.optional("target_reach", record.target_reach);
     r.optional("animal_rating", record.animal_rating);
     r.optional("months_of_pregnancy", record.months_of_pregnancy);
     r.optional("percentage_of_will_to_mate", record.percentage_of_will_to_mate);
@@ -51,6 +52,7 @@ void read_record(RecordReader& r, animal_resource& record) {
     // A leap into a shelter lasts its distance over the walking speed.
     r.expect(record.base_speed > 0.0, "base_speed", "must be above 0");
     r.expect(record.run_speed > 0.0, "run_speed", "must be above 0");
+    r.expect(record.target_reach >= 0.0, "target_reach", "must not be negative");
     r.expect(record.minimum_herd_size >= 0, "minimum_herd_size", "must not be negative");
 }
 

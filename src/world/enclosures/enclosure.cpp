@@ -146,12 +146,14 @@ void Enclosure::remove_cells(std::span<const engine::Cell> cells, bool remove_al
     hand_over_split_off_shelters();
     hand_over_split_off_feed();
     follow_new_shape();
+    move_animals_onto_cells();
     enclosure_area_changed.emit();
     reposition_droppings();
 }
 
 void Enclosure::remove_enclosure() {
     if (removed_) return;
+    store_every_animal();
     removed_ = true;
     settle_timer_.stop();
     announce_timer_.stop();
@@ -327,6 +329,7 @@ void Enclosure::update_zoo_enclosure() const {
     ZooEnclosureEntry updated = entry->second;
     updated.location = central_point_;
     updated.entrance_cell = entrance_cell_;
+    updated.species = enclosure_species_;
     zoo.update_zoo_enclosure(id_, updated);
 }
 

@@ -23,6 +23,7 @@
 
 namespace zoo {
 
+class Animal;
 class Shelter;
 
 // A fenced enclosure of the zoo, owned by the enclosure manager: its cells, its fence and gate, and where
@@ -104,6 +105,15 @@ class Enclosure : public engine::Object {
     // cells that neither a lake nor a shelter animals cannot enter covers, the water one over all of them.
     void update_navigation_region();
 
+    // The animals, living and dead, in order of arrival. The first one names the enclosure and brings
+    // its species (and, while the game runs, a zookeeper's visit); the species goes with the last one.
+    void add_animal(Animal& animal);
+    void remove_animal(Animal& animal);
+    // A dead animal waits among the animals for a zookeeper to take it away.
+    void add_dead_animal(Animal& animal);
+    const std::vector<engine::Handle<Animal>>& enclosure_animals() const { return enclosure_animals_; }
+    const std::vector<engine::Handle<Animal>>& dead_animals() const { return dead_animals_; }
+
     // The shelters built inside: listing one keeps the highest level among them and announces the new
     // statistics at once.
     void add_shelter(Shelter& shelter);
@@ -163,6 +173,8 @@ class Enclosure : public engine::Object {
     bool water_availability() const { return water_availability_; }
     const engine::NavGrid& land_region() const { return land_region_; }
     const engine::NavGrid& water_region() const { return water_region_; }
+    engine::NavGrid& land_region() { return land_region_; }
+    engine::NavGrid& water_region() { return water_region_; }
 
     const EnclosureCells& cells() const { return cells_; }
     // The enclosure's ground: every cell, its border in the fence's three-by-three frame (source 1).
@@ -180,6 +192,8 @@ class Enclosure : public engine::Object {
     engine::Signal<> enclosure_stats_updated;
 
   private:
+    void store_every_animal();
+    void move_animals_onto_cells();
     void count_trees();
     void update_zoo_enclosure() const;
     void update_central_point();
@@ -214,6 +228,8 @@ class Enclosure : public engine::Object {
     EnclosureTrees enclosure_trees_;
     double vegetation_coverage_ = 0.0;
     bool water_availability_ = false;
+    std::vector<engine::Handle<Animal>> enclosure_animals_;
+    std::vector<engine::Handle<Animal>> dead_animals_;
     std::vector<Shelter*> available_shelters_;
     int highest_shelter_level_ = 0;
     std::vector<std::unique_ptr<AnimalFeed>> feed_instances_;

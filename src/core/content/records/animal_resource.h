@@ -31,6 +31,7 @@ class animal_resource : public ContentRecord {
     double base_speed = 0.0;  // pixels per second
     double run_speed = 0.0;
     bool can_swim = false;
+    double target_reach = 0.0;  // pixels from a target that count as there; 0 keeps the walkers' own
     int animal_rating = 0;
     int months_of_pregnancy = 5;
     int percentage_of_will_to_mate = 20;
