@@ -46,6 +46,9 @@ bool is_filling_state(ANIMAL_STATES state);
 // The first column of the state's two-frame animation.
 int animation_column(ANIMAL_STATES state);
 
+// The sheet row of a colour variation (from 1) walking up the screen; the next row walks down it.
+int base_sprite_row(int variation, IdRefs::ANIMAL_GENDERS gender, bool separate_gender_sprites);
+
 // The picture floating above an animal for a moment.
 enum class ANIMAL_ICONS { HAPPY_SMILE, BAD_SMILE, HEART, DEAD_ICON };
 
@@ -76,7 +79,7 @@ class Animal : public engine::Object {
     static constexpr double kHungryBelow = 35.0;
     static constexpr double kTiredBelow = 30.0;
     static constexpr double kBoredBelow = 75.0;
-    static constexpr int kWanderAbove = 75;  // of a draw from 0 to 100 at each IDLE entry
+    static constexpr int kWanderAbove = 75;     // of a draw from 0 to 100 at each IDLE entry
     static constexpr double kEatingFill = 2.0;  // per second
     static constexpr double kRestingFill = 0.5;
     static constexpr double kRunningFill = 2.0;
@@ -87,8 +90,14 @@ class Animal : public engine::Object {
     static constexpr double kIconRiseSeconds = 1.0;
     static constexpr double kIconFadeSeconds = 0.5;
     static constexpr double kIconRise = 10.0;
+    static constexpr int kDeadColumn = 10;
+    static constexpr double kStarvingBelow = 0.1;  // hunger that harms its health
+    static constexpr int kSavedMonthsOfLife = 20;  // the age of a saved animal that has none
+    static constexpr double kTapRadius = 14.0;
+    static constexpr int kNearestCellSteps = 6;  // how far a target off its area is traded for one on it
 
-    Animal();
+    // Its tap area goes into `click_areas` when given.
+    explicit Animal(ClickDetectorAreas* click_areas = nullptr);
     ~Animal() override;
 
     // Before it enters the game scene: the species, where it stands, its enclosure (none sends it to
@@ -158,7 +167,8 @@ class Animal : public engine::Object {
     Shelter* target_shelter() const;
     bool is_swimming() const { return is_swimming_; }
     bool is_inside_shelter() const { return is_inside_shelter_; }
-    bool can_enter_water() const { return agent_ && &agent_->grid() == water_grid(); }
+    double base_speed = 0.0;
+    double run_speed = 0.0;
     engine::Handle<Animal> found_mate;
 
     // Life cycle
@@ -188,6 +198,7 @@ class Animal : public engine::Object {
     const std::optional<FloatingIcon>& floating_icon() const { return floating_icon_; }
     bool draws_path() const { return draw_path_; }
     const engine::NavAgent* agent() const { return agent_.get(); }
+    engine::Vec2 sprite_scale{1.0, 1.0};  // the placing wobble
     double cached_global_position_x = 0.0;
     double cached_global_position_y = 0.0;
 
@@ -203,29 +214,30 @@ class Animal : public engine::Object {
     void read_saved_state(const engine::Json& saved_state);
     void take_saved_shelter(engine::Vec2 saved_position);
     void set_up_sprite_rows();
-    void connect_world();
 
     void enter_idle();
+    void watch_move_length();
     void on_decision();
     void on_decay();
     void look_for_food();
-    void eat();
+    bool eat();  // false when there was nothing left to eat
     void look_for_rest();
     void fill_needs(double delta);
+    void leave_rest();
     void move(double delta);
+    void follow_water();
     void on_arrived();
     void arrive_at_rest();
-    void head_for(engine::Vec2 position);
-    void head_for_cell_field(engine::Cell cell);
+    void head_for(std::optional<engine::Vec2> position);
     void update_facing();
     void set_draw_order_from_cell();
     void start_swim();
     void stop_swim();
+    void on_no_swim_ended();
     void leap(engine::Vec2 to, bool into_shelter);
     void finish_leap(bool into_shelter);
-    void watch_move_length();
+    void move_tap_area();
 
-    const engine::NavGrid* water_grid() const;
     HabitatStatistics habitat_statistics() const;
 
     const animal_resource* animal_res_ = nullptr;
@@ -243,8 +255,9 @@ class Animal : public engine::Object {
     engine::Handle<Shelter> target_shelter_;
     bool is_swimming_ = false;
     bool is_inside_shelter_ = false;
-    bool leaping_ = false;
+    bool removed_ = false;
     bool on_screen_ = false;
+    engine::Vec2 agent_target_;
     bool draw_path_ = false;
 
     int base_sprite_y_ = 0;
@@ -268,6 +281,8 @@ class Animal : public engine::Object {
     std::unique_ptr<engine::Tween> icon_tween_;
     InfoBubble info_bubble_;
     ClickDetector click_detector_;
+    ClickDetectorAreas* click_areas_;
+    std::optional<engine::ShapeId> tap_area_;
     std::vector<engine::Connection> connections_;
 };
 

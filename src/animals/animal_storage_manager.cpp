@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "animals/animal.h"
 #include "core/engine_services.h"
 #include "core/signal_bus.h"
 #include "engine/game_clock.h"
@@ -44,6 +45,32 @@ std::unique_ptr<StoredAnimal> AnimalStorageManager::create_animal(const animal_r
     animal->source = source;
     animal->animal_name = tr(species.tr_name) + " #" + std::to_string(animal->id);
     return animal;
+}
+
+std::unique_ptr<StoredAnimal> AnimalStorageManager::store_existing_animal(const Animal& animal) const {
+    auto stored = std::make_unique<StoredAnimal>();
+    stored->id = animal.id;
+    stored->x_pos = animal.position().x;
+    stored->y_pos = animal.position().y;
+    stored->species_id = animal.animal_species();
+    stored->needs_rest = animal.needs_rest();
+    stored->needs_hunger = animal.needs_hunger();
+    stored->needs_play = animal.needs_play();
+    stored->animal_gender = animal.animal_gender;
+    stored->is_animal_pregnant = animal.is_animal_pregnant;
+    stored->months_pregnant = animal.months_pregnant;
+    stored->is_looking_for_mate = animal.is_looking_for_mate;
+    stored->is_infant = animal.is_infant;
+    stored->is_elderly = animal.is_elderly;
+    stored->animal_color_variation = animal.animal_color_variation;
+    stored->months_of_life = animal.months_of_life;
+    stored->months_in_zoo = animal.months_in_zoo;
+    stored->is_inside_shelter = animal.is_inside_shelter();
+    stored->animal_name = animal.animal_name;
+    stored->source = animal.source;
+    stored->is_egg = animal.is_egg;
+    stored->total_health = animal.health().total_health();
+    return stored;
 }
 
 void AnimalStorageManager::add_animal_data(std::unique_ptr<StoredAnimal> animal, bool is_new) {

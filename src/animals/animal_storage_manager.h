@@ -11,6 +11,7 @@
 
 namespace zoo {
 
+class Animal;
 class animal_resource;
 
 // Animals off the map: the storage and the animal shop's stock, renewed on a timer.
@@ -28,6 +29,9 @@ class AnimalStorageManager {
     // A new adult of the species, not yet stored anywhere.
     std::unique_ptr<StoredAnimal> create_animal(const animal_resource& species,
                                                 IdRefs::ANIMAL_SOURCES source);
+
+    // A record of a world animal as it is now.
+    std::unique_ptr<StoredAnimal> store_existing_animal(const Animal& animal) const;
 
     // Stores the record; a new animal (bought, found, given) is booked with the conservation record first.
     void add_animal_data(std::unique_ptr<StoredAnimal> animal, bool is_new);

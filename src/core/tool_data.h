@@ -7,17 +7,16 @@
 namespace zoo {
 
 class ContentRecord;
-class StoredAnimal;
 
 // What comes with a chosen tool: the record to build, the stored animal to place, or the staff
 // member to move to a station. An empty ToolData keeps what the input controller already holds.
 struct ToolData {
     const ContentRecord* selected_res = nullptr;
-    const StoredAnimal* stored_animal = nullptr;
+    std::optional<int> stored_animal_id = std::nullopt;  // the ANIMAL tool's animal in storage
     std::optional<int> staff_id = std::nullopt;
     std::optional<IdRefs::STAFF_TYPES> staff_type = std::nullopt;
 
-    bool empty() const { return !selected_res && !stored_animal && !staff_id && !staff_type; }
+    bool empty() const { return !selected_res && !stored_animal_id && !staff_id && !staff_type; }
 };
 
 }  // namespace zoo

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "animals/animal_manager.h"
 #include "buildings/building_manager.h"
 #include "core/content_manager.h"
 #include "core/engine_services.h"
@@ -36,6 +37,7 @@ constexpr std::string_view kFixtureKey = "fixtureData";
 constexpr std::string_view kWaterKey = "waterData";
 constexpr std::string_view kBuildingKey = "buildingData";
 constexpr std::string_view kShelterKey = "shelterData";
+constexpr std::string_view kAnimalKey = "animalData";
 constexpr std::string_view kSceneryKey = "sceneryData";
 
 // One block's place in the load: its key, the phase's log line (empty for none), how it is restored, and
@@ -113,6 +115,8 @@ void load_save_document(const engine::Json& data, const SaveWorld& world) {
     }
     if (const auto buildings = data.find(kBuildingKey); buildings != data.end() && world.building_manager)
         world.building_manager->restore_buildings(read_building_data(*buildings, content_manager()));
+    if (const auto animals = data.find(kAnimalKey); animals != data.end() && world.animal_manager)
+        world.animal_manager->spawn_saved_animals(read_animal_data(*animals, content_manager()));
     for (const LoadStep& step : kLoadSteps) {
         const auto block = data.find(step.key);
         if (block == data.end()) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "animals/animal_manager.h"
 #include "buildings/building_manager.h"
 #include "core/engine_services.h"
 #include "engine/log.h"
@@ -55,6 +56,8 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
     snapshot.blocks.push_back(
         {"enclosureData",
          enclosure_data_block(saved_from(world.enclosure_manager, &EnclosureManager::saved_enclosures))});
+    snapshot.blocks.push_back(
+        {"animalData", animal_data_block(saved_from(world.animal_manager, &AnimalManager::saved_animals))});
     snapshot.blocks.push_back({"sceneryData", scenery_data_block(saved_from(
                                                   world.scenery_manager, &SceneryManager::saved_scenery))});
     snapshot.blocks.push_back({"zoo_manager_data", zoo_manager().to_dict()});

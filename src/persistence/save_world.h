@@ -2,6 +2,7 @@
 
 namespace zoo {
 
+class AnimalManager;
 class BuildingManager;
 class EnclosureManager;
 class FixtureManager;
@@ -20,6 +21,7 @@ struct SaveWorld {
     WaterManager* water_manager = nullptr;
     ShelterManager* shelter_manager = nullptr;
     SceneryManager* scenery_manager = nullptr;
+    AnimalManager* animal_manager = nullptr;
 
     bool exists() const {
         return path_manager != nullptr && enclosure_manager != nullptr && fixture_manager != nullptr;

@@ -25,7 +25,8 @@ GameScene::GameScene()
     : camera(display_manager()),
       input(camera, overlaps,
             {main.path_manager, main.terrain_manager, main.enclosure_manager, main.fixture_manager,
-             &main.building_manager, &main.shelter_manager, &main.scenery_manager, &main.water_manager}),
+             &main.building_manager, &main.shelter_manager, &main.scenery_manager, &main.water_manager,
+             &main.animal_manager}),
       in_game_screen(display_manager()),
       popups(display_manager(), popup_templates()),
       floating_texts([this] { return input.touch_start_global_pos(); }),
@@ -34,6 +35,7 @@ GameScene::GameScene()
     connections_.push_back(game_clock().stepped.connect([this](double) { overlaps.update(); }));
     click_detectors.listen_to(input.detectable_collider());
     main.enclosure_manager.set_click_detector_areas(&click_detectors);
+    main.animal_manager.set_click_detector_areas(&click_detectors);
     main.fixture_manager.set_removal_world({&overlaps, &input.bulldozer()});
     main.water_manager.set_removal_world({&overlaps, &input.bulldozer()});
     main.scenery_manager.set_removal_world({&overlaps, &input.bulldozer()});

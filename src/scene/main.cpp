@@ -46,7 +46,8 @@ SaveWorld Main::save_world() {
             .fixture_manager = &fixture_manager,
             .water_manager = &water_manager,
             .shelter_manager = &shelter_manager,
-            .scenery_manager = &scenery_manager};
+            .scenery_manager = &scenery_manager,
+            .animal_manager = &animal_manager};
 }
 
 void Main::start_up() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animals/animal_manager.h"
 #include "buildings/building_manager.h"
 #include "engine/signal.h"
 #include "engine/timer.h"
@@ -47,6 +48,7 @@ class Main : public GameSceneCounts {
     WaterManager water_manager;
     SceneryManager scenery_manager;
     ShelterManager shelter_manager;
+    AnimalManager animal_manager;
 
     // The start-up sequence; it runs once, when the scene is entered, and finishes after the cover's
     // wait and fade (two seconds of game time).

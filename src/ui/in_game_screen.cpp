@@ -344,7 +344,7 @@ void InGameScreen::on_carousel_card_touched(std::size_t index) {
     const CarouselCard card = carousel_.cards().at(index);
     const StoredAnimal* animal = find_stored_animal(card.animal_id);
     if (!animal) return;
-    signal_bus().tool_selected.emit(TOOLS::ANIMAL, ToolData{.stored_animal = animal});
+    signal_bus().tool_selected.emit(TOOLS::ANIMAL, ToolData{.stored_animal_id = animal->id});
     on_animal_carousel_element_selected(index);
 }
 

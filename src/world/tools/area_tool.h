@@ -16,6 +16,7 @@ class SceneryManager;
 class ShelterManager;
 class TerrainManager;
 class WaterManager;
+class AnimalManager;
 
 // The world managers that the construction tools build with.
 struct ToolTargets {
@@ -27,6 +28,7 @@ struct ToolTargets {
     ShelterManager* shelter_manager = nullptr;
     SceneryManager* scenery_manager = nullptr;
     WaterManager* water_manager = nullptr;
+    AnimalManager* animal_manager = nullptr;
 };
 
 // The tools that drag a rectangle of cells (paths, enclosures, ground and paint) and the bulldozers that

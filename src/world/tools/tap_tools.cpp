@@ -1,5 +1,6 @@
 #include "world/tools/tap_tools.h"
 
+#include "animals/animal_manager.h"
 #include "core/signal_bus.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_manager.h"
@@ -27,6 +28,10 @@ void act_on_tap(TOOLS tool, const ToolData& data, engine::Vec2 start, engine::Ve
         case TOOLS::FIXTURE:
             if (const auto* fixture = dynamic_cast<const fixture_resource*>(data.selected_res))
                 targets.fixture_manager.place_fixture(start, *fixture, false, std::nullopt);
+            return;
+        case TOOLS::ANIMAL:
+            if (targets.animal_manager && data.stored_animal_id)
+                targets.animal_manager->spawn_stored_animal(start, *data.stored_animal_id);
             return;
         case TOOLS::ENTRANCE:
             targets.enclosure_manager.place_entrance(start);
