@@ -29,18 +29,14 @@ std::vector<const animal_resource*> store_draw_list() {
 }  // namespace
 
 AnimalStorageManager::AnimalStorageManager()
-    : renew_timer_(game_clock(), renew_timer_default_wait_time, [this] { renew_available_store_animals(); }) {}
+    : renew_timer_(game_clock(), renew_timer_default_wait_time, [this] { renew_available_store_animals(); }) {
+}
 
 // An adult of random gender, colour and age: between 5 % and 30 % of its expected lifetime past adulthood.
 std::unique_ptr<StoredAnimal> AnimalStorageManager::create_animal(const animal_resource& species,
                                                                   IdRefs::ANIMAL_SOURCES source) {
     auto animal = std::make_unique<StoredAnimal>();
-    animal->id = zoo_manager().generate_animal_id();
-    animal->species_id = species.id;
-    animal->needs_rest = kNewAnimalNeeds;
-    animal->needs_hunger = kNewAnimalNeeds;
-    animal->needs_play = kNewAnimalNeeds;
-    animal->animal_gender = static_cast<IdRefs::ANIMAL_GENDERS>(rng().randi_range(0, 1));
+    animal->create_new_animal({{"id", zoo_manager().generate_animal_id()}}, &species);
     animal->animal_color_variation = rng().randi_range(1, species.possible_sprite_variations);
     animal->months_of_life =
         species.months_to_adulthood +

@@ -22,7 +22,6 @@ class AnimalStorageManager {
     static constexpr int kInitialStoreAnimalsCount = 4;
     static constexpr int renew_timer_default_wait_time = 150;
     static constexpr int kRarityWeights[] = {16, 6, 1};  // COMMON, UNCOMMON, RARE
-    static constexpr double kNewAnimalNeeds = 95.0;
 
     AnimalStorageManager();
 

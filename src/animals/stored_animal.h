@@ -3,12 +3,36 @@
 #include <string>
 
 #include "core/id_refs.h"
+#include "engine/json.h"
 
 namespace zoo {
+
+class ContentManager;
+class animal_resource;
 
 // An animal that is not on the map: in the storage or offered in the animal shop.
 class StoredAnimal {
   public:
+    // What a new record starts with, where the caller gives nothing else.
+    static constexpr double kNewAnimalNeeds = 95.0;
+
+    // The saved form, 21 keys; also the state from which a world animal is made.
+    engine::Json get_saved_data() const;
+
+    // Fills the record from a saved form. The species is the record at "animal_res" (a data-file path)
+    // when the key is there, else "species_id". A required key that is missing or does not fit takes its
+    // start value; reals are truncated in whole-number fields; numbers out of range are brought into it;
+    // a colour variation outside 1 .. the species' count + 1 becomes 1: each with a log line naming
+    // `context`. False, with a log line, when the species has no record in `catalogue`: the caller skips
+    // the entry.
+    [[nodiscard]] bool restore_save_data(const engine::Json& data, const ContentManager& catalogue,
+                                         std::string_view context);
+
+    // Fills a new record: `species`, or else "species_id", and the keys of `data` (the saved form's), with
+    // the defaults of a new animal for the absent ones: needs 95, a random gender, health 1.0, all else
+    // zero or false. "id" is required.
+    void create_new_animal(const engine::Json& data, const animal_resource* species = nullptr);
+
     int id = 0;
     std::string animal_name;
     double x_pos = 0.0;

@@ -36,7 +36,7 @@ TEST_F(AnimalStorageManagerTest, NewAnimalsAreAdultsWithTheNextIdAndANumberedNam
     EXPECT_EQ(first->animal_name, tr(zebra.tr_name) + " #1");
     EXPECT_GE(first->months_of_life, zebra.months_to_adulthood + zebra.months_of_expected_lifetime / 20);
     EXPECT_LE(first->months_of_life, zebra.months_to_adulthood + zebra.months_of_expected_lifetime * 3 / 10);
-    EXPECT_EQ(first->needs_hunger, AnimalStorageManager::kNewAnimalNeeds);
+    EXPECT_EQ(first->needs_hunger, StoredAnimal::kNewAnimalNeeds);
     EXPECT_EQ(first->total_health, 1.0);
     EXPECT_GE(first->animal_color_variation, 1);
     EXPECT_LE(first->animal_color_variation, zebra.possible_sprite_variations);
