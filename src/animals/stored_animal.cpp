@@ -27,6 +27,7 @@ template <typename T>
 using Member = T StoredAnimal::*;
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+constexpr double kLeastInteger = std::numeric_limits<int>::min();
 constexpr double kMostInteger = std::numeric_limits<int>::max();
 
 // One key of the saved form and the field it fills. Numbers outside [lowest, highest] are brought into it.
@@ -76,10 +77,11 @@ void log_field(std::string_view context, std::string_view key, std::string_view 
     engine::log_line(std::string(context) + ": field \"" + std::string(key) + "\" " + std::string(problem));
 }
 
-// A number brought into the field's range, with a log line when it was outside.
-double within_range(double number, const SavedField& field, std::string_view context) {
-    const double kept = std::clamp(number, field.lowest, field.highest);
-    if (kept != number) log_field(context, field.key, "out of range, taking " + std::to_string(kept));
+// A number brought into [lowest, highest], with a log line when it was outside.
+double within_range(double number, double lowest, double highest, std::string_view key,
+                    std::string_view context) {
+    const double kept = std::clamp(number, lowest, highest);
+    if (kept != number) log_field(context, key, "out of range, taking " + std::to_string(kept));
     return kept;
 }
 
@@ -94,9 +96,10 @@ std::optional<T> field_value(const engine::Json& value, const SavedField& field,
             const double member = std::trunc(*number);
             if (member >= 0 && member < engine::EnumCount<T>::value) read = static_cast<T>(member);
         } else if constexpr (std::is_same_v<T, int>) {
-            read = static_cast<int>(within_range(std::trunc(*number), field, context));
+            read = static_cast<int>(within_range(std::trunc(*number), std::max(field.lowest, kLeastInteger),
+                                                 std::min(field.highest, kMostInteger), field.key, context));
         } else {
-            read = within_range(*number, field, context);
+            read = within_range(*number, field.lowest, field.highest, field.key, context);
         }
     }
     if (!read)

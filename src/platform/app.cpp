@@ -22,6 +22,7 @@
 #include "services/display_manager.h"
 #include "services/effects.h"
 #include "services/game_manager.h"
+#include "ui/debug_box.h"
 #include "world/construction/construction_menu.h"
 #include "world/tile_map_ref.h"
 
@@ -149,6 +150,8 @@ void App::register_popup_views() {
     popup_views_.add<zoo::ConstructionMenu>([this](zoo::ConstructionMenu& menu, float scale) {
         if (menu.is_visible()) construction_menu_view_.draw(menu, scale);
     });
+    popup_views_.add<zoo::DebugBox>(
+        [this](zoo::DebugBox& box, float scale) { debug_box_view_.draw(box, scale); });
 }
 
 void App::follow_display() {

@@ -5,6 +5,7 @@
 #include "core/engine_services.h"
 #include "engine/game_clock.h"
 #include "services/display_manager.h"
+#include "ui/debug_box.h"
 #include "world/construction/construction_menu.h"
 
 namespace zoo {
@@ -16,6 +17,7 @@ PopupTemplates popup_templates() {
     templates.construction_menu = [](IdRefs::CONSTRUCTION_MENUS menu) {
         return std::make_unique<ConstructionMenu>(menu);
     };
+    templates.boxes.set(IdRefs::UI_BOXES::DEBUG_MENU, [] { return std::make_unique<DebugBox>(); });
     return templates;
 }
 

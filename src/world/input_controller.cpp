@@ -266,6 +266,8 @@ void InputController::area_release() {
 
 void InputController::developer_keys(const InputEvent& event) {
     namespace action = engine::action;
+    if (is_pressed(action_of(event, action::kDebugMenu)))
+        signal_bus().open_box.emit(IdRefs::UI_BOXES::DEBUG_MENU);
     if (is_pressed(action_of(event, action::kDebugToggleUi))) toggle_ui.emit();
     if (is_pressed(action_of(event, action::kDebugToggleGrid))) {
         TileLayer& grid = tile_map_ref().layers().grid;

@@ -145,6 +145,7 @@ TEST_F(StoredAnimalTest, EachKeyIsReadOrGivenItsStartValue) {
         {"animal_color_variation", 0, 1, 1},
         {"animal_color_variation", albino + 1, 1, 1},
         {"animal_color_variation", std::nullopt, 1, 2},  // missing, then outside
+        {"animal_color_variation", -1e12, 1, 2},         // brought into the integers, then outside
     };
     for (const SavedKeyCase& c : cases) {
         SCOPED_TRACE(c.key + " = " + (c.stored ? c.stored->dump() : "absent"));

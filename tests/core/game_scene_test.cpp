@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "animals/animal_storage_manager.h"
 #include "core/new_zoo.h"
 #include "services/helpers.h"
+#include "ui/debug_box.h"
 #include "world/world_fixture.h"
 
 namespace zoo::testing {
@@ -37,7 +39,9 @@ class GameSceneTest : public GameSceneFixture {
             scene_->update(engine::GameClock::kStepSeconds);
         }
     }
-    static void route(const engine::InputEvent& event) { input_router().route(event, {}); }
+    static void route(const engine::InputEvent& event, engine::UiCapture capture = {}) {
+        input_router().route(event, capture);
+    }
     static void tap_key(Key key) {
         route(KeyInput{key, KeyState::PRESSED});
         route(KeyInput{key, KeyState::RELEASED});
@@ -158,6 +162,38 @@ TEST_F(GameSceneTest, TheSceneryAndWaterToolsBuildThroughTheScene) {
     frames(2);
     ASSERT_EQ(scene_->main.water_manager.lakes().size(), 1u);
     EXPECT_EQ(scene_->main.water_manager.lakes().front()->cells().size(), 16u);
+}
+
+// F9 opens the debug box when the interface leaves the key alone and the screen is free; a species
+// button there stores a new animal, which the animal carousel hears of.
+TEST_F(GameSceneTest, F9OpensTheDebugBoxWhoseSpeciesButtonsStoreAnimals) {
+    route(KeyInput{Key::F9, KeyState::PRESSED}, {.keyboard = true});
+    route(KeyInput{Key::F9, KeyState::RELEASED}, {.keyboard = true});
+    EXPECT_EQ(scene_->popups.opened_popup(), nullptr) << "the interface took the key";
+    game_manager().is_screen_busy = true;
+    tap_key(Key::F9);
+    EXPECT_EQ(scene_->popups.opened_popup(), nullptr) << "a speech holds the screen";
+    game_manager().is_screen_busy = false;
+
+    tap_key(Key::F9);
+    auto* box = dynamic_cast<DebugBox*>(scene_->popups.opened_popup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(scene_->in_game_screen.is_visible());
+
+    AnimalStorageManager& storage = animal_storage_manager();
+    const int stored = storage.current_stored_count();
+    const std::size_t cards = scene_->in_game_screen.carousel().cards().size();
+    int updates = 0;
+    const engine::Connection counted = storage.stored_animals_updated.connect([&] { ++updates; });
+    box->on_species_pressed(*box->animal_list().back().species);
+    EXPECT_EQ(storage.current_stored_count(), stored + 1);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(scene_->in_game_screen.carousel().cards().size(), cards + 1);
+
+    box->on_close_pressed();
+    frames(1);
+    EXPECT_EQ(scene_->popups.opened_popup(), nullptr);
+    EXPECT_TRUE(scene_->in_game_screen.is_visible());
 }
 
 }  // namespace

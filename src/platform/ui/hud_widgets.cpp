@@ -131,4 +131,37 @@ ButtonInput button(std::string_view id, const ImRect& rect, const ButtonLook& lo
     return input;
 }
 
+ImDrawList* begin_screen_panel(const char* name, const ImRect& panel, float scale) {
+    constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
+                                        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse;
+    constexpr ImU32 kDimmer = IM_COL32(20, 12, 6, 120);
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos({0.0f, 0.0f});
+    ImGui::SetNextWindowSize(display);
+    ImGui::SetNextWindowFocus();  // over the in-game screen: taps beside the panel reach nothing behind it
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    const bool open = ImGui::Begin(name, nullptr, kFlags);
+    ImGui::PopStyleVar(2);
+    if (!open) return nullptr;
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    list.AddRectFilled({0.0f, 0.0f}, display, kDimmer);
+    draw_panel(list, panel, scale);
+    return &list;
+}
+
+bool close_button(std::string_view id, const ImRect& rect, float scale) {
+    const ButtonLook look{.icon = HudIcon::CLOSE, .kind = theme::ButtonKind::DANGER, .round = true};
+    return button(id, rect, look, Trigger::CLICK, scale).acted;
+}
+
+void drag_scroll(bool& dragging) {
+    const ImGuiIO& io = ImGui::GetIO();
+    if (ImGui::IsMouseClicked(0))
+        dragging = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+    if (!io.MouseDown[0]) dragging = false;
+    if (dragging && ImGui::IsMouseDragging(0)) ImGui::SetScrollY(ImGui::GetScrollY() - io.MouseDelta.y);
+}
+
 }  // namespace platform::hud

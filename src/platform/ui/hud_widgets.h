@@ -57,4 +57,16 @@ ButtonInput button(std::string_view id, const ImRect& rect, const ButtonLook& lo
 // The width a button needs for its caption beside its icon.
 float beside_button_width(std::string_view caption, float height, float scale);
 
+// Begins a window over the whole display that dims the game and keeps taps from whatever is behind it,
+// with a screen's wooden panel at `panel`: the window's draw list, or null when ImGui draws nothing this
+// frame. ImGui::End() closes the window in either case.
+ImDrawList* begin_screen_panel(const char* name, const ImRect& panel, float scale);
+
+// A screen's round red close button.
+bool close_button(std::string_view id, const ImRect& rect, float scale);
+
+// Inside a child window: a press on it starts a drag that scrolls its contents with the finger.
+// `dragging` carries the drag from frame to frame.
+void drag_scroll(bool& dragging);
+
 }  // namespace platform::hud

@@ -45,10 +45,6 @@ constexpr float kConfirmHeight = 56.0f;
 constexpr float ROUNDING = 12.0f;
 }  // namespace size
 
-constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
-                                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse;
-constexpr ImU32 kDimmer = IM_COL32(20, 12, 6, 120);
 constexpr ImU32 kHoverGlow = IM_COL32(255, 255, 255, 28);
 
 constexpr std::array<std::string_view, 15> kCategoryCaptionKeys{
@@ -208,9 +204,7 @@ void draw_header(const MenuFrame& frame, ImDrawList& list, const ImRect& rect) {
 
     const ImRect close_rect(rect.Max.x - close, centre_y - close * 0.5f, rect.Max.x, centre_y + close * 0.5f);
     frame.place("CloseMenu", close_rect);
-    const hud::ButtonLook look{.icon = HudIcon::CLOSE, .kind = ButtonKind::DANGER, .round = true};
-    if (hud::button("CloseMenu", close_rect, look, hud::Trigger::CLICK, frame.scale).acted)
-        frame.menu.on_popup_closed();
+    if (hud::close_button("CloseMenu", close_rect, frame.scale)) frame.menu.on_popup_closed();
 }
 
 void draw_category_tab(const MenuFrame& frame, ImDrawList& list, CATEGORIES category, const ImRect& rect) {
@@ -358,17 +352,8 @@ void ConstructionMenuView::draw(zoo::ConstructionMenu& menu, float scale) {
                           menu.orientation() == zoo::IdRefs::SCREEN_ORIENTATIONS::PORTRAIT};
     const ImRect panel = panel_rect(frame);
 
-    ImGui::SetNextWindowPos({0.0f, 0.0f});
-    ImGui::SetNextWindowSize(frame.display);
-    ImGui::SetNextWindowFocus();  // over the in-game screen: taps beside the panel reach nothing behind it
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-    const bool open = ImGui::Begin("##ConstructionMenu", nullptr, kFlags);
-    ImGui::PopStyleVar(2);
-    if (open) {
-        ImDrawList& list = *ImGui::GetWindowDrawList();
-        list.AddRectFilled({0.0f, 0.0f}, frame.display, kDimmer);
-        hud::draw_panel(list, panel, scale);
+    if (ImDrawList* drawn = hud::begin_screen_panel("##ConstructionMenu", panel, scale)) {
+        ImDrawList& list = *drawn;
         frame.place("ConstructionMenu", panel);
         const float pad = frame.px(size::PAD);
         const float gap = frame.px(size::GAP);
@@ -409,11 +394,7 @@ void ConstructionMenuView::draw_element_list(zoo::ConstructionMenu& menu, const 
         listed_first_card_ = first_card;
     }
     // A finger drags the list; the card under it is not chosen then.
-    const ImGuiIO& io = ImGui::GetIO();
-    if (ImGui::IsMouseClicked(0))
-        dragging_list_ = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
-    if (!io.MouseDown[0]) dragging_list_ = false;
-    if (dragging_list_ && ImGui::IsMouseDragging(0)) ImGui::SetScrollY(ImGui::GetScrollY() - io.MouseDelta.y);
+    hud::drag_scroll(dragging_list_);
 
     if (cards.empty()) {
         const float pad = size::PAD * 2.0f * scale;
