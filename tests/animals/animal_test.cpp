@@ -256,5 +256,52 @@ TEST_F(AnimalTest, AZebraLeapsIntoTheStableToRestAndOutWhenRested) {
     EXPECT_TRUE(animal.current_state() == S::IDLE || animal.current_state() == S::WANDER);
 }
 
+// A capybara enclosure whose middle is a lake; a zebra's beside it.
+class SwimmingTest : public AnimalTest {
+  protected:
+    SwimmingTest() {
+        std::vector<engine::Vec2> ring;
+        for (int x = 1; x <= 4; ++x) ring.push_back(TileMapRef::cell_to_position({x, -5}));
+        for (int y = -4; y <= -2; ++y) ring.push_back(TileMapRef::cell_to_position({4, y}));
+        for (int x = 3; x >= 1; --x) ring.push_back(TileMapRef::cell_to_position({x, -2}));
+        for (int y = -3; y >= -4; --y) ring.push_back(TileMapRef::cell_to_position({1, y}));
+        EXPECT_NE(water.create_water_body(ring), nullptr);
+        play(0.5);
+    }
+    static bool in_water(const Animal& animal) {
+        return tile_map_ref().is_water_tile(TileMapRef::position_to_cell(animal.position()));
+    }
+};
+
+TEST_F(SwimmingTest, ACapybaraSwimsInTheLakeAndKeepsOutOfItForAWhileAfter) {
+    Animal& capybara = *place(SPECIES::CAPYBARA, {0, -6}, state(1, 95, 95, 20));
+    int swims = 0;
+    double left_water_at = -100.0;
+    for (int step = 0; step < 60 * 240; ++step) {
+        const bool was_swimming = capybara.is_swimming();
+        play(engine::GameClock::kStepSeconds);
+        const double now = step * engine::GameClock::kStepSeconds;
+        if (capybara.is_swimming() && !was_swimming) {
+            ++swims;
+            EXPECT_GE(now - left_water_at, Animal::kNoSwimSeconds - 0.05) << "back in the water too soon";
+        }
+        if (was_swimming && !capybara.is_swimming()) left_water_at = now;
+        if (capybara.is_swimming()) {
+            EXPECT_EQ(capybara.current_state(), S::SWIMMING);
+            EXPECT_EQ(capybara.sprite_x(), animation_column(S::SWIMMING));
+        }
+    }
+    EXPECT_GT(swims, 1);
+}
+
+TEST_F(SwimmingTest, AZebraNeverStepsIntoTheWater) {
+    Animal& zebra = *place(SPECIES::ZEBRA, {0, -6}, state(1, 95, 95, 20));
+    for (int step = 0; step < 60 * 120; ++step) {
+        play(engine::GameClock::kStepSeconds);
+        ASSERT_FALSE(in_water(zebra)) << "step " << step;
+        EXPECT_FALSE(zebra.is_swimming());
+    }
+}
+
 }  // namespace
 }  // namespace zoo
