@@ -73,41 +73,6 @@ class GroundsScenario : public PlayedScene {
         return now;
     }
 
-    // One finger through the positions in turn, a few pixels a move, frames passing between moves as
-    // they do under a player's finger, then lifted.
-    void trace(const std::vector<Vec2>& positions) {
-        route(engine::TouchPress{0, scene_->camera.world_to_screen(positions.front())});
-        for (std::size_t next = 1; next < positions.size(); ++next) {
-            const Vec2 from = positions[next - 1];
-            const Vec2 to = positions[next];
-            const int moves = std::max(1, static_cast<int>((to - from).length() / 6.0));
-            for (int move = 1; move <= moves; ++move) {
-                route(engine::TouchDrag{0, scene_->camera.world_to_screen(
-                                               from + (to - from) * (static_cast<double>(move) / moves))});
-                frames(1);
-            }
-        }
-        route(engine::TouchRelease{0, scene_->camera.world_to_screen(positions.back())});
-        frames(90);
-    }
-    // The sweep tool along every row of cells from `west` to `east`.
-    void sweep(TOOLS tool, Cell west, Cell east) {
-        select(tool);
-        for (int y = west.y; y <= east.y; ++y) {
-            look_at({(west.x + east.x) / 2, y});
-            trace({TileMapRef::cell_to_position({west.x, y}), TileMapRef::cell_to_position({east.x, y})});
-        }
-        select(TOOLS::NONE);
-    }
-    // The footprint tool's tap, then the Build button.
-    void build(TOOLS tool, const ContentRecord& record, Cell start) {
-        select(tool, &record);
-        look_at(start);
-        tap(start);
-        signal_bus().building_built.emit();
-        frames(30);
-    }
-
     // The centres of the 12 edge cells of x 1..4, y -5..-2, once round.
     static std::vector<Vec2> lake_outline() {
         std::vector<Vec2> ring;
