@@ -24,8 +24,9 @@ AnimalManager::AnimalManager()
 AnimalManager::~AnimalManager() = default;
 
 bool AnimalManager::check_if_valid_position(engine::Vec2 position, const animal_resource& species) const {
+    // While a save loads, the refused animal's own log line says it.
     const auto refuse = [](const char* key) {
-        signal_bus().tooltip.emit(tr(key), std::nullopt);
+        if (game_manager().game_running) signal_bus().tooltip.emit(tr(key), std::nullopt);
         return false;
     };
     const Enclosure* enclosure = tile_map_ref().get_enclosure_by_cell(TileMapRef::position_to_cell(position));

@@ -27,7 +27,8 @@ class AnimalManager {
 
     void set_click_detector_areas(ClickDetectorAreas* areas) { click_areas_ = areas; }
 
-    // May the species go there? The first failing test shows its tooltip at the pointer.
+    // May the species go there? While the game runs, the first failing test shows its tooltip at the
+    // pointer.
     bool check_if_valid_position(engine::Vec2 position, const animal_resource& species) const;
     // The ANIMAL tool: the stored animal with this id goes to the position, and leaves storage.
     Animal* spawn_stored_animal(engine::Vec2 position, int stored_animal_id);

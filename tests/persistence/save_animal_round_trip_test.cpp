@@ -5,6 +5,7 @@
 
 #include "animals/animal_storage_manager.h"
 #include "core/content_manager.h"
+#include "core/signal_bus.h"
 #include "engine/file_io.h"
 #include "engine/log.h"
 #include "persistence/save_manager.h"
@@ -158,10 +159,25 @@ TEST_F(SaveAnimalRoundTrip, BadEntriesTakeTheirStartValuesOrAreSkippedWithALogLi
     animals["1"]["animal_color_variation"] = 9;
     animals["2"]["animal_res"] = "animals/unicorn";
     animals["3"]["months_pregnant"] = "soon";
+    const engine::Vec2 outside = TileMapRef::cell_to_position({-30, -30});
+    for (const auto& [id, dead] : {std::pair{"4", false}, std::pair{"5", true}}) {
+        animals[id] = animals["3"];
+        animals[id]["id"] = std::stoi(id);
+        animals[id]["x_pos"] = outside.x;
+        animals[id]["y_pos"] = outside.y;
+        animals[id]["is_dead"] = dead;
+    }
     ASSERT_TRUE(engine::write_file_atomic(path, file.dump()));
 
     engine::LogCapture log;
     HeadlessRun run(user_root.path());
+    int placement_tooltips = 0;
+    engine::Connection tooltip = signal_bus().tooltip.connect(
+        [&placement_tooltips](const std::string& text, SignalBus::OptionalPosition) {
+            for (const char* key : {"TOOLTIP_REQUIRES_ENCLOSURE", "TOOLTIP_REQUIRES_ENTRANCE",
+                                    "TOOLTIP_NO_ANIMAL_MIXING", "TOOLTIP_ENCLOSURE_NOT_SAFE"})
+                placement_tooltips += text == tr(key);
+        });
     Main& main = load(run, file_name);
     std::vector<AnimalState> loaded = animal_states(main);
     ASSERT_EQ(loaded.size(), 2u) << "the unknown species is skipped";
@@ -170,7 +186,11 @@ TEST_F(SaveAnimalRoundTrip, BadEntriesTakeTheirStartValuesOrAreSkippedWithALogLi
     EXPECT_EQ(log.count("unicorn\", skipped"), 1);
     EXPECT_EQ(log.count("needs_hunger"), 1);
     EXPECT_EQ(log.count("colour variation 9"), 1);
-    EXPECT_EQ(log.count("months_pregnant"), 1);
+    EXPECT_EQ(log.count("months_pregnant"), 3);
+    EXPECT_EQ(log.count("ERROR - Invalid animal position, adding it to storage"), 2);
+    EXPECT_EQ(animal_storage_manager().current_stored_count(), 1) << "the living one, not the dead";
+    EXPECT_EQ(zoo_manager().animal_count(), 2) << "neither is registered";
+    EXPECT_EQ(placement_tooltips, 0) << "a load shows no placement tooltip";
 }
 
 }  // namespace
