@@ -169,7 +169,7 @@ void Animal::enter_game_scene() {
         click_detector_.clean_view_tapped.connect([this] { spawn_smile(ANIMAL_ICONS::HEART); }));
     if (click_areas_)
         tap_area_ = click_areas_->add(click_detector_, engine::CircleShape{kTapRadius},
-                                      InputController::kClickDetectorLayers);
+                                      InputController::kClickDetectorLayers | kSightLayer);
     move_tap_area();
     update_habitat_happiness();
     health_timer_.start();

@@ -11,6 +11,7 @@
 #include "engine/json.h"
 #include "engine/nav_agent.h"
 #include "engine/object.h"
+#include "engine/overlap_world.h"
 #include "engine/signal.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
@@ -94,6 +95,8 @@ class Animal : public engine::Object {
     static constexpr double kStarvingBelow = 0.1;  // hunger that harms its health
     static constexpr int kSavedMonthsOfLife = 20;  // the age of a saved animal that has none
     static constexpr double kTapRadius = 14.0;
+    // Its tap area is also what visitor groups see of it, on this layer; the area's detector names it.
+    static constexpr std::uint32_t kSightLayer = engine::collision_layer(3);
     static constexpr int kNearestCellSteps = 6;  // how far a target off its area is traded for one on it
 
     // Its tap area goes into `click_areas` when given.

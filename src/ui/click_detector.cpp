@@ -29,10 +29,14 @@ void ClickDetectorAreas::remove(engine::ShapeId area) {
 
 void ClickDetectorAreas::move(engine::ShapeId area, engine::Vec2 position) { world_.move(area, position); }
 
+ClickDetector* ClickDetectorAreas::detector_of(engine::ShapeId area) const {
+    const auto detector = detectors_.find(area);
+    return detector == detectors_.end() ? nullptr : detector->second;
+}
+
 void ClickDetectorAreas::listen_to(engine::ShapeId probe) {
     probes_.push_back(world_.entered(probe).connect([this](engine::ShapeId area) {
-        const auto detector = detectors_.find(area);
-        if (detector != detectors_.end()) detector->second->on_area_entered();
+        if (ClickDetector* detector = detector_of(area)) detector->on_area_entered();
     }));
 }
 

@@ -23,6 +23,8 @@ class ClickDetector {
     // Buildings and stations report themselves from the detector inside the art of their facing.
     void set_parent(engine::Object& parent) { parent_ = &parent; }
 
+    engine::Object& parent() const { return *parent_; }
+
     // The tap probe reached the detector.
     void on_area_entered();
 
@@ -47,6 +49,8 @@ class ClickDetectorAreas {
     engine::ShapeId add(ClickDetector& detector, const engine::OverlapShape& shape, std::uint32_t layers);
     void remove(engine::ShapeId area);
     void move(engine::ShapeId area, engine::Vec2 position);  // with its detector
+    // The detector whose area this is, or null.
+    ClickDetector* detector_of(engine::ShapeId area) const;
     // Taps every detector that `probe` starts to overlap.
     void listen_to(engine::ShapeId probe);
 

@@ -220,5 +220,33 @@ TEST_F(AnimalsScenario, FourZebrasLiveWellInTheirCorralThenStarveWhenTheFeedGoes
     EXPECT_EQ(corral().dead_animals().size(), 4u);
 }
 
+TEST_F(AnimalsScenario, ATapOnAZebraShowsItsNameAndInTheCleanViewAHeart) {
+    enter(false);
+    finance_manager().create_loan(10000.0);
+    build_corral();
+    stock(SPECIES::ZEBRA, {{3, -6}});
+    Animal& zebra = *animals().front();
+    zebra.change_state(S::RESTING);  // it stays under the finger
+    const Cell cell = TileMapRef::position_to_cell(zebra.position());
+
+    tap(cell);
+    EXPECT_TRUE(zebra.info_bubble().is_visible());
+    EXPECT_EQ(zebra.info_bubble().lines().name, zebra.animal_name);
+
+    game_manager().free_cam_mode = true;
+    tap(cell);
+    ASSERT_TRUE(zebra.floating_icon().has_value());
+    EXPECT_EQ(zebra.floating_icon()->icon, ANIMAL_ICONS::HEART);
+    game_manager().free_cam_mode = false;
+
+    // What a visitor group's detector sees there.
+    std::vector<engine::Object*> seen;
+    for (const engine::ShapeId area :
+         scene_->overlaps.query(zebra.position(), engine::CircleShape{20.0}, Animal::kSightLayer))
+        if (ClickDetector* detector = scene_->click_detectors.detector_of(area))
+            seen.push_back(&detector->parent());
+    EXPECT_EQ(seen, std::vector<engine::Object*>{&zebra});
+}
+
 }  // namespace
 }  // namespace zoo::testing
