@@ -15,6 +15,7 @@
 #include "platform/sdl_audio.h"
 #include "platform/ui/confirmation_view.h"
 #include "platform/ui/floating_text_view.h"
+#include "platform/ui/info_bubble_view.h"
 #include "platform/ui/notification_panel_view.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/top_message_view.h"
@@ -117,6 +118,7 @@ void App::draw_world() {
 void App::draw_interface() {
     const float scale = ui_scale();
     draw_floating_texts(scene_.floating_texts, window_.canvas().view(), scale);
+    draw_info_bubbles();
     if (scene_.in_game_screen.is_visible()) {
         const InGameScreenView::OverlayPlaces places =
             in_game_screen_view_.draw(scale, zoo::display_manager().current_orientation());
@@ -130,6 +132,13 @@ void App::draw_interface() {
 }
 
 // The cover over the zoo while it is built, fading out before play begins.
+void App::draw_info_bubbles() {
+    for (const auto& animal : scene_.main.animal_manager.animals()) {
+        if (animal && animal->info_bubble().is_visible())
+            draw_info_bubble(animal->info_bubble(), scene_.camera.view());
+    }
+}
+
 void App::draw_load_screen() const {
     const zoo::Main& main = scene_.main;
     if (!main.is_load_screen_visible()) return;

@@ -38,6 +38,7 @@ class App {
     void relay_focus_changes();
     void draw_world();
     void draw_interface();
+    void draw_info_bubbles();
     void draw_load_screen() const;
     // The display follows the window's size.
     void follow_display();
