@@ -372,7 +372,7 @@ void Animal::leave_rest() {
 std::optional<engine::Vec2> Animal::get_new_destination() {
     Enclosure* enclosure = enclosure_.get();
     if (!enclosure || enclosure->is_removed()) {
-        remove_animal();
+        send_to_storage();  // the living are kept, never lost with their enclosure
         return std::nullopt;
     }
     const engine::Cell* cell = rng().pick(enclosure->cells().ordered());
@@ -392,6 +392,7 @@ void Animal::remove_animal() {
 }
 
 void Animal::send_to_storage() {
+    if (removed_) return;
     if (Enclosure* enclosure = enclosure_.get()) enclosure->remove_animal(*this);
     if (!is_dead) {
         AnimalStorageManager& storage = animal_storage_manager();

@@ -115,7 +115,7 @@ class Animal : public engine::Object {
     void physics_process(double delta);
 
     void change_state(ANIMAL_STATES state);
-    // The centre of a random enclosure cell; none (and the animal removes itself) without an enclosure.
+    // The centre of a random enclosure cell; none without an enclosure, and the animal goes to storage.
     std::optional<engine::Vec2> get_new_destination();
     // Leaves the world: `animal_removed` tells the manager and the enclosure.
     void remove_animal();
