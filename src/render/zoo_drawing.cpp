@@ -32,7 +32,7 @@ bool ZooDrawing::draw(const engine::View& view, Main& main, engine::Color tint) 
     const WorldRect rect = visible_world_rect(view, canvas_.size());
     const int level = WorldRenderer::detail_level(view);
     enclosures_.gather(main.enclosure_manager, rect, level);
-    animals_.gather(main.enclosure_manager, rect, level);
+    animals_.gather(main.enclosure_manager, main.animal_manager.animals(), rect, level);
     scenery_.gather(main.scenery_manager, rect, level);
     follow_lakes_on_screen(main.water_manager, rect);
     park_.gather({main.water_manager, main.building_manager, main.shelter_manager, main.fixture_manager,
@@ -51,6 +51,7 @@ bool ZooDrawing::draw(const engine::View& view, Main& main, engine::Color tint) 
     draw_one_shot_effects(canvas_, effects());
     draw_lights(canvas_, park_.lights());
     canvas_.set_tint(untinted);
+    draw_animal_paths(canvas_, animals_.paths());
     return ground_complete && park_.complete();
 }
 

@@ -59,7 +59,7 @@ class FeedRenderTest : public WorldSceneFixture {
     // The world as the game draws it, with or without what lives in the enclosures.
     engine::Image render(bool with_contents) {
         const engine::View view = camera.view();
-        drawing_.gather(*enclosure_manager, visible_world_rect(view, kWindow),
+        drawing_.gather(*enclosure_manager, {}, visible_world_rect(view, kWindow),
                         WorldRenderer::detail_level(view));
         const WorldContents contents{.objects =
                                          with_contents ? drawing_.sprites() : std::span<const WorldSprite>{}};
