@@ -7,7 +7,9 @@
 #include "animals/dropping.h"
 #include "core/content/records/animal_resource.h"
 #include "render/looks/animal_marks.h"
+#include "render/structure_sprites.h"
 #include "world/enclosures/enclosure_manager.h"
+#include "world/shelters/shelter.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {
@@ -33,6 +35,19 @@ WorldRect animal_area(const Animal& animal) {
     const double bottom = std::max<double>(species.sprite_y_offset, shadow.max.y * species.shadow_scale);
     const Vec2 at = animal.position();
     return {{at.x - half_width, at.y + top}, {at.x + half_width, at.y + bottom}};
+}
+
+// A shelter is drawn in strips in the orders of its front cells, so the inside order an animal carries in
+// it (the shelter's own order less a step) stands for one below the lowest strip. It counts while the
+// animal stands on the shelter's cells: inside, or leaping in or out.
+int draw_order_of(const Animal& animal) {
+    const Shelter* shelter = animal.target_shelter();
+    if (!shelter || animal.z_index() != shelter->shelter_interior_z_index()) return animal.z_index();
+    const std::vector<engine::Cell>& cells = shelter->used_coordinates();
+    if (std::ranges::find(cells, TileMapRef::position_to_cell(animal.position())) == cells.end())
+        return animal.z_index();
+    return StructureSprites::lowest_order(*shelter) + shelter->shelter_interior_z_index() -
+           shelter->z_index();
 }
 
 std::vector<Vec2> path_of(const Animal& animal) {
@@ -90,7 +105,7 @@ void AnimalDrawing::gather_animals(std::span<const std::unique_ptr<Animal>> anim
 void AnimalDrawing::add_animal(const Animal& animal, int level) {
     const animal_resource& species = animal.animal_res();
     const Vec2 at = animal.position();
-    const int order = animal.z_index();
+    const int order = draw_order_of(animal);
     sprites_.emplace_back(at, animals_.shadow(species, at, level), order);
     if (animal.is_egg) {
         sprites_.emplace_back(at, animals_.egg(species, at, level), order);

@@ -19,7 +19,7 @@ class EnclosureManager;
 
 // What lives in the enclosures adds to a frame: the feed spots and droppings whose pictures meet the screen,
 // each in the draw order of its cell, and the animals, each with its shadow, its egg or its frame and its
-// floating icon, in its own draw order (a shelter's inside while it rests in one). Animals learn when they
+// floating icon, in its own draw order (below a shelter's walls while inside it). Animals learn when they
 // come on screen and go off it; those that draw their path have it drawn over the world.
 class AnimalDrawing {
   public:

@@ -7,6 +7,7 @@
 
 #include "animals/animal_fixture.h"
 #include "engine/recording_canvas.h"
+#include "render/structure_sprites.h"
 #include "services/helpers.h"
 #include "world/shelters/shelter.h"
 
@@ -91,7 +92,8 @@ TEST_F(AnimalDrawingTest, AnimalsInViewAreGatheredAndComingIntoViewTakeTheirCell
     EXPECT_TRUE(gather({{1e5, 1e5}, {1e5 + 10.0, 1e5 + 10.0}}).empty());
 }
 
-// Resting in a stable, a zebra is drawn at the stable's inside order, behind the stable's walls.
+// Resting in a stable, a zebra carries the stable's inside order and is drawn below every strip of the
+// stable's picture, behind its walls.
 TEST_F(AnimalDrawingTest, AnAnimalInAShelterDrawsInTheSheltersInsideOrder) {
     Shelter* stable = shelters.build_shelter(&content_manager().shelters.at(IdRefs::SHELTERS::SMALL_STABLE),
                                              {2, -4}, IdRefs::DIRECTIONS::E);
@@ -101,11 +103,15 @@ TEST_F(AnimalDrawingTest, AnAnimalInAShelterDrawsInTheSheltersInsideOrder) {
     for (int step = 0; step < 60 * 60 && !animal.is_inside_shelter(); ++step)
         play(engine::GameClock::kStepSeconds);
     ASSERT_TRUE(animal.is_inside_shelter());
+    EXPECT_EQ(animal.z_index(), stable->shelter_interior_z_index());
+    std::vector<WorldSprite> walls;
+    StructureSprites structures{canvas};
+    structures.add_shelter(*stable, kWholeWorld, kLevel, walls);
+    ASSERT_FALSE(walls.empty());
+    const int lowest_wall = std::ranges::min(walls, {}, &WorldSprite::draw_order).draw_order;
     const auto sprites = gather();
     ASSERT_GE(sprites.size(), 2u);
-    for (const WorldSprite& sprite : sprites)
-        EXPECT_EQ(sprite.draw_order, stable->shelter_interior_z_index());
-    EXPECT_LT(stable->shelter_interior_z_index(), stable->z_index());
+    for (const WorldSprite& sprite : sprites) EXPECT_EQ(sprite.draw_order, lowest_wall - 1);
 }
 
 // An egg lies in place of the animal: its shadow and its small egg.
