@@ -28,6 +28,8 @@ class AnimalDrawing {
 
     explicit AnimalDrawing(engine::Canvas& canvas) : feed_(canvas), animals_(canvas) {}
 
+    // The feed and droppings of the manager's enclosures and the animals (empty places, left by animals
+    // gone during the step, are passed over) whose pictures meet `rect`, at the detail level.
     void gather(const EnclosureManager& manager, std::span<const std::unique_ptr<Animal>> animals,
                 const WorldRect& rect, int level);
 
