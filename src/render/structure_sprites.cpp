@@ -65,6 +65,10 @@ engine::Cell front_cell(engine::Cell start, engine::Cell across, int column) {
 
 // The picture of a structure standing at the centre of `start`, cut into strips between the centres of its
 // front cells; each strip takes the lower draw order of the two front cells beside it.
+int front_order(engine::Cell start, engine::Cell across, int column) {
+    return Helpers::get_current_tile_z_index(TileMapRef::cell_to_position(front_cell(start, across, column)));
+}
+
 void add_front_strips(const engine::Sprite& picture, engine::Cell start, engine::Cell across,
                       engine::Vec2 scale, const engine::Vec2 at, std::vector<WorldSprite>& out) {
     const int width = picture.source.w;
@@ -80,8 +84,8 @@ void add_front_strips(const engine::Sprite& picture, engine::Cell start, engine:
         if (right <= left) continue;
         const engine::Vec2 behind = TileMapRef::cell_to_position(front_cell(start, across, column));
         const engine::Vec2 beside = TileMapRef::cell_to_position(front_cell(start, across, column + 1));
-        const int behind_order = Helpers::get_current_tile_z_index(behind);
-        const int beside_order = Helpers::get_current_tile_z_index(beside);
+        const int behind_order = front_order(start, across, column);
+        const int beside_order = front_order(start, across, column + 1);
         engine::Sprite strip = picture;
         strip.source = {picture.source.x + left, picture.source.y, right - left, picture.source.h};
         strip.position.x = picture.position.x + left / pixels_per_world;
@@ -142,6 +146,14 @@ void StructureSprites::add_shelter(const Shelter& shelter, const WorldRect& rect
                 [&](engine::ImagePainter& painter) { draw_shelter(painter, art); });
     if (!sprite) return;
     add_front_strips(*sprite, shelter.starting_tile(), across, shelter.scale(), at, out);
+}
+
+int StructureSprites::lowest_order(const Shelter& shelter) {
+    const engine::Cell across = footprint_across(shelter.shelter_res().size, shelter.direction());
+    int lowest = front_order(shelter.starting_tile(), across, -across.x);
+    for (int column = 1 - across.x; column <= across.y; ++column)
+        lowest = std::min(lowest, front_order(shelter.starting_tile(), across, column));
+    return lowest;
 }
 
 }  // namespace zoo

@@ -44,6 +44,8 @@ class StructureSprites {
     void add_building(const Building& building, const WorldRect& rect, int level,
                       std::vector<WorldSprite>& out);
     void add_shelter(const Shelter& shelter, const WorldRect& rect, int level, std::vector<WorldSprite>& out);
+    // The lowest draw order among the shelter's strips: what is drawn inside it goes below that.
+    static int lowest_order(const Shelter& shelter);
 
   private:
     using Draw = std::function<void(engine::ImagePainter&)>;

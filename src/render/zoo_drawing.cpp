@@ -32,12 +32,14 @@ bool ZooDrawing::draw(const engine::View& view, Main& main, engine::Color tint) 
     const WorldRect rect = visible_world_rect(view, canvas_.size());
     const int level = WorldRenderer::detail_level(view);
     enclosures_.gather(main.enclosure_manager, rect, level);
+    animals_.gather(main.enclosure_manager, main.animal_manager.animals(), rect, level);
     scenery_.gather(main.scenery_manager, rect, level);
     follow_lakes_on_screen(main.water_manager, rect);
     park_.gather({main.water_manager, main.building_manager, main.shelter_manager, main.fixture_manager,
                   lake_look(content_manager())},
                  rect, level);
     sprites_.assign(enclosures_.fence_sprites().begin(), enclosures_.fence_sprites().end());
+    sprites_.insert(sprites_.end(), animals_.sprites().begin(), animals_.sprites().end());
     sprites_.insert(sprites_.end(), scenery_.sprites().begin(), scenery_.sprites().end());
     sprites_.insert(sprites_.end(), park_.sprites().begin(), park_.sprites().end());
 
@@ -49,6 +51,7 @@ bool ZooDrawing::draw(const engine::View& view, Main& main, engine::Color tint) 
     draw_one_shot_effects(canvas_, effects());
     draw_lights(canvas_, park_.lights());
     canvas_.set_tint(untinted);
+    draw_animal_paths(canvas_, animals_.paths());
     return ground_complete && park_.complete();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/canvas.h"
 #include "engine/color.h"
+#include "render/animal_drawing.h"
 #include "render/enclosure_drawing.h"
 #include "render/ground_chunks.h"
 #include "render/park_drawing.h"
@@ -16,12 +17,17 @@ namespace zoo {
 class Main;
 
 // The game scene's world as a frame shows it: the ground with the enclosures' ground, then the fences,
-// scenery and what the player built in one sorted list, the lake being drawn and the effects, all under
-// the tint, and the lamps' light over it.
+// feed spots and droppings, scenery and what the player built in one sorted list, the lake being drawn and
+// the effects, all under the tint, and the lamps' light over it.
 class ZooDrawing {
   public:
     explicit ZooDrawing(engine::Canvas& canvas, ChunkLimits limits = {})
-        : canvas_(canvas), renderer_(canvas, limits), enclosures_(canvas), scenery_(canvas), park_(canvas) {}
+        : canvas_(canvas),
+          renderer_(canvas, limits),
+          enclosures_(canvas),
+          animals_(canvas),
+          scenery_(canvas),
+          park_(canvas) {}
 
     // Draws on the canvas in the view, telling the scenery and the lakes what comes into sight; the tint is
     // the canvas's again afterwards. False while quicker pictures stand in for some still to be made: the
@@ -32,6 +38,7 @@ class ZooDrawing {
     engine::Canvas& canvas_;
     WorldRenderer renderer_;
     EnclosureDrawing enclosures_;
+    AnimalDrawing animals_;
     SceneryDrawing scenery_;
     ParkDrawing park_;
     std::vector<WorldSprite> sprites_;  // the frame's objects of every kind, kept between frames

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "changed_pixels.h"
 #include "picture_folder.h"
 #include "platform/offscreen.h"
 #include "render/enclosure_drawing.h"
@@ -27,35 +28,6 @@ using FENCE = IdRefs::FENCE_TYPES;
 constexpr std::array<FENCE, 4> kFences{FENCE::SMALL, FENCE::CORRAL, FENCE::CONCRETE, FENCE::STEEL};
 constexpr std::array<int, 4> kWestColumns{-15, -8, 0, 7};
 constexpr int kSide = 6;
-
-// The mean colour of the pixels in the screen rectangle that differ between two pictures.
-struct Changed {
-    int count = 0;
-    engine::Color mean;
-};
-
-Changed changed_between(const engine::Image& before, const engine::Image& after, const WorldRect& screen) {
-    long sums[3] = {0, 0, 0};
-    Changed changed;
-    for (int y = std::max(0, static_cast<int>(screen.min.y));
-         y < std::min(after.height(), static_cast<int>(screen.max.y)); ++y) {
-        for (int x = std::max(0, static_cast<int>(screen.min.x));
-             x < std::min(after.width(), static_cast<int>(screen.max.x)); ++x) {
-            const engine::Color pixel = after.pixel(x, y);
-            if (pixel == before.pixel(x, y)) continue;
-            ++changed.count;
-            sums[0] += pixel.r;
-            sums[1] += pixel.g;
-            sums[2] += pixel.b;
-        }
-    }
-    if (changed.count > 0) {
-        changed.mean = {static_cast<std::uint8_t>(sums[0] / changed.count),
-                        static_cast<std::uint8_t>(sums[1] / changed.count),
-                        static_cast<std::uint8_t>(sums[2] / changed.count), 255};
-    }
-    return changed;
-}
 
 class EnclosureRenderTest : public WorldSceneFixture {
   protected:

@@ -143,6 +143,31 @@ TEST(AnimalSheet, SameLookDrawsTheSamePixels) {
     EXPECT_EQ(make_animal_sheet(look, 2, true, true, false), make_animal_sheet(look, 2, true, true, false));
 }
 
+// A frame alone is the sheet's frame at the sheet's size, and the same drawing larger at a larger one (to
+// within its outline's pixel); a row beyond the sheet shows its last.
+TEST(AnimalSheet, AFrameAloneIsTheSheetsFrameAtAnySize) {
+    const AnimalLook look = look_of(AnimalBody::DEER, AnimalPattern::SPOTS, MaleFeature::ANTLERS);
+    const engine::Image sheet = make_animal_sheet(look, 2, true, true, false);
+    const int size = animal_frame_size(look, false);
+    struct Case {
+        int row;
+        int column;
+    };
+    for (const Case c : {Case{0, 0}, Case{3, 5}, Case{6, 8}, Case{11, kAnimalSheetColumns - 1}}) {
+        const engine::Image alone = make_animal_frame(look, 2, true, true, false, c.row, c.column, size);
+        EXPECT_TRUE(same_pixels(alone, {0, 0, size, size}, sheet, frame(size, c.column, c.row)))
+            << c.row << " " << c.column;
+        const engine::Image larger = make_animal_frame(look, 2, true, true, false, c.row, c.column, size * 4);
+        const test::Coverage small = coverage(alone, {0, 0, size, size});
+        const test::Coverage large = coverage(larger, {0, 0, size * 4, size * 4});
+        for (const auto edge :
+             {&test::Coverage::left, &test::Coverage::right, &test::Coverage::top, &test::Coverage::bottom})
+            EXPECT_NEAR(large.*edge / 4.0, small.*edge, 2.0) << c.row << " " << c.column;
+    }
+    EXPECT_TRUE(same_pixels(make_animal_frame(look, 2, true, true, false, 40, 0, size), {0, 0, size, size},
+                            sheet, frame(size, 0, 11)));
+}
+
 TEST(AnimalSheet, PatternsMarkTheCoat) {
     const auto& patterns = look_detail::Words<AnimalPattern>::list;
     const engine::Image plain = make_animal_sheet(look_of(AnimalBody::BIG_CAT), 1, false, false, false);

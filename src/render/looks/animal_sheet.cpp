@@ -79,6 +79,19 @@ engine::Image make_animal_sheet(const AnimalLook& look, int variations, bool alb
     return sheet;
 }
 
+engine::Image make_animal_frame(const AnimalLook& look, int variations, bool albino, bool separate_genders,
+                                bool cub, int row, int column, int pixels) {
+    const std::vector<AnimalStyle> pairs = row_pairs(look, variations, albino, separate_genders, cub);
+    engine::Image frame(pixels, pixels);
+    if (pairs.empty()) return frame;
+    const int last_row = static_cast<int>(pairs.size()) * 2 - 1;
+    const int shown = std::clamp(row, 0, last_row);
+    const AnimalFacing facing = shown % 2 == 0 ? AnimalFacing::AWAY : AnimalFacing::TOWARDS;
+    draw_animal_frame(frame, {0, 0, pixels, pixels}, look, pairs[static_cast<std::size_t>(shown / 2)],
+                      pose_of_column(std::clamp(column, 0, kAnimalSheetColumns - 1), facing));
+    return frame;
+}
+
 void draw_animal_frame(engine::Image& target, const engine::PixelRect& frame, const AnimalLook& look,
                        const AnimalStyle& style, AnimalPose pose) {
     engine::Image layer(frame.w, frame.h);

@@ -27,6 +27,11 @@ int animal_sheet_rows(int variations, bool albino, bool separate_genders);
 engine::Image make_animal_sheet(const AnimalLook& look, int variations, bool albino, bool separate_genders,
                                 bool cub);
 
+// The frame at `row` and `column` of that sheet alone, `pixels` on a side: the same drawing at any size, so
+// that the world can show an animal sharp at every zoom. A row beyond the sheet's last shows the last.
+engine::Image make_animal_frame(const AnimalLook& look, int variations, bool albino, bool separate_genders,
+                                bool cub, int row, int column, int pixels);
+
 // Draws one frame of an animal into `frame` of `target`: the figure, its outline, and for a swimmer
 // the water line.
 void draw_animal_frame(engine::Image& target, const engine::PixelRect& frame, const AnimalLook& look,
