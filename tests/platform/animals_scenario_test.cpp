@@ -175,10 +175,16 @@ TEST_F(AnimalsScenario, FourZebrasLiveWellInTheirCorralThenStarveWhenTheFeedGoes
     refill.disconnect();
 
     // Through the save file: the animals and the enclosure's feed and droppings.
+    // Taken as the final save begins: the zebras live on while the player leaves.
     const std::map<int, std::string> names = zebra_names();
-    const engine::Json feed_records = enclosure.feed_records();
-    const engine::Json dropping_records = enclosure.dropping_records();
+    engine::Json feed_records;
+    engine::Json dropping_records;
+    engine::Connection saving = signal_bus().update_cached_positions.connect([&] {
+        feed_records = enclosure.feed_records();
+        dropping_records = enclosure.dropping_records();
+    });
     leave();
+    saving.disconnect();
     enter(true);
     EXPECT_EQ(zebra_names(), names);
     EXPECT_EQ(corral().feed_records(), feed_records);
