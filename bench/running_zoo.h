@@ -2,12 +2,8 @@
 
 #include <vector>
 
-#include "bench_services.h"
 #include "core/content_manager.h"
-#include "engine/log.h"
-#include "scene/main.h"
-#include "scene/services.h"
-#include "services/game_manager.h"
+#include "new_zoo.h"
 #include "services/zoo_manager.h"
 #include "world/tile_map_ref.h"
 
@@ -19,27 +15,17 @@ namespace bench {
 // enclosure with a lake and a shelter, every third a building's block, benches and lamps along the paths;
 // then the cover's two seconds played. The one place that builds the large zoo of the whole-game
 // benchmarks: what the game gains (visitors, animals, staff) is added here.
-class RunningZoo {
+class RunningZoo : public NewZoo {
   public:
     static constexpr int kPathSpacing = 6;
     static constexpr int kEnclosureSpacing = 3;
 
-    RunningZoo() : services_(services_options("zoo-bench-running")) {
-        zoo::GameManager& game = zoo::game_manager();
-        game.is_load_game = false;
-        game.is_new_game = true;
-        game.starting_expedition = &zoo::content_manager().expeditions.at(zoo::IdRefs::EXPEDITIONS::SAVANNA);
-        zoo::zoo_manager().zoo_name = "Bench Gardens";
-        main_.start_up();
+    RunningZoo() : NewZoo("zoo-bench-running") {
         lay_paths_and_paint();
         fill_blocks();
         line_paths_with_fixtures();
-        services_.game_clock.run_for(zoo::Main::kLoadScreenWaitSeconds + zoo::Main::kLoadScreenFadeSeconds +
-                                     4 * engine::GameClock::kStepSeconds);
+        finish_cover();
     }
-
-    zoo::Services& services() { return services_; }
-    zoo::Main& main() { return main_; }
 
   private:
     void lay_paths_and_paint() {
@@ -131,9 +117,6 @@ class RunningZoo {
         }
     }
 
-    engine::LogCapture quiet_;  // the paint's and the autosaves' lines stay out of the figures
-    zoo::Services services_;
-    zoo::Main main_;
     std::vector<const zoo::building_resource*> buildings_ = building_records();
     std::size_t built_ = 0;
 };
