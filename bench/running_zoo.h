@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/content_manager.h"
+#include "herds.h"
 #include "new_zoo.h"
 #include "services/zoo_manager.h"
 #include "world/tile_map_ref.h"
@@ -13,18 +14,23 @@ namespace bench {
 // criss-crossed by paths every sixth row and column, and the ground between painted in blocks of gravel,
 // laid while the cover still shows (at once and free, as a loaded zoo's); every third block fenced as an
 // enclosure with a lake and a shelter, every third a building's block, benches and lamps along the paths;
-// then the cover's two seconds played. The one place that builds the large zoo of the whole-game
-// benchmarks: what the game gains (visitors, animals, staff) is added here.
+// then the cover's two seconds played, and herds placed once the gates stand: capybaras in the first
+// enclosure, zebras in the next ones whose fences hold them. The one place that builds the large zoo of the
+// whole-game benchmarks: what the game gains (visitors, animals, staff) is added here.
 class RunningZoo : public NewZoo {
   public:
     static constexpr int kPathSpacing = 6;
     static constexpr int kEnclosureSpacing = 3;
+    static constexpr int kCapybaras = 4;
+    static constexpr int kZebraHerds = 4;
+    static constexpr int kZebrasEach = 3;
 
     RunningZoo() : NewZoo("zoo-bench-running") {
         lay_paths_and_paint();
         fill_blocks();
         line_paths_with_fixtures();
         finish_cover();
+        place_herds();
     }
 
   private:
@@ -87,6 +93,19 @@ class RunningZoo : public NewZoo {
         main_.building_manager.build_building(
             record, {corner.x + record->size.x, corner.y + record->size.y}, zoo::IdRefs::DIRECTIONS::E,
             zoo::BuildingLoadData{zoo::zoo_manager().generate_building_id()});
+    }
+
+    void place_herds() {
+        using SPECIES = zoo::IdRefs::ANIMAL_SPECIES;
+        const auto& enclosures = main_.enclosure_manager.enclosures();
+        auto next = enclosures.begin();
+        if (next != enclosures.end()) place_herd(main_, **next++, SPECIES::CAPYBARA, kCapybaras);
+        const int zebra_fence = zoo::content_manager().animals.at(SPECIES::ZEBRA).minimum_fence_level;
+        for (int herds = 0; herds < kZebraHerds && next != enclosures.end(); ++next) {
+            if (static_cast<int>((*next)->fence_res()->fence_level) < zebra_fence) continue;
+            place_herd(main_, **next, SPECIES::ZEBRA, kZebrasEach);
+            ++herds;
+        }
     }
 
     // Every building record, the kinds in turn.
