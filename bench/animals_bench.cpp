@@ -5,6 +5,7 @@
 #include "animals/animal_feed.h"
 #include "herds.h"
 #include "new_zoo.h"
+#include "persistence/save_manager.h"
 #include "world/tile_map_ref.h"
 
 namespace {
@@ -89,5 +90,22 @@ void animals_step_300_in_20_enclosures(benchmark::State& state) {
 BENCHMARK(animals_step_300_in_20_enclosures)
     ->Iterations(static_cast<int>(ZebraCorrals::kPlaySeconds / engine::GameClock::kStepSeconds))
     ->Unit(benchmark::kMicrosecond);
+
+// The part of an autosave of the same zoo that holds up play: every block copied into plain values on the
+// main thread, and the writer started. The writing, and its report at the next step, stay out of the
+// figure.
+void animals_save_main_thread_part_300_in_20_enclosures(benchmark::State& state) {
+    ZebraCorrals zoo;
+    zoo::SaveManager& saves = zoo::save_manager();
+    for (auto _ : state) {
+        saves.thread_save_game();
+        state.PauseTiming();
+        saves.wait_for_threads();
+        zoo.services().game_clock.step();
+        state.ResumeTiming();
+    }
+    state.SetLabel("target <= 2 ms (as the paved zoo's)");
+}
+BENCHMARK(animals_save_main_thread_part_300_in_20_enclosures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
