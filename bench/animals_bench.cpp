@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "animals/animal_feed.h"
 #include "herds.h"
 #include "new_zoo.h"
 #include "persistence/save_manager.h"
@@ -35,7 +34,7 @@ class ZebraCorrals : public bench::NewZoo {
         finish_cover();  // the gates come at the end of the first step
         for (zoo::Enclosure* corral : corrals) {
             bench::place_herd(main_, *corral, zoo::IdRefs::ANIMAL_SPECIES::ZEBRA, kZebrasEach);
-            fill_feed_spot(*corral);
+            refills_.push_back(bench::keep_fed(*corral));
         }
         services_.game_clock.run_for(kPlaySeconds);
     }
@@ -51,15 +50,6 @@ class ZebraCorrals : public bench::NewZoo {
             &zoo::content_manager().shelters.at(zoo::IdRefs::SHELTERS::SMALL_STABLE),
             {corner.x + 3, corner.y + 3}, zoo::IdRefs::DIRECTIONS::E);
         return *main_.enclosure_manager.get_enclosure_by_cell(corner);
-    }
-
-    // A full feed spot in the middle of the corral, filled again each time it runs out.
-    void fill_feed_spot(zoo::Enclosure& corral) {
-        const engine::Cell middle = corral.cells().ordered()[corral.cells().ordered().size() / 2];
-        zoo::AnimalFeed* spot = corral.add_new_feed_instance(middle);
-        if (!spot) return;
-        spot->fill();
-        refills_.push_back(spot->running_out.connect([spot] { spot->fill(); }));
     }
 
     std::vector<engine::Connection> refills_;

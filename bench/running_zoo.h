@@ -15,8 +15,9 @@ namespace bench {
 // laid while the cover still shows (at once and free, as a loaded zoo's); every third block fenced as an
 // enclosure with a lake and a shelter, every third a building's block, benches and lamps along the paths;
 // then the cover's two seconds played, and herds placed once the gates stand: capybaras in the first
-// enclosure, zebras in the next ones whose fences hold them. The one place that builds the large zoo of the
-// whole-game benchmarks: what the game gains (visitors, animals, staff) is added here.
+// enclosure, zebras in the next ones whose fences hold them, each herd with a feed spot kept full. The one
+// place that builds the large zoo of the whole-game benchmarks: what the game gains (visitors, animals,
+// staff) is added here.
 class RunningZoo : public NewZoo {
   public:
     static constexpr int kPathSpacing = 6;
@@ -99,13 +100,18 @@ class RunningZoo : public NewZoo {
         using SPECIES = zoo::IdRefs::ANIMAL_SPECIES;
         const auto& enclosures = main_.enclosure_manager.enclosures();
         auto next = enclosures.begin();
-        if (next != enclosures.end()) place_herd(main_, **next++, SPECIES::CAPYBARA, kCapybaras);
+        if (next != enclosures.end()) stock(**next++, SPECIES::CAPYBARA, kCapybaras);
         const int zebra_fence = zoo::content_manager().animals.at(SPECIES::ZEBRA).minimum_fence_level;
         for (int herds = 0; herds < kZebraHerds && next != enclosures.end(); ++next) {
             if (static_cast<int>((*next)->fence_res()->fence_level) < zebra_fence) continue;
-            place_herd(main_, **next, SPECIES::ZEBRA, kZebrasEach);
+            stock(**next, SPECIES::ZEBRA, kZebrasEach);
             ++herds;
         }
+    }
+
+    void stock(zoo::Enclosure& enclosure, zoo::IdRefs::ANIMAL_SPECIES species, int count) {
+        place_herd(main_, enclosure, species, count);
+        refills_.push_back(keep_fed(enclosure));
     }
 
     // Every building record, the kinds in turn.
@@ -138,6 +144,7 @@ class RunningZoo : public NewZoo {
 
     std::vector<const zoo::building_resource*> buildings_ = building_records();
     std::size_t built_ = 0;
+    std::vector<engine::Connection> refills_;
 };
 
 }  // namespace bench
