@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "herds.h"
@@ -56,7 +58,7 @@ class ZebraCorrals : public bench::NewZoo {
 };
 
 // One 60 Hz step of the whole game with 300 zebras in 20 corrals, averaged over the second minute of play;
-// the counters say what the zebras were doing when the measuring began.
+// the counters say what the zebras were doing when the measuring began, and how long the slowest step took.
 void animals_step_300_in_20_enclosures(benchmark::State& state) {
     ZebraCorrals zoo;
     const zoo::AnimalManager& animals = zoo.main().animal_manager;
@@ -74,8 +76,15 @@ void animals_step_300_in_20_enclosures(benchmark::State& state) {
     state.counters["shelters"] = static_cast<double>(zoo.main().shelter_manager.shelters().size());
     state.counters["running"] = zoo::game_manager().game_running;
     engine::GameClock& clock = zoo.services().game_clock;
-    for (auto _ : state) clock.step();
-    state.SetLabel("target <= 0.2 ms (200 us) per step");
+    std::chrono::duration<double, std::micro> slowest{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        clock.step();
+        slowest = std::max<std::chrono::duration<double, std::micro>>(
+            slowest, std::chrono::steady_clock::now() - start);
+    }
+    state.counters["slowest_step_us"] = slowest.count();  // the herds bought together decide together
+    state.SetLabel("target <= 0.2 ms (200 us) per step, on average");
 }
 BENCHMARK(animals_step_300_in_20_enclosures)
     ->Iterations(static_cast<int>(ZebraCorrals::kPlaySeconds / engine::GameClock::kStepSeconds))
