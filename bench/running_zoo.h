@@ -2,12 +2,9 @@
 
 #include <vector>
 
-#include "bench_services.h"
 #include "core/content_manager.h"
-#include "engine/log.h"
-#include "scene/main.h"
-#include "scene/services.h"
-#include "services/game_manager.h"
+#include "herds.h"
+#include "new_zoo.h"
 #include "services/zoo_manager.h"
 #include "world/tile_map_ref.h"
 
@@ -17,29 +14,25 @@ namespace bench {
 // criss-crossed by paths every sixth row and column, and the ground between painted in blocks of gravel,
 // laid while the cover still shows (at once and free, as a loaded zoo's); every third block fenced as an
 // enclosure with a lake and a shelter, every third a building's block, benches and lamps along the paths;
-// then the cover's two seconds played. The one place that builds the large zoo of the whole-game
-// benchmarks: what the game gains (visitors, animals, staff) is added here.
-class RunningZoo {
+// then the cover's two seconds played, and herds placed once the gates stand: capybaras in the first
+// enclosure, zebras in the next ones whose fences hold them, each herd with a feed spot kept full. The one
+// place that builds the large zoo of the whole-game benchmarks: what the game gains (visitors, animals,
+// staff) is added here.
+class RunningZoo : public NewZoo {
   public:
     static constexpr int kPathSpacing = 6;
     static constexpr int kEnclosureSpacing = 3;
+    static constexpr int kCapybaras = 4;
+    static constexpr int kZebraHerds = 4;
+    static constexpr int kZebrasEach = 3;
 
-    RunningZoo() : services_(services_options("zoo-bench-running")) {
-        zoo::GameManager& game = zoo::game_manager();
-        game.is_load_game = false;
-        game.is_new_game = true;
-        game.starting_expedition = &zoo::content_manager().expeditions.at(zoo::IdRefs::EXPEDITIONS::SAVANNA);
-        zoo::zoo_manager().zoo_name = "Bench Gardens";
-        main_.start_up();
+    RunningZoo() : NewZoo("zoo-bench-running") {
         lay_paths_and_paint();
         fill_blocks();
         line_paths_with_fixtures();
-        services_.game_clock.run_for(zoo::Main::kLoadScreenWaitSeconds + zoo::Main::kLoadScreenFadeSeconds +
-                                     4 * engine::GameClock::kStepSeconds);
+        finish_cover();
+        place_herds();
     }
-
-    zoo::Services& services() { return services_; }
-    zoo::Main& main() { return main_; }
 
   private:
     void lay_paths_and_paint() {
@@ -103,6 +96,24 @@ class RunningZoo {
             zoo::BuildingLoadData{zoo::zoo_manager().generate_building_id()});
     }
 
+    void place_herds() {
+        using SPECIES = zoo::IdRefs::ANIMAL_SPECIES;
+        const auto& enclosures = main_.enclosure_manager.enclosures();
+        auto next = enclosures.begin();
+        if (next != enclosures.end()) stock(**next++, SPECIES::CAPYBARA, kCapybaras);
+        const int zebra_fence = zoo::content_manager().animals.at(SPECIES::ZEBRA).minimum_fence_level;
+        for (int herds = 0; herds < kZebraHerds && next != enclosures.end(); ++next) {
+            if (static_cast<int>((*next)->fence_res()->fence_level) < zebra_fence) continue;
+            stock(**next, SPECIES::ZEBRA, kZebrasEach);
+            ++herds;
+        }
+    }
+
+    void stock(zoo::Enclosure& enclosure, zoo::IdRefs::ANIMAL_SPECIES species, int count) {
+        place_herd(main_, enclosure, species, count);
+        refills_.push_back(keep_fed(enclosure));
+    }
+
     // Every building record, the kinds in turn.
     static std::vector<const zoo::building_resource*> building_records() {
         const zoo::ContentManager& content = zoo::content_manager();
@@ -131,11 +142,9 @@ class RunningZoo {
         }
     }
 
-    engine::LogCapture quiet_;  // the paint's and the autosaves' lines stay out of the figures
-    zoo::Services services_;
-    zoo::Main main_;
     std::vector<const zoo::building_resource*> buildings_ = building_records();
     std::size_t built_ = 0;
+    std::vector<engine::Connection> refills_;
 };
 
 }  // namespace bench

@@ -19,6 +19,7 @@ void zoo_step_of_the_large_zoo(benchmark::State& state) {
     state.counters["lakes"] = static_cast<double>(main.water_manager.lakes().size());
     state.counters["buildings"] = static_cast<double>(main.building_manager.buildings().size());
     state.counters["shelters"] = static_cast<double>(main.shelter_manager.shelters().size());
+    state.counters["animals"] = static_cast<double>(main.animal_manager.animal_count());
     state.counters["fixtures"] = static_cast<double>(main.fixture_manager.fixtures().size());
     state.counters["scenery"] = static_cast<double>(main.scenery_manager.objects().size());
     state.counters["running"] = zoo::game_manager().game_running;
