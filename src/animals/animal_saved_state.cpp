@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 
@@ -93,36 +94,40 @@ void Animal::read_saved_state(const engine::Json& state) {
                      read_optional(state, "damage_from_habitat", 0.0));
 }
 
+// Appended field by field: the keys are new by construction, so the ordered map need not search for each.
 engine::Json Animal::get_saved_data() const {
-    return {
-        {"id", id},
-        {"x_pos", cached_global_position_x},
-        {"y_pos", cached_global_position_y},
-        {"animal_res", animal_res_->path},
-        {"needs_rest", needs_rest_},
-        {"needs_hunger", needs_hunger_},
-        {"needs_play", needs_play_},
-        {"animal_gender", static_cast<int>(animal_gender)},
-        {"is_animal_pregnant", is_animal_pregnant},
-        {"months_pregnant", months_pregnant},
-        {"is_looking_for_mate", is_looking_for_mate},
-        {"is_infant", is_infant},
-        {"is_albino", is_albino},
-        {"is_dead", is_dead},
-        {"reason_of_death", static_cast<int>(reason_of_death)},
-        {"months_dead", months_dead},
-        {"animal_color_variation", animal_color_variation},
-        {"months_of_life", months_of_life},
-        {"months_in_zoo", months_in_zoo},
-        {"is_inside_shelter", is_inside_shelter_},
-        {"source", static_cast<int>(source)},
-        {"animal_name", animal_name},
-        {"is_egg", is_egg},
-        {"months_as_egg", months_as_egg},
-        {"total_health", health_->total_health()},
-        {"damage_from_companionship", health_->damage_from_companionship()},
-        {"damage_from_habitat", health_->damage_from_habitat()},
-    };
+    constexpr std::size_t kSavedFields = 27;
+    engine::Json entry = engine::Json::object();
+    auto& fields = entry.get_ref<engine::Json::object_t&>();
+    fields.reserve(kSavedFields);
+    fields.emplace_back("id", id);
+    fields.emplace_back("x_pos", cached_global_position_x);
+    fields.emplace_back("y_pos", cached_global_position_y);
+    fields.emplace_back("animal_res", animal_res_->path);
+    fields.emplace_back("needs_rest", needs_rest_);
+    fields.emplace_back("needs_hunger", needs_hunger_);
+    fields.emplace_back("needs_play", needs_play_);
+    fields.emplace_back("animal_gender", static_cast<int>(animal_gender));
+    fields.emplace_back("is_animal_pregnant", is_animal_pregnant);
+    fields.emplace_back("months_pregnant", months_pregnant);
+    fields.emplace_back("is_looking_for_mate", is_looking_for_mate);
+    fields.emplace_back("is_infant", is_infant);
+    fields.emplace_back("is_albino", is_albino);
+    fields.emplace_back("is_dead", is_dead);
+    fields.emplace_back("reason_of_death", static_cast<int>(reason_of_death));
+    fields.emplace_back("months_dead", months_dead);
+    fields.emplace_back("animal_color_variation", animal_color_variation);
+    fields.emplace_back("months_of_life", months_of_life);
+    fields.emplace_back("months_in_zoo", months_in_zoo);
+    fields.emplace_back("is_inside_shelter", is_inside_shelter_);
+    fields.emplace_back("source", static_cast<int>(source));
+    fields.emplace_back("animal_name", animal_name);
+    fields.emplace_back("is_egg", is_egg);
+    fields.emplace_back("months_as_egg", months_as_egg);
+    fields.emplace_back("total_health", health_->total_health());
+    fields.emplace_back("damage_from_companionship", health_->damage_from_companionship());
+    fields.emplace_back("damage_from_habitat", health_->damage_from_habitat());
+    return entry;
 }
 
 }  // namespace zoo
