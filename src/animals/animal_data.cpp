@@ -2,14 +2,15 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/log.h"
 
 namespace zoo {
 
-engine::Json animal_data_block(std::span<const SavedAnimal> animals) {
+engine::Json animal_data_block(std::vector<SavedAnimal> animals) {
     engine::Json block = engine::Json::object();
-    for (const SavedAnimal& animal : animals) block[std::to_string(animal.id)] = animal.entry;
+    for (SavedAnimal& animal : animals) block[std::to_string(animal.id)] = std::move(animal.entry);
     return block;
 }
 

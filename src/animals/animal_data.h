@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "core/content/records/animal_resource.h"
@@ -19,8 +18,8 @@ struct SavedAnimal {
     engine::Vec2 position;
 };
 
-// The "animalData" block: each entry under its animal's id.
-engine::Json animal_data_block(std::span<const SavedAnimal> animals);
+// The "animalData" block: each entry under its animal's id, moved in.
+engine::Json animal_data_block(std::vector<SavedAnimal> animals);
 
 // The block read back in file order, positions cut to whole pixels. An entry that is no object, names no
 // species record or has no finite position is skipped with a log line.
