@@ -11,8 +11,10 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/translator.h"
+#include "progression/conservation/conservation_manager.h"
 #include "services/game_manager.h"
 #include "services/helpers.h"
+#include "services/time_manager.h"
 #include "world/enclosures/enclosure.h"
 #include "world/input_controller.h"
 #include "world/shelters/shelter.h"
@@ -68,7 +70,9 @@ Animal::Animal(ClickDetectorAreas* click_areas)
       health_timer_(
           game_clock(), AnimalHealth::kHealthTickSeconds, [this] { calculate_health(); },
           engine::TimerMode::REPEATING),
-      move_limit_timer_(game_clock(), kLongestMoveSeconds, [this] { change_state(IDLE); }),
+      state_limit_timer_(game_clock(), kLongestMoveSeconds, [this] { on_state_too_long(); }),
+      old_age_timer_(game_clock(), kLongestWaitSeconds, [this] { on_old_age_wait_ended(); }),
+      birth_timer_(game_clock(), kLongestWaitSeconds, [this] { on_birth_wait_ended(); }),
       info_bubble_(
           *this,
           [this] {
@@ -164,6 +168,7 @@ void Animal::enter_game_scene() {
         enclosure_->enclosure_stats_updated.connect([this] { update_habitat_happiness(); }));
     connections_.push_back(
         signal_bus().update_cached_positions.connect([this] { update_cached_position(); }));
+    connections_.push_back(time_manager().on_pass_month.connect([this] { on_pass_month(); }));
     connections_.push_back(click_detector_.clicked.connect([this] { on_clicked(); }));
     connections_.push_back(
         click_detector_.clean_view_tapped.connect([this] { spawn_smile(ANIMAL_ICONS::HEART); }));
@@ -228,12 +233,13 @@ void Animal::change_state(ANIMAL_STATES state) {
             decay_timer_.stop();
             break;
         case MATING:
+            mate();
             state_timer_.start();
             break;
         default:
             break;
     }
-    watch_move_length();
+    watch_state_length();
 }
 
 void Animal::enter_idle() {
@@ -243,21 +249,33 @@ void Animal::enter_idle() {
         return;
     }
     state_timer_.start();
-    watch_move_length();
+    watch_state_length();
 }
 
-// Only moving states that no decision timer watches are held to kLongestMoveSeconds; a swim lasts as
-// long as there is water.
-void Animal::watch_move_length() {
-    if (is_moving_state(current_state_) && current_state_ != SWIMMING && state_timer_.is_stopped())
-        move_limit_timer_.start();
+// A meeting lasts kMateWaitSeconds at most; other moving states that no decision timer watches are held
+// to kLongestMoveSeconds; a swim lasts as long as there is water.
+void Animal::watch_state_length() {
+    if (current_state_ == WAITING || current_state_ == MOVING_TOWARDS_MATE)
+        state_limit_timer_.start(kMateWaitSeconds);
+    else if (is_moving_state(current_state_) && current_state_ != SWIMMING && state_timer_.is_stopped())
+        state_limit_timer_.start(kLongestMoveSeconds);
     else
-        move_limit_timer_.stop();
+        state_limit_timer_.stop();
+}
+
+void Animal::on_state_too_long() {
+    if (current_state_ == MOVING_TOWARDS_MATE) free_partner();
+    if (current_state_ == WAITING) found_mate = nullptr;
+    change_state(IDLE);
 }
 
 void Animal::on_decision() {
     state_timer_.start();
-    if (current_state_ == MATING) change_state(IDLE);
+    if (is_egg) return;  // an egg lies still
+    if (current_state_ == MATING) {
+        change_state(IDLE);
+        if (animal_gender == IdRefs::ANIMAL_GENDERS::FEMALE) is_animal_pregnant = true;
+    }
     if (needs_hunger_ < kHungryBelow) {
         if (enclosure_) {
             look_for_food();
@@ -269,7 +287,9 @@ void Animal::on_decision() {
         change_state(MOVING_TOWARDS_REST);
     else if (needs_play_ < kBoredBelow)
         change_state(RUNNING);
-    else if (!is_looking_for_mate)  // the mate search keeps its state
+    else if (is_looking_for_mate)
+        look_for_mate();
+    else
         change_state(IDLE);
 }
 
@@ -386,7 +406,8 @@ void Animal::remove_animal() {
     state_timer_.stop();
     decay_timer_.stop();
     health_timer_.stop();
-    move_limit_timer_.stop();
+    state_limit_timer_.stop();
+    free_partner();
     if (Enclosure* enclosure = enclosure_.get()) enclosure->remove_animal(*this);
     animal_removed.emit(*this);
 }
@@ -456,8 +477,12 @@ void Animal::die(IdRefs::CAUSE_OF_DEATH cause) {
     if (current_state_ == DEAD) return;
     const bool replay = is_dead;  // a loaded dead animal lies down again, silently
     reason_of_death = cause;
-    if (game_manager().game_running && !replay)
+    if (game_manager().game_running && !replay) {
+        conservation_manager().add_deceased_animal(*this, cause);
         signal_bus().notification.emit(filled_text("NOTIFICATION_ANIMAL_DEAD", animal_name), position_);
+    }
+    is_looking_for_mate = false;
+    free_partner();
     current_state_ = DEAD;
     sprite_x_ = animation_column(DEAD);
     is_dead = true;
@@ -467,7 +492,9 @@ void Animal::die(IdRefs::CAUSE_OF_DEATH cause) {
     state_timer_.stop();
     decay_timer_.stop();
     frame_timer_.stop();
-    move_limit_timer_.stop();
+    state_limit_timer_.stop();
+    old_age_timer_.stop();
+    birth_timer_.stop();
     frame_ = 0;
     icon_tween_.reset();
     floating_icon_ = FloatingIcon{ANIMAL_ICONS::DEAD_ICON, 0.0, 1.0};

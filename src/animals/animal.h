@@ -97,7 +97,16 @@ class Animal : public engine::Object {
     static constexpr double kTapRadius = 14.0;
     // Its tap area is also what visitor groups see of it, on this layer; the area's detector names it.
     static constexpr std::uint32_t kSightLayer = engine::collision_layer(3);
-    static constexpr int kNearestCellSteps = 6;  // how far a target off its area is traded for one on it
+    static constexpr int kNearestCellSteps = 6;
+    // The life cycle's monthly step.
+    static constexpr int kMonthsAsEgg = 3;
+    static constexpr int kOldAgeDrawAbove = 70;     // of a draw from 0 to 100, past the expected lifetime
+    static constexpr int kShortestWaitSeconds = 5;  // before an old-age death or a birth
+    static constexpr int kLongestWaitSeconds = 110;
+    static constexpr double kElderlyShare = 0.9;  // of the expected lifetime
+    static constexpr double kFitToMate = 0.9;     // habitat happiness and health
+    // A partner waits, and a seeker walks to it, this long at most.
+    static constexpr double kMateWaitSeconds = 30.0;  // how far a target off its area is traded for one on it
 
     // Its tap area goes into `click_areas` when given.
     explicit Animal(ClickDetectorAreas* click_areas = nullptr);
@@ -132,8 +141,20 @@ class Animal : public engine::Object {
     void update_habitat_happiness();
     // The health tick: hunger, herd and habitat.
     void calculate_health();
-    // Its death has come (the life cycle's part): the state machine stops for good.
+    // Death by `cause`: infants, eggs and swimmers refuse; a dead animal lies where it is until a zookeeper
+    // takes it away. While the game runs the death is announced and booked.
     void die(IdRefs::CAUSE_OF_DEATH cause);
+
+    // The life cycle: each game month it ages, may die of old age, grows up, carries its young or wishes to
+    // mate; a wish leads it to a partner of the other gender who waits for it.
+    void on_pass_month();
+    void check_if_wants_to_mate();
+    void look_for_mate();
+    void wait_for_mate(Animal& seeker);
+    void mate();
+    void give_birth();
+    void grow_up();
+    void spawn_from_egg();
 
     // The renderer tells it when it comes on screen and goes off it.
     void on_visibility_entered();
@@ -219,7 +240,14 @@ class Animal : public engine::Object {
     void set_up_sprite_rows();
 
     void enter_idle();
-    void watch_move_length();
+    void watch_state_length();
+    void on_state_too_long();
+    void finish_monthly_step();
+    void on_old_age_wait_ended();
+    void on_birth_wait_ended();
+    void meet_mate();
+    void free_partner();
+    void stop_waiting_for(const Animal& seeker);
     void on_decision();
     void on_decay();
     void look_for_food();
@@ -279,7 +307,9 @@ class Animal : public engine::Object {
     engine::Timer frame_timer_;
     engine::Timer no_swim_timer_;
     engine::Timer health_timer_;
-    engine::Timer move_limit_timer_;
+    engine::Timer state_limit_timer_;
+    engine::Timer old_age_timer_;
+    engine::Timer birth_timer_;
     std::unique_ptr<engine::Tween> leap_tween_;
     std::unique_ptr<engine::Tween> icon_tween_;
     InfoBubble info_bubble_;

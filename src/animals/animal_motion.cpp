@@ -73,7 +73,7 @@ void Animal::on_arrived() {
             arrive_at_rest();
             return;
         case MOVING_TOWARDS_MATE:
-            change_state(IDLE);  // the meeting comes with the life cycle
+            meet_mate();
             return;
         default:
             return;
@@ -133,7 +133,7 @@ void Animal::on_no_swim_ended() {
 void Animal::leap(engine::Vec2 to, bool into_shelter) {
     current_state_ = IDLE;
     state_timer_.stop();
-    move_limit_timer_.stop();
+    state_limit_timer_.stop();
     agent_->stop();
     sprite_x_ = animation_column(WANDER);
     const engine::Vec2 way = to - position_;

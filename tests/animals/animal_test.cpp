@@ -149,7 +149,7 @@ TEST_F(AnimalTest, NoMovingStateWithoutADecisionHoldsTheAnimalForEver) {
     Animal& animal = zebra({2, -3});
     animal.change_state(S::RESTING);  // its walk ends: a mate seeker whose partner left
     animal.change_state(S::MOVING_TOWARDS_MATE);
-    play(Animal::kLongestMoveSeconds - 1.0);
+    play(Animal::kMateWaitSeconds - 1.0);
     EXPECT_EQ(animal.current_state(), S::MOVING_TOWARDS_MATE);
     play(2.0);
     EXPECT_NE(animal.current_state(), S::MOVING_TOWARDS_MATE);

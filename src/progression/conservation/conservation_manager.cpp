@@ -1,6 +1,7 @@
 #include "progression/conservation/conservation_manager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "animals/stored_animal.h"
 #include "core/content_manager.h"
@@ -70,8 +71,18 @@ ANIMAL_RARITIES rarity_of(const StoredAnimal& animal) {
     return content_manager().animals.at(animal.species_id).rarity;
 }
 
-}  // namespace
+int death_score(IdRefs::CAUSE_OF_DEATH cause) {
+    switch (cause) {
+        case IdRefs::CAUSE_OF_DEATH::HUNGER:
+            return -100;
+        case IdRefs::CAUSE_OF_DEATH::LOW_HEALTH:
+            return -75;
+        default:
+            return 0;
+    }
+}
 
+}  // namespace
 
 void ConservationManager::set_conservation_score(int score) {
     conservation_score_ = std::clamp(score, 0, kMaximumScore);
@@ -101,7 +112,16 @@ ConservationManager::RELEASE_STATUS ConservationManager::is_animal_releaseable(
     return RELEASE_STATUS::RELEASEABLE;
 }
 
-void ConservationManager::reset() { conservation_score_ = 0; }
+void ConservationManager::add_deceased_animal(const Animal&, IdRefs::CAUSE_OF_DEATH cause) {
+    ++deaths_[static_cast<std::size_t>(cause)];
+    set_conservation_score(conservation_score_ + death_score(cause));
+    engine::log_line("Adding deceased animal, cause: " + std::to_string(static_cast<int>(cause)));
+}
+
+void ConservationManager::reset() {
+    conservation_score_ = 0;
+    deaths_ = {};
+}
 
 bool ConservationManager::is_from_a_region(IdRefs::ANIMAL_SPECIES species) {
     const bool listed = std::ranges::any_of(content_manager().expeditions, [species](const auto& region) {

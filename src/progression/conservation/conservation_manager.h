@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "core/id_refs.h"
 #include "engine/signal.h"
 
 namespace zoo {
 
+class Animal;
 class StoredAnimal;
 
 // The conservation score: animals taken from the wild cost points, animals born in the zoo and healthy
@@ -27,6 +30,9 @@ class ConservationManager {
     // A stored animal set free; only a releasable one earns points.
     void add_released_animal(const StoredAnimal& animal);
     int get_release_score(const StoredAnimal& animal) const;
+    // A death in the zoo: hunger and low health cost points.
+    void add_deceased_animal(const Animal& animal, IdRefs::CAUSE_OF_DEATH cause);
+    int deaths(IdRefs::CAUSE_OF_DEATH cause) const { return deaths_[static_cast<std::size_t>(cause)]; }
     RELEASE_STATUS is_animal_releaseable(const StoredAnimal& animal) const;
 
     // Back to the state of a fresh game.
@@ -37,6 +43,7 @@ class ConservationManager {
     static bool is_from_a_region(IdRefs::ANIMAL_SPECIES species);
 
     int conservation_score_ = 0;
+    std::array<int, IdRefs::member_names<IdRefs::CAUSE_OF_DEATH>.size()> deaths_{};
 };
 
 // The program's one ConservationManager, owned by the services owner.

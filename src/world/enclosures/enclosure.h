@@ -109,6 +109,9 @@ class Enclosure : public engine::Object {
     // its species (and, while the game runs, a zookeeper's visit); the species goes with the last one.
     void add_animal(Animal& animal);
     void remove_animal(Animal& animal);
+    // The first animal, in order of arrival, of the other gender that looks for a mate and can mate (not
+    // dead, not an egg, not an infant); none without one.
+    Animal* find_mate_for_animal(const Animal& animal) const;
     // A dead animal waits among the animals for a zookeeper to take it away.
     void add_dead_animal(Animal& animal);
     const std::vector<engine::Handle<Animal>>& enclosure_animals() const { return enclosure_animals_; }

@@ -37,6 +37,16 @@ void Enclosure::add_dead_animal(Animal& animal) {
     add_to_work_queue();
 }
 
+Animal* Enclosure::find_mate_for_animal(const Animal& animal) const {
+    for (const engine::Handle<Animal>& held : enclosure_animals_) {
+        Animal* other = held.get();
+        if (other && other->animal_gender != animal.animal_gender && other->is_looking_for_mate &&
+            !other->is_dead && !other->is_egg && !other->is_infant)
+            return other;
+    }
+    return nullptr;
+}
+
 // The living go to storage however full it is; the dead are taken away.
 void Enclosure::store_every_animal() {
     while (!enclosure_animals_.empty()) {

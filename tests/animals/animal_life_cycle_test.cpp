@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "animals/animal_fixture.h"
+#include "progression/conservation/conservation_manager.h"
+#include "services/time_manager.h"
+
+namespace zoo {
+namespace {
+
+using engine::Cell;
+using S = ANIMAL_STATES;
+using SPECIES = IdRefs::ANIMAL_SPECIES;
+using GENDER = IdRefs::ANIMAL_GENDERS;
+
+// Zebras in a 6 x 6 enclosure whose path runs along y = 0; months turned by hand.
+class AnimalLifeCycleTest : public testing::AnimalFixture {
+  protected:
+    AnimalLifeCycleTest() { build({0, -6}, {5, -1}); }
+
+    Animal& zebra(Cell cell, int id, GENDER gender, engine::Json extra = engine::Json::object()) {
+        engine::Json saved = state(id);
+        saved["animal_gender"] = static_cast<int>(gender);
+        saved.update(extra);
+        return *place(SPECIES::ZEBRA, cell, saved);
+    }
+    static void pass_month() { time_manager().on_pass_month.emit(); }
+    static const animal_resource& zebras() { return species(SPECIES::ZEBRA); }
+};
+
+TEST_F(AnimalLifeCycleTest, EachMonthAgesTheLivingAndCountsTheDeadAndTheEggs) {
+    const animal_resource& kind = zebras();
+    Animal& egg =
+        zebra({1, -5}, 1, GENDER::FEMALE, {{"is_egg", true}, {"months_of_life", 0}, {"is_infant", true}});
+    Animal& infant = zebra({2, -5}, 2, GENDER::MALE, {{"months_of_life", kind.months_to_adulthood - 1}});
+    Animal& old = zebra({3, -5}, 3, GENDER::MALE,
+                        {{"months_of_life", static_cast<int>(0.9 * kind.months_of_expected_lifetime)}});
+    Animal& dead = zebra({4, -5}, 4, GENDER::MALE);
+    dead.die(IdRefs::CAUSE_OF_DEATH::UNDETERMINED);
+    const int dead_age = dead.months_of_life;
+    ASSERT_TRUE(infant.is_infant);
+
+    pass_month();
+    EXPECT_EQ(egg.months_as_egg, 1);
+    EXPECT_EQ(egg.months_of_life, 0) << "an egg does not age";
+    EXPECT_EQ(egg.months_in_zoo, 0);
+    EXPECT_FALSE(infant.is_infant) << "grown up at adulthood";
+    EXPECT_TRUE(old.is_elderly);
+    EXPECT_EQ(dead.months_dead, 1);
+    EXPECT_EQ(dead.months_in_zoo, 1);
+    EXPECT_EQ(dead.months_of_life, dead_age);
+    pass_month();
+    EXPECT_TRUE(egg.is_egg);
+    pass_month();
+    EXPECT_FALSE(egg.is_egg) << "hatched at its third step";
+    EXPECT_TRUE(egg.is_infant);
+}
+
+TEST_F(AnimalLifeCycleTest, InfantsEggsAndSwimmersDoNotDieAndADeathIsBookedOnce) {
+    Animal& infant = zebra({1, -5}, 1, GENDER::MALE, {{"months_of_life", 1}});
+    infant.die(IdRefs::CAUSE_OF_DEATH::HUNGER);
+    EXPECT_FALSE(infant.is_dead);
+
+    Animal& adult = zebra({2, -5}, 2, GENDER::FEMALE, {{"is_looking_for_mate", true}});
+    const int score = conservation_manager().conservation_score();
+    adult.die(IdRefs::CAUSE_OF_DEATH::HUNGER);
+    adult.die(IdRefs::CAUSE_OF_DEATH::LOW_HEALTH);
+    EXPECT_TRUE(adult.is_dead);
+    EXPECT_EQ(adult.reason_of_death, IdRefs::CAUSE_OF_DEATH::HUNGER);
+    EXPECT_FALSE(adult.is_looking_for_mate);
+    EXPECT_EQ(conservation_manager().deaths(IdRefs::CAUSE_OF_DEATH::HUNGER), 1);
+    EXPECT_EQ(conservation_manager().conservation_score(), std::max(0, score - 100));
+    EXPECT_EQ(notifications.size(), 1u);
+}
+
+TEST_F(AnimalLifeCycleTest, ASeekerMeetsTheFirstLookingAnimalOfTheOtherGenderAndTheFemaleCarries) {
+    Animal& male = zebra({1, -5}, 1, GENDER::MALE, {{"is_looking_for_mate", true}});
+    zebra({4, -2}, 2, GENDER::FEMALE);  // not looking
+    zebra({3, -3}, 3, GENDER::MALE);
+    Animal& female = zebra({4, -4}, 4, GENDER::FEMALE, {{"is_looking_for_mate", true}});
+    male.look_for_mate();
+    ASSERT_EQ(male.current_state(), S::MOVING_TOWARDS_MATE);
+    EXPECT_EQ(male.found_mate.get(), &female);
+    EXPECT_EQ(female.current_state(), S::WAITING);
+    for (int step = 0; step < 60 * 30 && female.current_state() == S::WAITING; ++step)
+        play(engine::GameClock::kStepSeconds);
+    ASSERT_EQ(female.current_state(), S::MATING);
+    EXPECT_EQ(male.current_state(), S::MATING);
+    EXPECT_FALSE(male.is_looking_for_mate);
+    EXPECT_FALSE(female.is_looking_for_mate);
+    EXPECT_EQ(male.floating_icon()->icon, ANIMAL_ICONS::HEART);
+    play(Animal::kDecisionSeconds + 0.1);
+    EXPECT_TRUE(female.is_animal_pregnant);
+    EXPECT_FALSE(male.is_animal_pregnant);
+}
+
+TEST_F(AnimalLifeCycleTest, APartnerIsFreedWhenItsSeekerDiesOrTheWaitRunsOut) {
+    Animal& male = zebra({1, -5}, 1, GENDER::MALE);
+    Animal& female = zebra({4, -2}, 2, GENDER::FEMALE);
+    female.wait_for_mate(male);
+    male.found_mate = &female;
+    male.change_state(S::MOVING_TOWARDS_MATE);
+    male.die(IdRefs::CAUSE_OF_DEATH::UNDETERMINED);
+    EXPECT_NE(female.current_state(), S::WAITING);
+
+    Animal& other = zebra({2, -3}, 3, GENDER::MALE);
+    female.wait_for_mate(other);
+    play(Animal::kMateWaitSeconds - 1.0);
+    EXPECT_EQ(female.current_state(), S::WAITING);
+    play(2.0);
+    EXPECT_NE(female.current_state(), S::WAITING) << "no wait past its timeout";
+}
+
+TEST_F(AnimalLifeCycleTest, TheUnfitNeverWishToMate) {
+    Animal& elderly =
+        zebra({1, -5}, 1, GENDER::MALE,
+              {{"months_of_life", zebras().months_of_expected_lifetime - 1}, {"is_looking_for_mate", true}});
+    for (int month = 0; month < 24; ++month) {
+        pass_month();
+        EXPECT_FALSE(elderly.is_looking_for_mate && elderly.is_elderly);
+        if (elderly.is_dead) break;
+    }
+}
+
+}  // namespace
+}  // namespace zoo
