@@ -72,7 +72,6 @@ ANIMAL_RARITIES rarity_of(const StoredAnimal& animal) {
 
 }  // namespace
 
-
 void ConservationManager::set_conservation_score(int score) {
     conservation_score_ = std::clamp(score, 0, kMaximumScore);
 }
@@ -85,11 +84,11 @@ void ConservationManager::add_new_animal(const StoredAnimal& animal) {
 
 void ConservationManager::add_released_animal(const StoredAnimal& animal) {
     if (!is_from_a_region(animal.species_id)) return;
-    if (is_animal_releaseable(animal) != RELEASE_STATUS::RELEASEABLE) return;
     set_conservation_score(conservation_score_ + get_release_score(animal));
 }
 
 int ConservationManager::get_release_score(const StoredAnimal& animal) const {
+    if (is_animal_releaseable(animal) != RELEASE_STATUS::RELEASEABLE) return 0;
     return released_score(animal.source) * released_multiplier(rarity_of(animal));
 }
 

@@ -26,6 +26,7 @@ class ConservationManager {
     void add_new_animal(const StoredAnimal& animal);
     // A stored animal set free; only a releasable one earns points.
     void add_released_animal(const StoredAnimal& animal);
+    // What releasing the record would earn: 0 for one that cannot be released.
     int get_release_score(const StoredAnimal& animal) const;
     RELEASE_STATUS is_animal_releaseable(const StoredAnimal& animal) const;
 
