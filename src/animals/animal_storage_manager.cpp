@@ -1,6 +1,7 @@
 #include "animals/animal_storage_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,47 @@ std::vector<const animal_resource*> store_draw_list() {
     return draw_list;
 }
 
+// A new record of the species with the next id, a random gender and colour, and its numbered name.
+std::unique_ptr<StoredAnimal> new_record(const animal_resource& species, IdRefs::ANIMAL_SOURCES source) {
+    auto animal = std::make_unique<StoredAnimal>();
+    animal->create_new_animal({{"id", zoo_manager().generate_animal_id()}}, &species);
+    animal->animal_color_variation = rng().randi_range(1, species.possible_sprite_variations);
+    animal->source = source;
+    animal->animal_name = tr(species.tr_name) + " #" + std::to_string(animal->id);
+    return animal;
+}
+
+using AnimalsBySpecies = AnimalStorageManager::AnimalsBySpecies;
+
+// Where `animal` lies in `animals`: its species' entry and its place in that list.
+struct RecordPlace {
+    AnimalsBySpecies::iterator species;
+    std::vector<std::unique_ptr<StoredAnimal>>::iterator record;
+};
+
+std::optional<RecordPlace> find_record(AnimalsBySpecies& animals, const StoredAnimal& animal) {
+    const auto species = animals.find(animal.species_id);
+    if (species == animals.end()) return std::nullopt;
+    auto& records = species->second;
+    const auto record =
+        std::ranges::find_if(records, [&](const auto& stored) { return stored.get() == &animal; });
+    if (record == records.end()) return std::nullopt;
+    return RecordPlace{species, record};
+}
+
+// Takes the record out of its list, and the species out of `animals` when `drop_empty_species` and it
+// has no other; null when `animal` is not there.
+std::unique_ptr<StoredAnimal> take_record(AnimalsBySpecies& animals, const StoredAnimal& animal,
+                                          bool drop_empty_species) {
+    const std::optional<RecordPlace> place = find_record(animals, animal);
+    if (!place) return nullptr;
+    auto& records = place->species->second;
+    std::unique_ptr<StoredAnimal> taken = std::move(*place->record);
+    records.erase(place->record);
+    if (drop_empty_species && records.empty()) animals.erase(place->species);
+    return taken;
+}
+
 }  // namespace
 
 AnimalStorageManager::AnimalStorageManager()
@@ -36,14 +78,21 @@ AnimalStorageManager::AnimalStorageManager()
 // An adult of random gender, colour and age: between 5 % and 30 % of its expected lifetime past adulthood.
 std::unique_ptr<StoredAnimal> AnimalStorageManager::create_animal(const animal_resource& species,
                                                                   IdRefs::ANIMAL_SOURCES source) {
-    auto animal = std::make_unique<StoredAnimal>();
-    animal->create_new_animal({{"id", zoo_manager().generate_animal_id()}}, &species);
-    animal->animal_color_variation = rng().randi_range(1, species.possible_sprite_variations);
+    auto animal = new_record(species, source);
     animal->months_of_life =
         species.months_to_adulthood +
         static_cast<int>(rng().randf_range(0.05, 0.3) * species.months_of_expected_lifetime);
-    animal->source = source;
-    animal->animal_name = tr(species.tr_name) + " #" + std::to_string(animal->id);
+    return animal;
+}
+
+// Age 0, so an infant until adulthood; a species that can be albino is one 2 times in 101.
+std::unique_ptr<StoredAnimal> AnimalStorageManager::create_offsprint_animal(const animal_resource& species) {
+    auto animal = new_record(species, IdRefs::ANIMAL_SOURCES::BORN_IN_ZOO);
+    if (species.can_be_albino && rng().randi_range(0, kAlbinoDrawHighest) > kAlbinoDrawAbove)
+        animal->animal_color_variation = species.possible_sprite_variations + 1;
+    animal->is_infant = true;
+    animal->is_egg = species.is_egg_layer;
+    conservation_manager().add_new_animal(*animal);
     return animal;
 }
 
@@ -70,6 +119,7 @@ std::unique_ptr<StoredAnimal> AnimalStorageManager::store_existing_animal(const 
     stored->source = animal.source;
     stored->is_egg = animal.is_egg;
     stored->total_health = animal.health().total_health();
+    stored->months_as_egg = animal.months_as_egg;
     return stored;
 }
 
@@ -81,18 +131,30 @@ void AnimalStorageManager::add_animal_data(std::unique_ptr<StoredAnimal> animal,
 }
 
 std::unique_ptr<StoredAnimal> AnimalStorageManager::remove_animal_data(const StoredAnimal& animal) {
-    const auto species = stored_animals_.find(animal.species_id);
-    if (species == stored_animals_.end()) return nullptr;
-    auto& records = species->second;
-    const auto found =
-        std::ranges::find_if(records, [&](const auto& record) { return record.get() == &animal; });
-    if (found == records.end()) return nullptr;
-    std::unique_ptr<StoredAnimal> removed = std::move(*found);
-    records.erase(found);
-    if (records.empty()) stored_animals_.erase(species);
+    std::unique_ptr<StoredAnimal> removed = take_record(stored_animals_, animal, true);
+    if (!removed) return nullptr;
     --current_stored_count_;
     stored_animals_updated.emit();
     return removed;
+}
+
+void AnimalStorageManager::on_animal_released(const StoredAnimal& animal) {
+    if (!find_record(stored_animals_, animal)) return;
+    conservation_manager().add_released_animal(animal);
+    remove_animal_data(animal);
+}
+
+void AnimalStorageManager::release_all_animals() {
+    while (!stored_animals_.empty()) on_animal_released(*stored_animals_.begin()->second.front());
+}
+
+void AnimalStorageManager::on_animal_bought(const StoredAnimal& animal) {
+    if (std::unique_ptr<StoredAnimal> bought = take_record(available_animals_in_store_, animal, false))
+        add_animal_data(std::move(bought), true);
+}
+
+void AnimalStorageManager::add_store_animal_data(std::unique_ptr<StoredAnimal> animal) {
+    available_animals_in_store_[animal->species_id].push_back(std::move(animal));
 }
 
 void AnimalStorageManager::renew_available_store_animals() {

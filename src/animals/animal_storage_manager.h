@@ -23,12 +23,18 @@ class AnimalStorageManager {
     static constexpr int kInitialStoreAnimalsCount = 4;
     static constexpr int renew_timer_default_wait_time = 150;
     static constexpr int kRarityWeights[] = {16, 6, 1};  // COMMON, UNCOMMON, RARE
+    // A newborn of a species that can be albino is one when a draw of 0..100 is above this.
+    static constexpr int kAlbinoDrawHighest = 100;
+    static constexpr int kAlbinoDrawAbove = 98;
 
     AnimalStorageManager();
 
     // A new adult of the species, not yet stored anywhere.
     std::unique_ptr<StoredAnimal> create_animal(const animal_resource& species,
                                                 IdRefs::ANIMAL_SOURCES source);
+
+    // A newborn (an egg for an egg layer), booked with the conservation record; not yet stored anywhere.
+    std::unique_ptr<StoredAnimal> create_offsprint_animal(const animal_resource& species);
 
     // A record of a world animal as it is now.
     std::unique_ptr<StoredAnimal> store_existing_animal(const Animal& animal) const;
@@ -37,6 +43,17 @@ class AnimalStorageManager {
     void add_animal_data(std::unique_ptr<StoredAnimal> animal, bool is_new);
     // Takes the record out of the storage; the caller gets it back, or null if it was not stored.
     std::unique_ptr<StoredAnimal> remove_animal_data(const StoredAnimal& animal);
+
+    // Sets a stored record free: booked with the conservation record, then taken out of the storage.
+    void on_animal_released(const StoredAnimal& animal);
+    // Releases every stored record, species by species, each list from its first record on.
+    void release_all_animals();
+
+    // Moves a record of the stock into the storage as a new animal; its species keeps its (maybe empty)
+    // list in the stock until the next renewal. The caller has taken the price.
+    void on_animal_bought(const StoredAnimal& animal);
+    // Puts a record into the stock under its species.
+    void add_store_animal_data(std::unique_ptr<StoredAnimal> animal);
 
     // The stock drawn afresh from the unlocked species, weighted by rarity.
     void renew_available_store_animals();

@@ -68,8 +68,9 @@ constexpr std::array kSavedFields{
     SavedField{"animal_name", &StoredAnimal::animal_name},
     SavedField{"is_egg", &StoredAnimal::is_egg},
     SavedField{"total_health", &StoredAnimal::total_health, false, 0.0, 1.0},
+    SavedField{"months_as_egg", &StoredAnimal::months_as_egg, false, 0.0, kMostInteger},
 };
-static_assert(kSavedFields.size() == 21);
+static_assert(kSavedFields.size() == 22);
 constexpr const SavedField& kSpeciesField = kSavedFields[3];
 static_assert(kSpeciesField.key == kSpeciesIdKey);
 

@@ -16,7 +16,7 @@ class StoredAnimal {
     // What a new record starts with, where the caller gives nothing else.
     static constexpr double kNewAnimalNeeds = 95.0;
 
-    // The saved form, 21 keys; also the state from which a world animal is made.
+    // The saved form, 22 keys; also the state from which a world animal is made.
     engine::Json get_saved_data() const;
 
     // Fills the record from a saved form. The species is the record at "animal_res" (a data-file path)
@@ -29,8 +29,8 @@ class StoredAnimal {
                                          std::string_view context);
 
     // Fills a new record: `species`, or else "species_id", and the keys of `data` (the saved form's), with
-    // the defaults of a new animal for the absent ones: needs 95, a random gender, health 1.0, all else
-    // zero or false. "id" is required.
+    // the defaults of a new animal for the absent ones: needs 95, a random gender, health 1.0, colour
+    // variation 1, all else zero or false. "id" is required.
     void create_new_animal(const engine::Json& data, const animal_resource* species = nullptr);
 
     int id = 0;
@@ -47,13 +47,14 @@ class StoredAnimal {
     bool is_looking_for_mate = false;
     bool is_infant = false;
     bool is_elderly = false;
-    int animal_color_variation = 0;
+    int animal_color_variation = 1;
     int months_of_life = 0;
     int months_in_zoo = 0;
     bool is_inside_shelter = false;
     bool is_egg = false;
     IdRefs::ANIMAL_SOURCES source = IdRefs::ANIMAL_SOURCES::NONE;
     double total_health = 1.0;
+    int months_as_egg = 0;  // monthly steps spent as an egg
 };
 
 }  // namespace zoo

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "animals/animal_manager.h"
+#include "animals/animal_storage_data.h"
+#include "animals/animal_storage_manager.h"
 #include "buildings/building_manager.h"
 #include "core/content_manager.h"
 #include "core/engine_services.h"
@@ -56,9 +58,17 @@ void load_save_file_data(const engine::Json& block) {
     if (stamp >= 0.0) time_manager().set_last_save_unix_time(static_cast<std::int64_t>(stamp));
 }
 
-// Later blocks rely on earlier ones: the registry's level and region before the unlocks, the clock last
-// so that its month runs from the load.
+// Later blocks rely on earlier ones: the storage after the animals (whose spawns are already scheduled),
+// the registry's level and region before the unlocks, the clock last so that its month runs from the load.
 constexpr std::array kLoadSteps = {
+    LoadStep{"storedAnimalData", "LOAD PHASE - STORED ANIMALS",
+             [](const engine::Json& block) {
+                 load_stored_animal_data(block, content_manager(), animal_storage_manager());
+             }},
+    LoadStep{"AnimalStoreData", "LOAD PHASE - ANIMAL STORE",
+             [](const engine::Json& block) {
+                 load_animal_store_data(block, content_manager(), animal_storage_manager());
+             }},
     LoadStep{"zoo_manager_data", "LOAD PHASE - ZOO MANAGER",
              [](const engine::Json& block) { zoo_manager().load_from_dict(block); }},
     LoadStep{"saveFileData", "LOAD PHASE - SAVE FILE DATA", load_save_file_data},

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "animals/animal_manager.h"
+#include "animals/animal_storage_data.h"
+#include "animals/animal_storage_manager.h"
 #include "buildings/building_manager.h"
 #include "core/engine_services.h"
 #include "engine/log.h"
@@ -68,12 +70,14 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
         {"waterData", water_data_block(saved_from(world.water_manager, &WaterManager::saved_lakes))});
     snapshot.blocks.push_back({"fixtureData", fixture_data_block(saved_from(
                                                   world.fixture_manager, &FixtureManager::saved_fixtures))});
+    snapshot.blocks.push_back({"AnimalStoreData", animal_store_data_block(animal_storage_manager())});
     snapshot.blocks.push_back({"shelterData", shelter_data_block(saved_from(
                                                   world.shelter_manager, &ShelterManager::saved_shelters))});
     snapshot.blocks.push_back({"financeData", finance_manager().to_dict()});
     snapshot.blocks.push_back({"timeData", time_manager().to_dict()});
     snapshot.blocks.push_back({"researchData", research_manager().to_dict()});
     snapshot.blocks.push_back({"saveFileData", save_file_data(snapshot.unix_time)});
+    snapshot.blocks.push_back({"storedAnimalData", stored_animal_data_block(animal_storage_manager())});
     for (const SavedBlock& block : snapshot.blocks) {
         for (std::string& field : non_finite_fields(block.data, block.key))
             snapshot.non_finite_fields.push_back(std::move(field));

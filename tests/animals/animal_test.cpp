@@ -207,6 +207,18 @@ TEST_F(AnimalTest, AStoredAnimalPlacedByTheToolKeepsItsIdAndLeavesStorage) {
     EXPECT_EQ(log.count("no longer in storage"), 1) << "a tap with a record gone does nothing";
 }
 
+TEST_F(AnimalTest, AStoredEggKeepsItsMonthsAsAnEgg) {
+    Animal* egg = place(SPECIES::ZEBRA, {2, -3},
+                        {{"id", 7}, {"is_egg", true}, {"is_infant", true}, {"months_as_egg", 2}});
+    ASSERT_NE(egg, nullptr);
+
+    const auto record = animal_storage_manager().store_existing_animal(*egg);
+
+    EXPECT_TRUE(record->is_egg);
+    EXPECT_EQ(record->months_as_egg, 2);
+    EXPECT_EQ(record->get_saved_data()["months_as_egg"], 2) << "and its saved form, from which it is placed";
+}
+
 TEST_F(AnimalTest, ARemovedEnclosureStoresTheLivingEvenPastTheLimitAndDropsTheDead) {
     AnimalStorageManager& storage = animal_storage_manager();
     for (int i = 0; i < AnimalStorageManager::maximum_storage; ++i)

@@ -48,6 +48,7 @@ class StoredAnimalTest : public testing::GameFixture {
         animal.is_egg = true;
         animal.source = ANIMAL_SOURCES::QUEST;
         animal.total_health = 0.625;
+        animal.months_as_egg = 2;
         return animal;
     }
 
@@ -58,7 +59,7 @@ class StoredAnimalTest : public testing::GameFixture {
     }
 };
 
-TEST_F(StoredAnimalTest, TheSavedFormHasTheTwentyOneKeysInOrder) {
+TEST_F(StoredAnimalTest, TheSavedFormHasItsKeysInOrder) {
     const engine::Json data = full_zebra().get_saved_data();
 
     std::vector<std::string> keys;
@@ -83,7 +84,8 @@ TEST_F(StoredAnimalTest, TheSavedFormHasTheTwentyOneKeysInOrder) {
                                               "source",
                                               "animal_name",
                                               "is_egg",
-                                              "total_health"}));
+                                              "total_health",
+                                              "months_as_egg"}));
     EXPECT_EQ(data["species_id"], static_cast<int>(ANIMAL_SPECIES::ZEBRA)) << "enums are saved as numbers";
     EXPECT_EQ(data["animal_gender"], 1);
     EXPECT_EQ(data["source"], static_cast<int>(ANIMAL_SOURCES::QUEST));
@@ -126,6 +128,7 @@ TEST_F(StoredAnimalTest, EachKeyIsReadOrGivenItsStartValue) {
         {"source", std::nullopt, 0, 0},
         {"is_egg", std::nullopt, false, 0},
         {"total_health", std::nullopt, 1.0, 0},
+        {"months_as_egg", std::nullopt, 0, 0},
         // Reals in whole-number fields are truncated.
         {"months_of_life", 12.9, 12, 0},
         {"id", 5.0, 5, 0},
@@ -144,7 +147,7 @@ TEST_F(StoredAnimalTest, EachKeyIsReadOrGivenItsStartValue) {
         {"animal_color_variation", albino, albino, 0},
         {"animal_color_variation", 0, 1, 1},
         {"animal_color_variation", albino + 1, 1, 1},
-        {"animal_color_variation", std::nullopt, 1, 2},  // missing, then outside
+        {"animal_color_variation", std::nullopt, 1, 1},  // missing: its start value
         {"animal_color_variation", -1e12, 1, 2},         // brought into the integers, then outside
     };
     for (const SavedKeyCase& c : cases) {
@@ -230,6 +233,7 @@ TEST_F(StoredAnimalTest, ANewAnimalTakesTheNewAnimalDefaults) {
     expected.needs_rest = expected.needs_hunger = expected.needs_play = StoredAnimal::kNewAnimalNeeds;
     expected.animal_gender = animal.animal_gender;  // drawn
     EXPECT_EQ(animal.get_saved_data(), expected.get_saved_data());
+    EXPECT_EQ(animal.animal_color_variation, 1) << "a colour the species has";
 }
 
 TEST_F(StoredAnimalTest, ANewAnimalTakesTheKeysItIsGiven) {

@@ -96,11 +96,11 @@ void ConservationManager::add_new_animal(const StoredAnimal& animal) {
 
 void ConservationManager::add_released_animal(const StoredAnimal& animal) {
     if (!is_from_a_region(animal.species_id)) return;
-    if (is_animal_releaseable(animal) != RELEASE_STATUS::RELEASEABLE) return;
     set_conservation_score(conservation_score_ + get_release_score(animal));
 }
 
 int ConservationManager::get_release_score(const StoredAnimal& animal) const {
+    if (is_animal_releaseable(animal) != RELEASE_STATUS::RELEASEABLE) return 0;
     return released_score(animal.source) * released_multiplier(rarity_of(animal));
 }
 

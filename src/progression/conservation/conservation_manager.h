@@ -29,6 +29,7 @@ class ConservationManager {
     void add_new_animal(const StoredAnimal& animal);
     // A stored animal set free; only a releasable one earns points.
     void add_released_animal(const StoredAnimal& animal);
+    // What releasing the record would earn: 0 for one that cannot be released.
     int get_release_score(const StoredAnimal& animal) const;
     // A death in the zoo: hunger and low health cost points.
     void add_deceased_animal(const Animal& animal, IdRefs::CAUSE_OF_DEATH cause);

@@ -60,10 +60,23 @@ TEST_F(ConservationManagerTest, OnlyAReleasableAnimalEarnsItsReleaseScore) {
     born.is_elderly = true;
     conservation.add_released_animal(born);
     EXPECT_EQ(conservation.conservation_score(), 0);
-    EXPECT_EQ(conservation.get_release_score(born), 60) << "the score shown does not depend on the state";
+    EXPECT_EQ(conservation.get_release_score(born), 0) << "the score shown is what the release earns";
 
     conservation.add_released_animal(animal_of(ANIMAL_SPECIES::AFRICAN_LION, ANIMAL_SOURCES::QUEST));
     EXPECT_EQ(conservation.conservation_score(), 15);
+}
+
+TEST_F(ConservationManagerTest, ARecordThatCannotBeReleasedReadsNoScore) {
+    const ConservationManager& conservation = conservation_manager();
+    const auto infant = [](StoredAnimal& animal) { animal.is_infant = true; };
+    const auto elderly = [](StoredAnimal& animal) { animal.is_elderly = true; };
+    const auto unhealthy = [](StoredAnimal& animal) { animal.total_health = 0.89; };
+    for (const auto& make_unreleasable : {+infant, +elderly, +unhealthy}) {
+        StoredAnimal animal = animal_of(ANIMAL_SPECIES::PANDA_BEAR, ANIMAL_SOURCES::QUEST);
+        ASSERT_EQ(conservation.get_release_score(animal), 30);
+        make_unreleasable(animal);
+        EXPECT_EQ(conservation.get_release_score(animal), 0);
+    }
 }
 
 TEST_F(ConservationManagerTest, LeavingTheGameStartsTheNextZooAtZero) {
