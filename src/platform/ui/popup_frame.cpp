@@ -19,7 +19,7 @@ constexpr float CLOSE = 46.0f;
 constexpr float kTitleIcon = 30.0f;
 constexpr float GAP = 10.0f;
 constexpr float kRow = 34.0f;
-constexpr float kBarRow = 44.0f;
+constexpr float kBarGap = 8.0f;  // below a bar, before the next label
 constexpr float kBar = 14.0f;
 constexpr float kButton = 54.0f;
 constexpr float kBoxPad = 10.0f;
@@ -77,18 +77,20 @@ int draw_tab_row(const PopupFrame& frame, const ImRect& rect, std::span<const Ta
     const float gap = frame.px(6.0f);
     const auto count = static_cast<float>(tabs.size());
     const float width = (rect.GetWidth() - gap * (count - 1.0f)) / count;
+    const float caption = frame.px(theme::kBodySize);
+    ImDrawList& list = *ImGui::GetWindowDrawList();
     int pressed = -1;
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         const float left = rect.Min.x + static_cast<float>(i) * (width + gap);
         const ImRect place(left, rect.Min.y, left + width, rect.Max.y);
         frame.place(tabs[i].name, place);
-        const float caption = frame.px(theme::kBodySize);
-        const hud::ButtonLook look{
-            .icon = HudIcon::INFO, .kind = theme::ButtonKind::INFO, .caption = {}, .toggled = tabs[i].shown};
-        if (hud::button(tabs[i].name, place, look, hud::Trigger::CLICK, frame.scale).acted)
-            pressed = static_cast<int>(i);
-        ImDrawList& list = *ImGui::GetWindowDrawList();
-        hud::draw_text_centred(list, place, caption, color::kText,
+        ImGui::SetCursorScreenPos(place.Min);
+        const std::string id(tabs[i].name);
+        if (ImGui::InvisibleButton(id.c_str(), place.GetSize())) pressed = static_cast<int>(i);
+        const bool hovered = ImGui::IsItemHovered();
+        const ImU32 face = tabs[i].shown ? color::kGold : hovered ? color::kPanelEdge : color::kPanelInner;
+        list.AddRectFilled(place.Min, place.Max, face, frame.px(size::ROUNDING));
+        hud::draw_text_centred(list, place, caption, tabs[i].shown ? color::kTextDark : color::kText,
                                hud::fit_text(tabs[i].caption, caption, width - frame.px(8.0f)), frame.scale);
     }
     return pressed;
@@ -118,11 +120,12 @@ void RowCursor::label_value(std::string_view name, std::string_view label, std::
 }
 
 void RowCursor::bar(std::string_view name, std::string_view label, float fraction, ImU32 fill) {
-    const ImRect row = take(frame_.px(size::kBarRow));
     const float caption = frame_.px(theme::kCaptionSize);
+    const float bar_top = caption * 1.2f + frame_.px(4.0f);
+    const ImRect row = take(bar_top + frame_.px(size::kBar) + frame_.px(size::kBarGap));
     hud::draw_text(list_, row.Min, caption, color::kTextDim, hud::fit_text(label, caption, row.GetWidth()),
                    frame_.scale);
-    const ImRect bar(row.Min.x, row.Max.y - frame_.px(size::kBar), row.Max.x, row.Max.y);
+    const ImRect bar(row.Min.x, row.Min.y + bar_top, row.Max.x, row.Min.y + bar_top + frame_.px(size::kBar));
     hud::draw_progress_bar(list_, bar, std::clamp(fraction, 0.0f, 1.0f), fill);
     frame_.place(name, bar);
 }
@@ -146,7 +149,7 @@ bool RowCursor::button(std::string_view name, HudIcon icon, std::string_view cap
     const ImRect row = take(frame_.px(size::kButton));
     frame_.place(name, row);
     const hud::ButtonLook look{.icon = icon,
-                               .kind = theme::ButtonKind::ACTION,
+                               .kind = theme::ButtonKind::INFO,
                                .caption = caption,
                                .caption_beside = true,
                                .disabled = disabled};
