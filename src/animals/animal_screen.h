@@ -36,6 +36,9 @@ class AnimalScreen : public PopupScreen {
 
     // The animal while it is in the world.
     Animal* animal() const { return animal_.get(); }
+    // Raises `popup_closed`, once, when the animal has gone: on every game step, and on every frame its
+    // view draws (the game may be paused).
+    void close_if_animal_gone();
 
     // Controls
     void on_tab_pressed(TABS tab) { shown_tab_ = tab; }
@@ -86,7 +89,6 @@ class AnimalScreen : public PopupScreen {
 
   private:
     void close_once();
-    void close_if_animal_gone();
 
     engine::Handle<Animal> animal_;
     TABS shown_tab_ = TABS::INFO;

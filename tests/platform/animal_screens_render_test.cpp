@@ -10,6 +10,7 @@
 #include "animals/animal_screen.h"
 #include "animals/animal_storage_manager.h"
 #include "animals/species_sheet.h"
+#include "core/engine_services.h"
 #include "platform/offscreen.h"
 #include "platform/picture_folder.h"
 #include "platform/ui/animal_screen_view.h"
@@ -132,6 +133,25 @@ TEST_F(AnimalScreensRender, ADeadAnimalShowsItsCauseAndADisabledStoreButton) {
     frames.frame();
     frames.tap(screen.widget_rects(), "StoreAnimal");
     EXPECT_EQ(zoo::animal_storage_manager().current_stored_count(), 0);
+}
+
+// With the game paused no step runs: the view's frame closes the screen of an animal that has gone.
+TEST_F(AnimalScreensRender, AFrameAfterTheAnimalHasGoneClosesTheScreenOnce) {
+    int closes = 0;
+    const engine::Connection closed = zoo::signal_bus().popup_closed.connect([&] { ++closes; });
+    zoo::AnimalScreen screen(animal);
+    AnimalScreenView view;
+    Frames frames(kPortrait, [&](float scale) { view.draw(screen, scale); });
+    frames.frame();
+    EXPECT_EQ(closes, 0);
+    zoo::game_clock().set_paused(true);
+    animal.remove_animal();
+    play(0.5);  // the manager lets the removed animal go; no step runs
+    ASSERT_EQ(screen.animal(), nullptr);
+    EXPECT_EQ(closes, 0);
+    frames.frame();
+    frames.frame();
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(AnimalScreensRender, TheSpeciesSheetsTabsInBothOrientations) {

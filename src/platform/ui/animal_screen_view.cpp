@@ -188,6 +188,7 @@ void draw_debug(const PopupFrame& frame, ImDrawList& list, zoo::AnimalScreen& sc
 }  // namespace
 
 void AnimalScreenView::draw(zoo::AnimalScreen& screen, float scale) {
+    screen.close_if_animal_gone();
     screen.widget_rects().clear();
     const PopupFrame frame{screen.widget_rects(), scale, ImGui::GetIO().DisplaySize};
     const ImRect panel = popup_panel_rect(frame, screen.minimum_size(), screen.grid_columns() == 1);
