@@ -135,6 +135,24 @@ TEST_F(AnimalScreensRender, ADeadAnimalShowsItsCauseAndADisabledStoreButton) {
     EXPECT_EQ(zoo::animal_storage_manager().current_stored_count(), 0);
 }
 
+// Typing in the focused name field renames the animal at once, kept to 32 characters.
+TEST_F(AnimalScreensRender, TypingInTheNameFieldRenamesTheAnimal) {
+    animal.animal_name.clear();
+    zoo::AnimalScreen screen(animal);
+    AnimalScreenView view;
+    Frames frames(kPortrait, [&](float scale) { view.draw(screen, scale); });
+    frames.frame();
+    frames.tap(screen.widget_rects(), "AnimalName");
+    ImGui::GetIO().AddInputCharactersUTF8("Dona Zé");
+    frames.frame();
+    EXPECT_EQ(animal.animal_name, "Dona Zé");
+    ImGui::GetIO().AddInputCharactersUTF8(std::string(40, 'a').c_str());
+    frames.frame();
+    frames.frame();
+    EXPECT_EQ(animal.animal_name, "Dona Zé" + std::string(25, 'a'));
+    save(frames.frame(), "animal_info_typing_portrait");
+}
+
 // With the game paused no step runs: the view's frame closes the screen of an animal that has gone.
 TEST_F(AnimalScreensRender, AFrameAfterTheAnimalHasGoneClosesTheScreenOnce) {
     int closes = 0;
