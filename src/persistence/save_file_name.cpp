@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/utf8.h"
 #include "persistence/save_files.h"
 
 namespace zoo {
@@ -17,44 +18,15 @@ constexpr std::array<std::string_view, 22> kReservedNames = {
     "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
     "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
 
-bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The first byte of a UTF-8 character: how long the character is, its own bits of the code, and the
-// lowest code that needs this length (shorter forms of a code are not well-formed).
-struct LeadByte {
-    std::size_t length;
-    char32_t bits;
-    char32_t lowest;
-};
-
-std::optional<LeadByte> lead_byte(unsigned char byte) {
-    if (byte < 0x80) return LeadByte{1, byte, 0};
-    if (byte >= 0xC2 && byte <= 0xDF) return LeadByte{2, byte & 0x1Fu, 0x80};
-    if (byte >= 0xE0 && byte <= 0xEF) return LeadByte{3, byte & 0x0Fu, 0x800};
-    if (byte >= 0xF0 && byte <= 0xF4) return LeadByte{4, byte & 0x07u, 0x10000};
-    return std::nullopt;
-}
-
 // The length of the well-formed UTF-8 character at the start of `text`, none for a bad byte.
 std::optional<std::size_t> character_length(std::string_view text) {
-    const std::optional<LeadByte> lead = lead_byte(static_cast<unsigned char>(text.front()));
-    if (!lead || text.size() < lead->length) return std::nullopt;
-    char32_t code = lead->bits;
-    for (std::size_t index = 1; index < lead->length; ++index) {
-        const auto byte = static_cast<unsigned char>(text[index]);
-        if (!is_continuation(byte)) return std::nullopt;
-        code = (code << 6) | (byte & 0x3Fu);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (code < lead->lowest || code > 0x10FFFF || surrogate) return std::nullopt;
-    return lead->length;
+    const std::optional<engine::Utf8Character> character = engine::next_utf8_character(text);
+    if (!character) return std::nullopt;
+    return character->length;
 }
 
-// C0 and C1 control characters and DEL.
 bool is_control(std::string_view character) {
-    const auto lead = static_cast<unsigned char>(character.front());
-    if (lead < 0x20 || lead == 0x7F) return true;
-    return lead == 0xC2 && static_cast<unsigned char>(character[1]) <= 0x9F;
+    return engine::is_control_character(engine::next_utf8_character(character)->code);
 }
 
 // Separators become "_"; control characters and bad bytes are dropped.
@@ -83,7 +55,7 @@ void trim_blanks_and_leading_dots(std::string& name) {
 void cut_to(std::string& name, std::size_t limit) {
     if (name.size() <= limit) return;
     std::size_t end = limit;
-    while (end > 0 && is_continuation(static_cast<unsigned char>(name[end]))) --end;
+    while (end > 0 && engine::is_utf8_continuation(static_cast<unsigned char>(name[end]))) --end;
     name.resize(end);
 }
 

@@ -161,6 +161,10 @@ void App::register_popup_views() {
     });
     popup_views_.add<zoo::DebugBox>(
         [this](zoo::DebugBox& box, float scale) { debug_box_view_.draw(box, scale); });
+    popup_views_.add<zoo::AnimalScreen>(
+        [this](zoo::AnimalScreen& screen, float scale) { animal_screen_view_.draw(screen, scale); });
+    popup_views_.add<zoo::SpeciesSheet>(
+        [this](zoo::SpeciesSheet& sheet, float scale) { species_sheet_view_.draw(sheet, scale); });
 }
 
 void App::follow_display() {

@@ -5,9 +5,11 @@
 
 #include "engine/audio_device.h"
 #include "platform/frame_pacer.h"
+#include "platform/ui/animal_screen_view.h"
 #include "platform/ui/debug_box_view.h"
 #include "platform/ui/in_game_screen_view.h"
 #include "platform/ui/popup_views.h"
+#include "platform/ui/species_sheet_view.h"
 #include "platform/ui/world/construction/construction_menu_view.h"
 #include "platform/window.h"
 #include "render/zoo_drawing.h"
@@ -54,6 +56,8 @@ class App {
     InGameScreenView in_game_screen_view_{scene_.in_game_screen, window_.renderer()};
     ConstructionMenuView construction_menu_view_{window_.renderer()};
     DebugBoxView debug_box_view_;
+    AnimalScreenView animal_screen_view_;
+    SpeciesSheetView species_sheet_view_;
     PopupViews popup_views_;
     FramePacer pacer_;
     // A new scale arrives during the game's step, inside an interface frame; the font is baked anew

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "animals/animal_screen_templates.h"
 #include "core/engine_services.h"
 #include "engine/game_clock.h"
 #include "services/display_manager.h"
@@ -18,6 +19,7 @@ PopupTemplates popup_templates() {
         return std::make_unique<ConstructionMenu>(menu);
     };
     templates.boxes.set(IdRefs::UI_BOXES::DEBUG_MENU, [] { return std::make_unique<DebugBox>(); });
+    add_animal_screens(templates);
     return templates;
 }
 
