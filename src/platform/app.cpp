@@ -161,6 +161,12 @@ void App::register_popup_views() {
     });
     popup_views_.add<zoo::DebugBox>(
         [this](zoo::DebugBox& box, float scale) { debug_box_view_.draw(box, scale); });
+    popup_views_.add<zoo::EnclosureScreen>(
+        [this](zoo::EnclosureScreen& screen, float scale) { enclosure_screen_view_.draw(screen, scale); });
+    popup_views_.add<zoo::AnimalStorageBox>(
+        [this](zoo::AnimalStorageBox& box, float scale) { animal_storage_box_view_.draw(box, scale); });
+    popup_views_.add<zoo::AnimalShopBox>(
+        [this](zoo::AnimalShopBox& box, float scale) { animal_shop_box_view_.draw(box, scale); });
 }
 
 void App::follow_display() {

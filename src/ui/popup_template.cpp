@@ -5,12 +5,16 @@
 
 namespace zoo {
 
+engine::Vec2 popup_minimum_size(const DisplayManager& display, IdRefs::SCREEN_ORIENTATIONS orientation) {
+    return orientation == IdRefs::SCREEN_ORIENTATIONS::PORTRAIT ? display.default_popup_v_size()
+                                                                : display.default_popup_h_size();
+}
+
 void PopupTemplate::on_popup_closed() const { signal_bus().popup_closed.emit(); }
 
 void PopupTemplate::apply_responsiveness(IdRefs::SCREEN_ORIENTATIONS orientation) {
-    const bool portrait = orientation == IdRefs::SCREEN_ORIENTATIONS::PORTRAIT;
-    grid_columns_ = portrait ? 1 : 2;
-    minimum_size_ = portrait ? display_.default_popup_v_size() : display_.default_popup_h_size();
+    grid_columns_ = orientation == IdRefs::SCREEN_ORIENTATIONS::PORTRAIT ? 1 : 2;
+    minimum_size_ = popup_minimum_size(display_, orientation);
 }
 
 }  // namespace zoo
