@@ -49,6 +49,13 @@ void EnclosureScreen::on_store_animal_pressed(Animal& animal) {
     generate_animal_list();
 }
 
+bool EnclosureScreen::close_if_gone() {
+    if (enclosure()) return false;
+    if (!closed_) on_close_pressed();
+    closed_ = true;
+    return true;
+}
+
 bool EnclosureScreen::can_store(const Animal& animal) {
     const AnimalStorageManager& storage = animal_storage_manager();
     return !animal.is_dead && storage.current_stored_count() < AnimalStorageManager::maximum_storage;

@@ -38,6 +38,8 @@ class EnclosureScreen : public PopupScreen {
     void on_go_to_animal_pressed(Animal& animal) const;
     // `StoreAnimalButton`: a living animal goes to storage, and the rows are built again.
     void on_store_animal_pressed(Animal& animal);
+    // Once its enclosure has gone, the screen closes (raising `popup_closed` once); true when it has.
+    bool close_if_gone();
     // Whether the row's store button works: not for the dead, nor with the storage full.
     static bool can_store(const Animal& animal);
 
@@ -70,6 +72,7 @@ class EnclosureScreen : public PopupScreen {
     std::optional<double> happiness_;
     std::vector<engine::Handle<Animal>> rows_;
     ANIMAL_SORTS sort_ = ANIMAL_SORTS::NONE;
+    bool closed_ = false;
     engine::Vec2 minimum_size_;
     WidgetRects widget_rects_;
 };

@@ -73,6 +73,20 @@ TEST_F(EnclosureScreenTest, ARowClosesWhenItsAnimalGoesAnotherWay) {
     EXPECT_EQ(screen.animal_count(), 2);
 }
 
+TEST_F(EnclosureScreenTest, TheScreenClosesOnceWhenItsEnclosureGoes) {
+    EnclosureScreen screen(display_manager(), enclosure);
+    int closed = 0;
+    connections.push_back(signal_bus().popup_closed.connect([&] { ++closed; }));
+    EXPECT_FALSE(screen.close_if_gone());
+    enclosures.remove_enclosure_cells(testing::rect_cells({0, -6}, {5, -1}));
+    play(0.5);
+    EXPECT_TRUE(screen.close_if_gone());
+    EXPECT_TRUE(screen.close_if_gone());
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(screen.rows().empty());
+    EXPECT_EQ(screen.animal_count(), 0);
+}
+
 TEST_F(EnclosureScreenTest, TheDeadAndAFullStorageCannotBeStored) {
     EnclosureScreen screen(display_manager(), enclosure);
     Animal& dead = *screen.rows()[0];

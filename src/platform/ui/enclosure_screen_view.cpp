@@ -44,6 +44,7 @@ void draw_count_and_happiness(const BoxFrame& frame, ImDrawList& list, const zoo
 
 void EnclosureScreenView::draw(zoo::EnclosureScreen& screen, float scale) {
     screen.widget_rects().clear();
+    if (screen.close_if_gone()) return;
     const BoxFrame frame{screen.widget_rects(), icons_, scale};
     const ImRect panel = animal_box::panel_rect(frame, ImGui::GetIO().DisplaySize);
     if (ImDrawList* drawn = hud::begin_screen_panel("##EnclosurePopup", panel, scale)) {
