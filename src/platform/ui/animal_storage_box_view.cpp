@@ -37,23 +37,30 @@ struct GroupInput {
 };
 
 // A group's header at `top`: the fold, the icon and name, the species sheet and the sort buttons.
+// The sort buttons of an unfolded group across `rect`; the order pressed, if one was.
+std::optional<ANIMAL_SORTS> draw_sort_row(const BoxFrame& frame, const ImRect& rect, ANIMAL_SORTS sort) {
+    std::optional<ANIMAL_SORTS> pressed;
+    const float gap = frame.px(kGap);
+    const float width = (rect.GetWidth() - 2.0f * gap) / 3.0f;
+    for (std::size_t i = 0; i < std::size(kSortButtons); ++i) {
+        const SortButton& button = kSortButtons[i];
+        const float left = rect.Min.x + static_cast<float>(i) * (width + gap);
+        if (animal_box::caption_button(frame, button.name, ImRect(left, rect.Min.y, left + width, rect.Max.y),
+                                       zoo::tr(button.caption), ButtonKind::NEUTRAL, HudIcon::CLIPBOARD,
+                                       sort == button.sort))
+            pressed = button.sort;
+    }
+    return pressed;
+}
+
 GroupInput draw_group_header(const BoxFrame& frame, ImDrawList& list, const animal_box::ListArea& area,
-                             float top, const zoo::animal_resource& species, bool folded, ANIMAL_SORTS sort,
-                             std::size_t rows) {
+                             float top, const zoo::animal_resource& species, bool folded, std::size_t rows) {
     GroupInput input;
     const ImRect rect(area.origin.x, top, area.origin.x + area.width, top + frame.px(kGroupHeader));
     list.AddRectFilled(rect.Min, rect.Max, color::kPanelEdge, frame.px(10.0f));
     const float button = frame.px(kButton);
     const float centre_y = rect.GetCenter().y;
     float right = rect.Max.x - frame.px(4.0f);
-    const float sort_width = frame.px(76.0f);
-    for (auto it = std::rbegin(kSortButtons); it != std::rend(kSortButtons); ++it) {
-        const ImRect place(right - sort_width, centre_y - button * 0.5f, right, centre_y + button * 0.5f);
-        if (animal_box::caption_button(frame, it->name, place, zoo::tr(it->caption), ButtonKind::NEUTRAL,
-                                       HudIcon::CLIPBOARD, sort == it->sort))
-            input.sort = it->sort;
-        right -= sort_width + frame.px(4.0f);
-    }
     const ImRect info(right - button, centre_y - button * 0.5f, right, centre_y + button * 0.5f);
     frame.place("SpeciesInfo", info);
     if (hud::button("SpeciesInfo", info, {.icon = HudIcon::INFO, .kind = ButtonKind::INFO},
@@ -94,10 +101,14 @@ float draw_groups(const BoxFrame& frame, ImDrawList& list, const animal_box::Lis
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const Group& group = groups[g];
         ImGui::PushID(static_cast<int>(g));
-        const GroupInput input = draw_group_header(frame, list, area, top, *group.species, group.folded,
-                                                   group.sort, group.rows.size());
+        GroupInput input =
+            draw_group_header(frame, list, area, top, *group.species, group.folded, group.rows.size());
         top += frame.px(kGroupHeader) + gap;
         if (!group.folded) {
+            const float indent = area.origin.x + frame.px(16.0f);
+            input.sort = draw_sort_row(
+                frame, ImRect(indent, top, area.origin.x + area.width, top + frame.px(kButton)), group.sort);
+            top += frame.px(kButton) + gap;
             for (const auto& entry : group.rows) {
                 const ImRect rect(area.origin.x + frame.px(16.0f), top, area.origin.x + area.width,
                                   top + row);
