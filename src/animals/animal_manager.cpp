@@ -10,6 +10,8 @@
 #include "core/signal_bus.h"
 #include "engine/game_clock.h"
 #include "engine/log.h"
+#include "engine/translator.h"
+#include "progression/conservation/conservation_manager.h"
 #include "services/effects.h"
 #include "services/game_manager.h"
 #include "services/zoo_manager.h"
@@ -23,10 +25,11 @@ AnimalManager::AnimalManager()
 
 AnimalManager::~AnimalManager() = default;
 
-bool AnimalManager::check_if_valid_position(engine::Vec2 position, const animal_resource& species) const {
+bool AnimalManager::check_if_valid_position(engine::Vec2 position, const animal_resource& species,
+                                            bool quiet) const {
     // While a save loads, the refused animal's own log line says it.
-    const auto refuse = [](const char* key) {
-        if (game_manager().game_running) signal_bus().tooltip.emit(tr(key), std::nullopt);
+    const auto refuse = [quiet](const char* key) {
+        if (game_manager().game_running && !quiet) signal_bus().tooltip.emit(tr(key), std::nullopt);
         return false;
     };
     const Enclosure* enclosure = tile_map_ref().get_enclosure_by_cell(TileMapRef::position_to_cell(position));
@@ -76,6 +79,8 @@ Animal* AnimalManager::spawn_animal(engine::Vec2 position, const animal_resource
     Animal& animal = *created;
     animal.id = id;
     animal.initialize_animal(species, position, enclosure, saved_state);
+    cub_connections_.emplace(&animal,
+                             animal.spawn_cub.connect([this](Animal& parent) { spawn_cub(parent); }));
     removal_connections_.emplace(
         &animal, animal.animal_removed.connect([this](Animal& leaving) { despawn_animal(leaving); }));
     animals_.push_back(std::move(created));
@@ -85,6 +90,33 @@ Animal* AnimalManager::spawn_animal(engine::Vec2 position, const animal_resource
     effects().wobble(animal, [&animal](engine::Vec2 scale) { animal.sprite_scale = scale; });
     enclosure->add_animal(animal);
     return &animal;
+}
+
+void AnimalManager::spawn_cub(Animal& parent) {
+    AnimalStorageManager& storage = animal_storage_manager();
+    std::unique_ptr<StoredAnimal> newborn = storage.create_offsprint_animal(parent.animal_res());
+    const std::string name = newborn->animal_name;
+    conservation_manager().add_new_animal(*newborn);
+    if (!place_newborn(parent, *newborn)) storage.add_animal_data(std::move(newborn), false);
+    signal_bus().notification.emit(
+        engine::format(tr("NOTIFICATION_ANIMAL_BORN"), std::span<const std::string>(&name, 1)),
+        parent.position());
+}
+
+Animal* AnimalManager::place_newborn(const Animal& parent, const StoredAnimal& newborn) {
+    const animal_resource& species = parent.animal_res();
+    const engine::Vec2 below = parent.position() + kCubOffset;
+    if (check_if_valid_position(below, species, true))
+        return spawn_animal(below, species, newborn.get_saved_data());
+    const Enclosure* enclosure = parent.enclosure();
+    if (!enclosure) return nullptr;
+    for (const engine::Cell cell : enclosure->cells().ordered()) {
+        if (tile_map_ref().is_invalid_enclosure_tile(cell)) continue;
+        const engine::Vec2 centre = TileMapRef::cell_to_position(cell);
+        if (check_if_valid_position(centre, species, true))
+            return spawn_animal(centre, species, newborn.get_saved_data());
+    }
+    return nullptr;
 }
 
 void AnimalManager::spawn_saved_animals(std::vector<SavedAnimal> animals) {
@@ -121,6 +153,7 @@ void AnimalManager::step(double delta) {
 void AnimalManager::despawn_animal(Animal& animal) {
     zoo_manager().remove_animal(animal.animal_species(), animal.id);
     removal_connections_.erase(&animal);
+    cub_connections_.erase(&animal);
     const auto owned =
         std::ranges::find_if(animals_, [&animal](const auto& held) { return held.get() == &animal; });
     if (owned == animals_.end()) return;

@@ -27,9 +27,13 @@ class AnimalManager {
 
     void set_click_detector_areas(ClickDetectorAreas* areas) { click_areas_ = areas; }
 
+    // A newborn goes this far below its parent.
+    static constexpr engine::Vec2 kCubOffset{0.0, 10.0};
+
     // May the species go there? While the game runs, the first failing test shows its tooltip at the
-    // pointer.
-    bool check_if_valid_position(engine::Vec2 position, const animal_resource& species) const;
+    // pointer, unless `quiet`.
+    bool check_if_valid_position(engine::Vec2 position, const animal_resource& species,
+                                 bool quiet = false) const;
     // The ANIMAL tool: the stored animal with this id goes to the position, and leaves storage.
     Animal* spawn_stored_animal(engine::Vec2 position, int stored_animal_id);
     Animal* spawn_stored_animal(engine::Vec2 position, const StoredAnimal& stored);
@@ -47,12 +51,18 @@ class AnimalManager {
     const std::vector<std::unique_ptr<Animal>>& animals() const { return animals_; }
     std::size_t animal_count() const;
 
+    // A birth: the newborn goes below its parent, else on a valid cell of the parent's enclosure, else
+    // into storage; it is announced and booked once it is somewhere.
+    void spawn_cub(Animal& parent);
+
   private:
     void step(double delta);
+    Animal* place_newborn(const Animal& parent, const StoredAnimal& newborn);
     void despawn_animal(Animal& animal);
 
     std::vector<std::unique_ptr<Animal>> animals_;
     std::unordered_map<const Animal*, engine::Connection> removal_connections_;
+    std::unordered_map<const Animal*, engine::Connection> cub_connections_;
     bool has_left_ = false;  // an animal left during this step
     ClickDetectorAreas* click_areas_ = nullptr;
     engine::Connection stepped_;

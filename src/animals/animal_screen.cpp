@@ -67,7 +67,7 @@ AnimalScreen::AnimalScreen(Animal& popup_data_element) : animal_(&popup_data_ele
 
 void AnimalScreen::apply_responsiveness(IdRefs::SCREEN_ORIENTATIONS orientation) {
     grid_columns_ = orientation == IdRefs::SCREEN_ORIENTATIONS::PORTRAIT ? 1 : 2;
-    minimum_size_ = default_popup_size(display_manager(), orientation);
+    minimum_size_ = popup_minimum_size(display_manager(), orientation);
 }
 
 void AnimalScreen::close_once() {
@@ -121,6 +121,10 @@ void AnimalScreen::on_debug_pathfinding_pressed() {
 
 void AnimalScreen::on_debug_die_pressed() {
     if (animal_ && !animal_->is_dead) animal_->die(IdRefs::CAUSE_OF_DEATH::UNDETERMINED);
+}
+
+void AnimalScreen::on_debug_spawn_pressed() {
+    if (animal_ && !animal_->is_dead) animal_->give_birth();
 }
 
 void AnimalScreen::on_debug_hungry_pressed() {

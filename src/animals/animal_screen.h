@@ -56,8 +56,7 @@ class AnimalScreen : public PopupScreen {
     void on_debug_tired_pressed();
     void on_debug_bored_pressed();
     void on_debug_poo_pressed();
-    // Births belong to the life cycle, which the animal does not have yet: the button does nothing.
-    void on_debug_spawn_pressed() {}
+    void on_debug_spawn_pressed();
 
     // What it shows
     TABS shown_tab() const { return shown_tab_; }

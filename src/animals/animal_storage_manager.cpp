@@ -92,7 +92,6 @@ std::unique_ptr<StoredAnimal> AnimalStorageManager::create_offsprint_animal(cons
         animal->animal_color_variation = species.possible_sprite_variations + 1;
     animal->is_infant = true;
     animal->is_egg = species.is_egg_layer;
-    conservation_manager().add_new_animal(*animal);
     return animal;
 }
 

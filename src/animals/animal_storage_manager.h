@@ -33,7 +33,7 @@ class AnimalStorageManager {
     std::unique_ptr<StoredAnimal> create_animal(const animal_resource& species,
                                                 IdRefs::ANIMAL_SOURCES source);
 
-    // A newborn (an egg for an egg layer), booked with the conservation record; not yet stored anywhere.
+    // A newborn (an egg for an egg layer), not yet stored anywhere; the birth books it once it is placed.
     std::unique_ptr<StoredAnimal> create_offsprint_animal(const animal_resource& species);
 
     // A record of a world animal as it is now.

@@ -85,7 +85,7 @@ SpeciesSheet::SpeciesSheet(const animal_resource& animal_res) : animal_res_(&ani
 }
 
 void SpeciesSheet::apply_responsiveness(IdRefs::SCREEN_ORIENTATIONS orientation) {
-    minimum_size_ = default_popup_size(display_manager(), orientation);
+    minimum_size_ = popup_minimum_size(display_manager(), orientation);
 }
 
 void SpeciesSheet::on_close_pressed() { signal_bus().popup_closed.emit(); }

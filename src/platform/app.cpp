@@ -165,6 +165,12 @@ void App::register_popup_views() {
         [this](zoo::AnimalScreen& screen, float scale) { animal_screen_view_.draw(screen, scale); });
     popup_views_.add<zoo::SpeciesSheet>(
         [this](zoo::SpeciesSheet& sheet, float scale) { species_sheet_view_.draw(sheet, scale); });
+    popup_views_.add<zoo::EnclosureScreen>(
+        [this](zoo::EnclosureScreen& screen, float scale) { enclosure_screen_view_.draw(screen, scale); });
+    popup_views_.add<zoo::AnimalStorageBox>(
+        [this](zoo::AnimalStorageBox& box, float scale) { animal_storage_box_view_.draw(box, scale); });
+    popup_views_.add<zoo::AnimalShopBox>(
+        [this](zoo::AnimalShopBox& box, float scale) { animal_shop_box_view_.draw(box, scale); });
 }
 
 void App::follow_display() {

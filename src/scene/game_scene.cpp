@@ -3,11 +3,16 @@
 #include <memory>
 
 #include "animals/animal_screen_templates.h"
+#include "animals/animal_shop_box.h"
+#include "animals/animal_storage_box.h"
+#include "animals/enclosure_screen.h"
 #include "core/engine_services.h"
 #include "engine/game_clock.h"
 #include "services/display_manager.h"
 #include "ui/debug_box.h"
 #include "world/construction/construction_menu.h"
+#include "world/enclosures/enclosure.h"
+#include "world/enclosures/enclosure_fence.h"
 
 namespace zoo {
 
@@ -20,6 +25,20 @@ PopupTemplates popup_templates() {
     };
     templates.boxes.set(IdRefs::UI_BOXES::DEBUG_MENU, [] { return std::make_unique<DebugBox>(); });
     add_animal_screens(templates);
+    templates.boxes.set(IdRefs::UI_BOXES::ANIMAL_STORAGE,
+                        [] { return std::make_unique<AnimalStorageBox>(display_manager()); });
+    templates.boxes.set(IdRefs::UI_BOXES::ANIMAL_STORE,
+                        [] { return std::make_unique<AnimalShopBox>(display_manager()); });
+    templates.detail_popup(DETAIL_POPUPS::ENCLOSURE) = {
+        // An enclosure, or the gate of its fence.
+        [](engine::Object& element) -> engine::Object* {
+            if (auto* fence = dynamic_cast<EnclosureFence*>(&element))
+                return dynamic_cast<Enclosure*>(fence->enclosure_scene());
+            return dynamic_cast<Enclosure*>(&element);
+        },
+        [](engine::Object& shown) {
+            return std::make_unique<EnclosureScreen>(display_manager(), dynamic_cast<Enclosure&>(shown));
+        }};
     return templates;
 }
 

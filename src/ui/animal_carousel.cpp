@@ -5,6 +5,11 @@
 
 namespace zoo {
 
+std::string carousel_species_name(std::string translated_name) {
+    std::ranges::replace(translated_name, '-', ' ');
+    return translated_name;
+}
+
 AnimalCarousel::AnimalCarousel(engine::GameClock& clock) : scroll_(clock) {
     scroll_.set_pauses_with_game(false);
 }

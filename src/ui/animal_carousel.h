@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/id_refs.h"
+#include "engine/color.h"
 #include "engine/game_clock.h"
 #include "engine/tween.h"
 
@@ -16,8 +17,16 @@ struct CarouselCard {
     IdRefs::ANIMAL_SPECIES species_id = IdRefs::ANIMAL_SPECIES::CAPYBARA;
     std::string animal_name;
     IdRefs::ANIMAL_GENDERS animal_gender = IdRefs::ANIMAL_GENDERS::FEMALE;
+    std::string species_name;  // as the card shows it: translated, each "-" a space
     bool selected = false;
+
+    static constexpr engine::Color kSelectedTint = engine::Color::hex(0x8bfb5f);
+    static constexpr engine::Color kTint = engine::Color::hex(0xffffff);
+    engine::Color tint() const { return selected ? kSelectedTint : kTint; }
 };
+
+// The species' translated name with every "-" replaced by a space.
+std::string carousel_species_name(std::string translated_name);
 
 // The animal panel's carousel: a row of cards that scrolls one card per step. Sizes are in the
 // interface's reference pixels; the view draws them at its scale. The row starts scrolled to its far

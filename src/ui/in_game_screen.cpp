@@ -334,7 +334,9 @@ void InGameScreen::rebuild_carousel_without(std::optional<int> placed_animal_id)
     for (const auto& [species, animals] : animal_storage_manager().stored_animals()) {
         for (const auto& animal : animals) {
             if (animal->id == placed_animal_id) continue;
-            cards.push_back({animal->id, animal->species_id, animal->animal_name, animal->animal_gender});
+            const animal_resource* record = content_manager().animals.find(animal->species_id);
+            cards.push_back({animal->id, animal->species_id, animal->animal_name, animal->animal_gender,
+                             record ? carousel_species_name(tr(record->tr_name)) : std::string()});
         }
     }
     carousel_.set_cards(std::move(cards));

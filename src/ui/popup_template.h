@@ -8,8 +8,8 @@ namespace zoo {
 
 class DisplayManager;
 
-// A screen's minimum size in the orientation: the display's portrait or landscape popup size.
-engine::Vec2 default_popup_size(const DisplayManager& display, IdRefs::SCREEN_ORIENTATIONS orientation);
+// The least size of a screen in `orientation`: the display's default popup size for it.
+engine::Vec2 popup_minimum_size(const DisplayManager& display, IdRefs::SCREEN_ORIENTATIONS orientation);
 
 // The pattern of a screen with four tabs (`ui_popup_template`): `ButtonA` to `ButtonD` show the pages
 // `TabA` to `TabD`, one at a time; its field grid has one column in portrait and two in landscape.

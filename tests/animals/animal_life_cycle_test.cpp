@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+#include <string>
+
 #include "animals/animal_fixture.h"
+#include "engine/translator.h"
 #include "progression/conservation/conservation_manager.h"
 #include "services/time_manager.h"
 
@@ -119,6 +124,38 @@ TEST_F(AnimalLifeCycleTest, TheUnfitNeverWishToMate) {
         EXPECT_FALSE(elderly.is_looking_for_mate && elderly.is_elderly);
         if (elderly.is_dead) break;
     }
+}
+
+TEST_F(AnimalLifeCycleTest, APregnancyEndsInABirthBelowTheMotherAnnouncedAndBookedOnce) {
+    const int months = zebras().months_of_pregnancy;
+    Animal& mother =
+        zebra({2, -4}, 1, GENDER::FEMALE, {{"is_animal_pregnant", true}, {"months_pregnant", 0}});
+    const int score = conservation_manager().conservation_score();
+    const auto play_fed = [&](double seconds) {  // as a zookeeper keeps her
+        for (double played = 0.0; played < seconds; played += 10.0) {
+            mother.set_needs_hunger(95.0);
+            play(10.0);
+        }
+    };
+    for (int month = 1; month < months; ++month) pass_month();
+    play_fed(Animal::kLongestWaitSeconds + 1.0);
+    EXPECT_EQ(animals.animal_count(), 1u) << "not before month " << months;
+    pass_month();
+    play_fed(Animal::kLongestWaitSeconds + 1.0);
+    ASSERT_EQ(animals.animal_count(), 2u);
+    const Animal& cub = *animals.animals().back();
+    EXPECT_TRUE(cub.is_infant);
+    EXPECT_EQ(cub.source, IdRefs::ANIMAL_SOURCES::BORN_IN_ZOO);
+    EXPECT_EQ(cub.enclosure(), mother.enclosure());
+    EXPECT_FALSE(mother.is_animal_pregnant);
+    EXPECT_EQ(mother.months_pregnant, 0);
+    EXPECT_EQ(
+        std::ranges::count(notifications, engine::format(tr("NOTIFICATION_ANIMAL_BORN"),
+                                                         std::span<const std::string>(&cub.animal_name, 1))),
+        1);
+    EXPECT_EQ(conservation_manager().conservation_score(),
+              std::min(ConservationManager::kMaximumScore, score + 10));
+    EXPECT_TRUE(tooltips.empty()) << "a newborn's spot is checked quietly";
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ struct NewbornCase {
     int conservation_gain;  // 10 for a birth, times the rarity's multiplier
 };
 
-TEST_F(AnimalStorageManagerTest, ANewbornIsABookedInfantBornInTheZoo) {
+TEST_F(AnimalStorageManagerTest, ANewbornIsAnInfantBornInTheZooBookedOnceItIsPlaced) {
     const std::vector<NewbornCase> cases{
         {ANIMAL_SPECIES::CAPYBARA, true, true, false, 10},
         {ANIMAL_SPECIES::CAPYBARA, false, false, false, 10},
@@ -88,8 +88,10 @@ TEST_F(AnimalStorageManagerTest, ANewbornIsABookedInfantBornInTheZoo) {
             EXPECT_GE(newborn->animal_color_variation, 1);
             EXPECT_LT(newborn->animal_color_variation, albino);
         }
-        EXPECT_EQ(conservation_manager().conservation_score(), 100 + c.conservation_gain);
         EXPECT_EQ(animal_storage_manager().current_stored_count(), 0) << "a newborn is not stored";
+        EXPECT_EQ(conservation_manager().conservation_score(), 100) << "not booked before it is placed";
+        conservation_manager().add_new_animal(*newborn);
+        EXPECT_EQ(conservation_manager().conservation_score(), 100 + c.conservation_gain);
     }
 }
 

@@ -116,6 +116,22 @@ TEST_F(AnimalPanel, ATouchedCardBecomesTheAnimalToolAndShowsItsSpecies) {
     EXPECT_EQ(card_ids().size(), 1u);
 }
 
+TEST_F(AnimalPanel, CardsNameTheirSpeciesWithSpacesForDashesAndTintTheChosenOne) {
+    store(IdRefs::ANIMAL_SPECIES::CAPYBARA);
+    store(IdRefs::ANIMAL_SPECIES::LEMUR);
+    screen.toggle_animal_mode();
+    const auto& cards = screen.carousel().cards();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[1].species_name, "Ring tailed Lemur");
+    EXPECT_EQ(carousel_species_name("a-b-c"), "a b c");
+
+    screen.on_carousel_card_touched(1);
+    EXPECT_EQ(cards[1].tint(), engine::Color::hex(0x8bfb5f));
+    screen.on_carousel_card_touched(0);
+    EXPECT_EQ(cards[1].tint(), engine::Color::hex(0xffffff)) << "the others are deselected";
+    EXPECT_EQ(cards[0].tint(), CarouselCard::kSelectedTint);
+}
+
 TEST_F(AnimalPanel, SpeciesInfoAsksForNothingBeforeACardIsChosen) {
     screen.on_open_animal_info_pressed();
     EXPECT_EQ(events.events(), Strings{});

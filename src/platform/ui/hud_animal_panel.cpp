@@ -45,6 +45,13 @@ float header_height(const HudFrame& frame) {
     return frame.portrait ? frame.px(size::kRoundButton) + frame.px(size::GAP) + buttons : buttons;
 }
 
+// `colour` multiplied by `tint`, channel by channel.
+ImU32 tinted(ImU32 colour, engine::Color tint) {
+    const ImVec4 base = ImGui::ColorConvertU32ToFloat4(colour);
+    return ImGui::ColorConvertFloat4ToU32(
+        {base.x * tint.r / 255.0f, base.y * tint.g / 255.0f, base.z * tint.b / 255.0f, base.w});
+}
+
 bool selection_shown(const HudFrame& frame) {
     return frame.shown(ScreenRegion::SELECTED_ANIMAL_INFO_CONTAINER) && frame.screen.selected_animal_res();
 }
@@ -108,7 +115,7 @@ void draw_card(const HudFrame& frame, ImDrawList& list, const zoo::CarouselCard&
     const ImRect face(rect.Min.x, rect.Min.y - lift, rect.Max.x, rect.Max.y - lift);
     list.AddRectFilled({face.Min.x, face.Min.y + frame.px(4.0f)}, {face.Max.x, face.Max.y + frame.px(4.0f)},
                        color::SHADOW, rounding);
-    list.AddRectFilled(face.Min, face.Max, color::kCard, rounding);
+    list.AddRectFilled(face.Min, face.Max, tinted(color::kCard, card.tint()), rounding);
     list.AddRect(face.Min, face.Max, card.selected ? color::kGold : color::kCardEdge, rounding, 0,
                  frame.px(card.selected ? 3.5f : 2.0f));
     if (hovered_before && !card.selected)
@@ -124,7 +131,7 @@ void draw_card(const HudFrame& frame, ImDrawList& list, const zoo::CarouselCard&
               female ? kFemaleInk : kMaleInk, color::kCard);
 
     const float caption = frame.px(theme::kCaptionSize);
-    const std::string text = fit_text(card.animal_name, caption, face.GetWidth() - frame.px(12.0f));
+    const std::string text = fit_text(card.species_name, caption, face.GetWidth() - frame.px(12.0f));
     const ImVec2 extent = text_size(caption, text);
     list.AddText(ImGui::GetFont(), caption,
                  {face.GetCenter().x - extent.x * 0.5f, face.Max.y - frame.px(10.0f) - extent.y},
