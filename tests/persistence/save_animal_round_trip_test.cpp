@@ -9,6 +9,7 @@
 #include "engine/file_io.h"
 #include "engine/log.h"
 #include "persistence/save_manager.h"
+#include "progression/conservation/conservation_manager.h"
 #include "scene/main.h"
 #include "scene/services.h"
 #include "services/game_manager.h"
@@ -129,6 +130,8 @@ TEST_F(SaveAnimalRoundTrip, AnimalsComeBackAfterTheirGatesThroughTheFileTwice) {
         HeadlessRun run(user_root.path());
         Main& main = load(run, file_name);
         EXPECT_EQ(animal_states(main), saved) << "ids, names, cells, needs, health and death";
+        EXPECT_EQ(conservation_manager().deaths(IdRefs::CAUSE_OF_DEATH::LOW_HEALTH), 0)
+            << "the dead lie down again silently";
         run.finish_cover();
         EXPECT_EQ(animal_storage_manager().current_stored_count(), 0)
             << "every gate stood before its animals";
