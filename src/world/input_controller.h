@@ -95,6 +95,7 @@ class InputController : public engine::Object {
     engine::Signal<> toggle_ui;
 
   private:
+    void hold_fast_forward(bool held);
     void track_gesture(const engine::InputEvent& event);
     void on_press(const engine::TouchPress& press);
     void on_release(const engine::TouchRelease& release);
@@ -121,6 +122,7 @@ class InputController : public engine::Object {
 
     TOOLS current_tool_ = TOOLS::NONE;
     ToolData tool_data_;
+    bool fast_forward_held_ = false;
     bool free_camera_mode_ = false;
 
     bool is_pressing_ = false;

@@ -224,6 +224,14 @@ TEST_F(InputControllerTest, DeveloperKeys) {
     EXPECT_DOUBLE_EQ(game_clock().time_scale(), InputController::kFastForwardScale);
     release_key(engine::Key::APOSTROPHE);
     EXPECT_DOUBLE_EQ(game_clock().time_scale(), 1.0);
+
+    press_key(engine::Key::APOSTROPHE);
+    signal_bus().focus_lost.emit();
+    EXPECT_DOUBLE_EQ(game_clock().time_scale(), 1.0) << "the window lost its focus while the key was held";
+    game_clock().set_time_scale(2.0);
+    release_key(engine::Key::APOSTROPHE);
+    EXPECT_DOUBLE_EQ(game_clock().time_scale(), 2.0) << "a release after the hold ended changes nothing";
+    game_clock().set_time_scale(1.0);
 }
 
 TEST_F(InputControllerTest, EscapeDropsTheSelectionAndItsPreview) {
