@@ -4,7 +4,7 @@
 
 #include "animals/animal.h"
 #include "animals/animal_screen.h"
-#include "animals/species_sheet.h"
+#include "animals/animal_kind_sheet.h"
 
 namespace zoo {
 

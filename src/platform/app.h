@@ -12,7 +12,7 @@
 #include "platform/ui/enclosure_screen_view.h"
 #include "platform/ui/in_game_screen_view.h"
 #include "platform/ui/popup_views.h"
-#include "platform/ui/species_sheet_view.h"
+#include "platform/ui/animal_kind_sheet_view.h"
 #include "platform/ui/world/construction/construction_menu_view.h"
 #include "platform/window.h"
 #include "render/zoo_drawing.h"

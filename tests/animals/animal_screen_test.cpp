@@ -9,7 +9,7 @@
 #include "animals/animal_fixture.h"
 #include "animals/animal_screen_templates.h"
 #include "animals/animal_storage_manager.h"
-#include "animals/species_sheet.h"
+#include "animals/animal_kind_sheet.h"
 #include "core/engine_services.h"
 #include "services/display_manager.h"
 #include "services/game_manager.h"

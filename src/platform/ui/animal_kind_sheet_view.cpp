@@ -1,4 +1,4 @@
-#include "platform/ui/species_sheet_view.h"
+#include "platform/ui/animal_kind_sheet_view.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animals/species_sheet.h"
+#include "animals/animal_kind_sheet.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "animals/species_sheet.h"
+#include "animals/animal_kind_sheet.h"
 
 #include "core/color_refs.h"
 #include "core/content/records/animal_resource.h"
