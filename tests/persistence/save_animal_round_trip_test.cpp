@@ -69,17 +69,9 @@ engine::Json animal_state(int id, double rest, bool inside_shelter = false) {
             {"animal_name", "Zebra no. " + std::to_string(id)}};
 }
 
-std::string save(HeadlessRun& run) {
-    save_manager().thread_save_game();
-    run.finish_saving();
-    return save_manager().current_save_path().filename().string();
-}
-
 // The saved zoo entered; its animals arrive at the end of the first step, while the cover still shows.
 Main& load(HeadlessRun& run, const std::string& file_name) {
-    game_manager().is_load_game = true;
-    save_manager().set_save_file(file_name);
-    Main& main = run.enter_game_scene();
+    Main& main = run.enter_saved_game(file_name);
     run.play(engine::GameClock::kStepSeconds);
     return main;
 }
@@ -113,7 +105,7 @@ class SaveAnimalRoundTrip : public ::testing::Test {
         run.play(0.5);
         saved = animal_states(main);
         EXPECT_EQ(saved.size(), 3u);
-        const std::string file_name = save(run);
+        const std::string file_name = run.save_game();
         saved_path = save_manager().current_save_path();
         return file_name;
     }
@@ -148,7 +140,7 @@ TEST_F(SaveAnimalRoundTrip, AnimalsComeBackAfterTheirGatesThroughTheFileTwice) {
         }
         run.play(1.0);
         saved = animal_states(main);
-        file_name = save(run);
+        file_name = run.save_game();
     }
 }
 

@@ -37,16 +37,8 @@ FeedState feed_state(const Enclosure& enclosure) {
 
 constexpr engine::Cell kCorner{3, 25};
 
-std::string save(HeadlessRun& run) {
-    save_manager().thread_save_game();
-    run.finish_saving();
-    return save_manager().current_save_path().filename().string();
-}
-
 Main& load(HeadlessRun& run, const std::string& file_name) {
-    game_manager().is_load_game = true;
-    save_manager().set_save_file(file_name);
-    Main& main = run.enter_game_scene();
+    Main& main = run.enter_saved_game(file_name);
     run.finish_cover();
     return main;
 }
@@ -76,7 +68,7 @@ TEST(SaveFeedRoundTrip, FeedSpotsAndDroppingsComeBackThroughTheFileTwice) {
         ASSERT_EQ(saved.feed.size(), 2u);
         ASSERT_EQ(saved.droppings.size(), 2u);
         ASSERT_TRUE(saved.queued) << "2 heaps on 25 cells";
-        file_name = save(run);
+        file_name = run.save_game();
     }
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
@@ -89,7 +81,7 @@ TEST(SaveFeedRoundTrip, FeedSpotsAndDroppingsComeBackThroughTheFileTwice) {
         EXPECT_DOUBLE_EQ(loaded.polution_level, saved.polution_level);
         EXPECT_TRUE(loaded.queued);
         EXPECT_EQ(loaded.feed_cells_marked, 2);
-        file_name = save(run);
+        file_name = run.save_game();
     }
 }
 

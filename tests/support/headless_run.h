@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "scene/main.h"
 #include "scene/services.h"
@@ -53,6 +54,18 @@ class HeadlessRun {
         main_ = std::make_unique<Main>();
         main_->start_up();
         return *main_;
+    }
+    // The saved game of that file entered, as the main menu's load does; the cover is still to come.
+    Main& enter_saved_game(const std::string& file_name) {
+        services_.game_manager.is_load_game = true;
+        services_.save_manager.set_save_file(file_name);
+        return enter_game_scene();
+    }
+    // A save through the worker, run to its end; the name of the file it wrote.
+    std::string save_game() {
+        services_.save_manager.thread_save_game();
+        finish_saving();
+        return services_.save_manager.current_save_path().filename().string();
     }
     void finish_cover() { play(kStartUpSeconds); }
     void play(double seconds) { services_.game_clock.run_for(seconds); }
