@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "animals/animal_fixture.h"
+#include "engine/random.h"
 #include "engine/translator.h"
 #include "progression/conservation/conservation_manager.h"
 #include "services/time_manager.h"
@@ -75,6 +78,62 @@ TEST_F(AnimalLifeCycleTest, InfantsEggsAndSwimmersDoNotDieAndADeathIsBookedOnce)
     EXPECT_EQ(conservation_manager().deaths(IdRefs::CAUSE_OF_DEATH::HUNGER), 1);
     EXPECT_EQ(conservation_manager().conservation_score(), std::max(0, score - 100));
     EXPECT_EQ(notifications.size(), 1u);
+}
+
+// Seeds the rng so that the next month's old-age roll draws `roll`; returns the death wait that follows it.
+int force_old_age_roll(int roll) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        rng().seed(seed);
+        if (rng().randi_range(0, 100) != roll) continue;
+        const int wait = rng().randi_range(Animal::kShortestWaitSeconds, Animal::kLongestWaitSeconds);
+        rng().seed(seed);
+        return wait;
+    }
+}
+
+// One zebra, `months_past` months past its expected lifetime after the month turns, with a forced roll.
+struct OldAgeCase {
+    const char* name;
+    int months_past;
+    int roll;
+    bool infant;
+    bool swimming_at_the_end;  // in the water when the wait ends
+    bool dies;
+};
+
+TEST_F(AnimalLifeCycleTest, PastItsLifetimeAnAnimalDiesOfOldAgeOnARollAbove70AfterItsWait) {
+    const std::vector<OldAgeCase> cases{
+        {"at its lifetime", 0, 100, false, false, false},
+        {"roll of 70", 1, 70, false, false, false},
+        {"roll of 71", 1, 71, false, false, true},
+        {"roll of 100, long past", 30, 100, false, false, true},
+        {"swimming", 1, 100, false, true, false},
+        {"infant", 1, 100, true, false, false},
+    };
+    const int lifetime = zebras().months_of_expected_lifetime;
+    int id = 0;
+    for (const OldAgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        notifications.clear();
+        const int deaths = conservation_manager().deaths(IdRefs::CAUSE_OF_DEATH::OLD_AGE);
+        Animal& old = zebra({1 + id % 4, -5}, ++id, GENDER::MALE,
+                            {{"months_of_life", lifetime + c.months_past - 1}, {"is_infant", c.infant}});
+        const int wait = force_old_age_roll(c.roll);
+        pass_month();
+        play(wait - 1.0);
+        EXPECT_FALSE(old.is_dead) << "not before its wait";
+        if (c.swimming_at_the_end) old.change_state(S::SWIMMING);
+        play(2.0);
+        EXPECT_EQ(old.is_dead, c.dies);
+        EXPECT_EQ(conservation_manager().deaths(IdRefs::CAUSE_OF_DEATH::OLD_AGE), deaths + (c.dies ? 1 : 0));
+        EXPECT_EQ(notifications.size(), c.dies ? 1u : 0u);
+        if (c.dies) {
+            EXPECT_EQ(old.reason_of_death, IdRefs::CAUSE_OF_DEATH::OLD_AGE);
+        } else {
+            EXPECT_TRUE(old.is_elderly) << "the rest of the month's step ran";
+        }
+        old.remove_animal();
+    }
 }
 
 TEST_F(AnimalLifeCycleTest, ASeekerMeetsTheFirstLookingAnimalOfTheOtherGenderAndTheFemaleCarries) {
