@@ -69,13 +69,15 @@ class AnimalRenderTest : public WorldSceneFixture {
     Enclosure& zebra_enclosure() { return *enclosure_manager->enclosures().at(0); }
     Enclosure& capybara_enclosure() { return *enclosure_manager->enclosures().at(1); }
 
-    // An adult with these needs, placed as a save places it.
-    Animal& spawn(SPECIES id, Cell cell, double hunger, double rest, double play) {
-        const engine::Json state = {{"id", ++last_id_},     {"animal_gender", 1},
-                                    {"needs_rest", rest},   {"needs_hunger", hunger},
-                                    {"needs_play", play},   {"is_animal_pregnant", false},
-                                    {"months_pregnant", 0}, {"is_looking_for_mate", false},
-                                    {"is_infant", false},   {"months_of_life", 40}};
+    // An adult with these needs, placed as a save places it; `extra` overrides the saved state.
+    Animal& spawn(SPECIES id, Cell cell, double hunger, double rest, double play,
+                  const engine::Json& extra = engine::Json::object()) {
+        engine::Json state = {{"id", ++last_id_},     {"animal_gender", 1},
+                              {"needs_rest", rest},   {"needs_hunger", hunger},
+                              {"needs_play", play},   {"is_animal_pregnant", false},
+                              {"months_pregnant", 0}, {"is_looking_for_mate", false},
+                              {"is_infant", false},   {"months_of_life", 40}};
+        state.update(extra);
         Animal* animal = animal_manager.spawn_animal(TileMapRef::cell_to_position(cell),
                                                      content_manager().animals.at(id), state);
         EXPECT_NE(animal, nullptr) << static_cast<int>(id) << " at " << cell.x << ", " << cell.y;
@@ -90,8 +92,8 @@ class AnimalRenderTest : public WorldSceneFixture {
         return done();
     }
 
-    // The frame as the game draws it, with or without the animals.
-    engine::Image render(bool with_animals, const std::string& name = {}) {
+    // The frame as the game draws it, with or without the animals; a named one is written to `folder`.
+    engine::Image render(bool with_animals, const std::string& name = {}, const char* folder = "animals") {
         const engine::View view = camera.view();
         const WorldRect rect = visible_world_rect(view, kWindow);
         const int level = WorldRenderer::detail_level(view);
@@ -112,9 +114,18 @@ class AnimalRenderTest : public WorldSceneFixture {
         draw_animal_paths(target_.canvas(), animal_drawing_.paths());
         const engine::Image picture = target_.read_pixels();
         if (!name.empty()) {
-            EXPECT_TRUE(platform::write_png(picture, platform::testing::picture_folder("animals") / name));
+            EXPECT_TRUE(platform::write_png(picture, platform::testing::picture_folder(folder) / name));
         }
         return picture;
+    }
+
+    // Renders the view centred on `centre` at a zoom step without and with the animals, writing the second.
+    std::pair<engine::Image, engine::Image> shoot(Vec2 centre, int step, const std::string& name,
+                                                  const char* folder) {
+        signal_bus().move_camera_to.emit(centre);
+        zoom_to(step);
+        engine::Image without = render(false);
+        return {std::move(without), render(true, name, folder)};
     }
 
     // What the animal changed on the screen within its frame.
@@ -183,10 +194,7 @@ TEST_F(AnimalRenderTest, ZebrasAndCapybarasAtZoomStepsOneAndFive) {
                           {"zebra_eating_zoom_5.png", hungry.position(), 5},
                           {"capybara_swimming_zoom_5.png", in_the_lake->position(), 5}};
     for (const Shot& shot : shots) {
-        signal_bus().move_camera_to.emit(shot.centre);
-        zoom_to(shot.step);
-        const engine::Image without = render(false);
-        const engine::Image with = render(true, shot.name);
+        const auto [without, with] = shoot(shot.centre, shot.step, shot.name, "animals");
         for (const auto& animal : animal_manager.animals()) {
             const Vec2 at = camera.world_to_screen(animal->position());
             if (animal->is_inside_shelter() || at.x < 0 || at.y < 0 || at.x >= kWindow.x || at.y >= kWindow.y)
@@ -199,6 +207,47 @@ TEST_F(AnimalRenderTest, ZebrasAndCapybarasAtZoomStepsOneAndFive) {
             }
         }
     }
+}
+
+// The stages of a life in the world: a flamingo egg by the lake, a zebra cub, two zebras mating under
+// their hearts, and a dead zebra with its icon.
+TEST_F(AnimalRenderTest, AnEggACubHeartsAndADeadAnimalAtZoomStepsOneAndFive) {
+    Animal& egg = spawn(SPECIES::AMERICAN_FLAMINGO, {12, 6}, 95.0, 95.0, 95.0,
+                        {{"is_egg", true}, {"is_infant", true}, {"months_of_life", 0}});
+    spawn(SPECIES::AMERICAN_FLAMINGO, {13, 6}, 95.0, 95.0, 95.0);
+    Animal& cub =
+        spawn(SPECIES::ZEBRA, {2, 6}, 95.0, 95.0, 95.0, {{"is_infant", true}, {"months_of_life", 2}});
+    Animal& male = spawn(
+        SPECIES::ZEBRA, {4, 3}, 95.0, 95.0, 95.0,
+        {{"animal_gender", static_cast<int>(IdRefs::ANIMAL_GENDERS::MALE)}, {"is_looking_for_mate", true}});
+    Animal& female = spawn(
+        SPECIES::ZEBRA, {5, 4}, 95.0, 95.0, 95.0,
+        {{"animal_gender", static_cast<int>(IdRefs::ANIMAL_GENDERS::FEMALE)}, {"is_looking_for_mate", true}});
+    Animal& dead = spawn(SPECIES::ZEBRA, {1, 2}, 95.0, 95.0, 95.0);
+    dead.die(IdRefs::CAUSE_OF_DEATH::UNDETERMINED);
+    male.look_for_mate();
+    ASSERT_TRUE(play_until([&] { return male.current_state() == ANIMAL_STATES::MATING; }, 30.0));
+    ASSERT_TRUE(egg.is_egg);
+    ASSERT_TRUE(cub.is_infant);
+    play(0.5);  // the hearts float up
+
+    const Vec2 zebras = TileMapRef::cell_to_position(kZebraCorner + Cell{kSide / 2, kSide / 2});
+    const auto [far_without, far_with] = shoot(zebras, 1, "life_stages_zoom_1.png", "animal_screens");
+    struct Shot {
+        const char* name;
+        const Animal* subject;
+    };
+    const Shot shots[] = {{"egg_zoom_5.png", &egg},
+                          {"cub_zoom_5.png", &cub},
+                          {"hearts_zoom_5.png", &female},
+                          {"dead_zoom_5.png", &dead}};
+    for (const Shot& shot : shots) {
+        const Vec2 with_its_icon = shot.subject->position() - Vec2{0.0, 40.0};
+        const auto [without, with] = shoot(with_its_icon, 5, shot.name, "animal_screens");
+        EXPECT_GT(changed_by(*shot.subject, without, with).count, 100) << shot.name;
+    }
+    EXPECT_EQ(male.floating_icon()->icon, ANIMAL_ICONS::HEART);
+    EXPECT_EQ(dead.floating_icon()->icon, ANIMAL_ICONS::DEAD_ICON);
 }
 
 }  // namespace
