@@ -129,7 +129,7 @@ bool GroundChunks::may_make_another() {
            std::chrono::duration_cast<std::chrono::microseconds>(making_time_) < limits_.build_time;
 }
 
-// Every chunk of the ground that the cell's tile reaches into, at every level.
+// Every chunk of the ground that the cell's tile reaches into, at every level, with and without the grid.
 void GroundChunks::forget_chunks_showing(Cell cell) {
     if (chunks_.size() == 0) return;
     const Vec2 centre = TileMapRef::cell_to_position(cell);
@@ -139,8 +139,10 @@ void GroundChunks::forget_chunks_showing(Cell cell) {
         const CellRect touched =
             chunks_meeting(grown({centre - Vec2{32.0, 16.0}, centre + Vec2{32.0, 16.0}}, reach), level);
         for (int y = touched.min.y; y < touched.end.y; ++y) {
-            for (int x = touched.min.x; x < touched.end.x; ++x)
-                chunks_.erase({GROUND, level, {x, y}}, destroy);
+            for (int x = touched.min.x; x < touched.end.x; ++x) {
+                for (const Kind kind : {GROUND, GROUND_WITH_GRID})
+                    chunks_.erase({kind, level, {x, y}}, destroy);
+            }
         }
     }
 }

@@ -106,7 +106,8 @@ TEST_F(WorldRenderTest, NewSavannaZooAtTheFarthestAndClosestZoom) {
 
 // The ground's pictures are kept from frame to frame at every zoom they were drawn at. A path laid and
 // terrain painted after those frames show in the next frame at each zoom, just as a renderer that never
-// drew before draws them, also in the dimmed land beyond the zoo that repeats the painted edge cell.
+// drew before draws them, also in the dimmed land beyond the zoo that repeats the painted edge cell, and
+// with the grid shown as while building.
 TEST_F(WorldRenderTest, GroundChangedAfterAFrameShowsInTheNextAtEveryZoom) {
     constexpr Cell kNewPath{4, 40};
     constexpr Cell kEdgeCell{44, 40};
@@ -114,30 +115,33 @@ TEST_F(WorldRenderTest, GroundChangedAfterAFrameShowsInTheNextAtEveryZoom) {
     struct Case {
         engine::View view;
         std::vector<Cell> changed;
+        bool grid = false;
     };
     std::vector<Case> cases;
     signal_bus().move_camera_to.emit(TileMapRef::cell_to_position(kNewPath));
     for (const int step : {5, 0}) {
         zoom_to(step);
         cases.push_back({camera.view(), {kNewPath}});
+        cases.push_back({camera.view(), {kNewPath}, true});
     }
     cases.push_back(
         {engine::View::centred_on({0.0, 0.0}, kWindow, 0.22), {kNewPath, kEdgeCell, kEdgeCellRepeated}});
-    const auto frame = [&](WorldRenderer& renderer, const engine::View& view) {
-        renderer.draw(view, tile_map_ref(), {});
+    const auto frame = [&](WorldRenderer& renderer, const Case& test) {
+        tile_map_ref().layers().grid.visible = test.grid;
+        renderer.draw(test.view, tile_map_ref(), {});
         return target_.read_pixels();
     };
     std::vector<engine::Image> before;
-    for (const Case& test : cases) before.push_back(frame(renderer_, test.view));
+    for (const Case& test : cases) before.push_back(frame(renderer_, test));
 
     lay({kNewPath}, kPavedStone);
     terrain_manager->build_terrain(std::vector<Cell>{kEdgeCell},
                                    content_manager().terrains.at(IdRefs::TERRAIN_TYPES::SNOW));
 
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const engine::Image after = frame(renderer_, cases[i].view);
+        const engine::Image after = frame(renderer_, cases[i]);
         WorldRenderer fresh(target_.canvas(), kAllChunksAtOnce);
-        EXPECT_TRUE(after == frame(fresh, cases[i].view)) << "view " << i;
+        EXPECT_TRUE(after == frame(fresh, cases[i])) << "view " << i;
         for (const Cell cell : cases[i].changed) {
             const Vec2 at = cases[i].view.to_screen(TileMapRef::cell_to_position(cell));
             const int x = static_cast<int>(at.x);
