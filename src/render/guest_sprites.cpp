@@ -46,7 +46,9 @@ engine::Sprite centred(const CachedTexture& picture, Vec2 at, double side) {
 
 }  // namespace
 
-GuestPicture GuestSprites::guest(GuestFrame frame, const GuestTints& tints, Vec2 at, int level) {
+GuestPicture GuestSprites::guest(GuestFrame asked, const GuestTints& tints, Vec2 at, int level) {
+    const GuestFrame frame{std::clamp(asked.row, 0, kGuestSheetRows - 1),
+                           std::clamp(asked.column, 0, kGuestSheetColumns - 1), asked.flip};
     const int pixels = pixels_at(kGuestFrame, level);
     const double scale = pixels / static_cast<double>(kGuestFrame);  // the frame's side exactly
     const Vec2 top_left = at - Vec2{kGuestFeetX, kGuestFeetY};
@@ -65,14 +67,16 @@ GuestPicture GuestSprites::guest(GuestFrame frame, const GuestTints& tints, Vec2
     return picture;
 }
 
-engine::Sprite GuestSprites::thought_bubble(int frame, Vec2 at, int level) {
+engine::Sprite GuestSprites::thought_bubble(int asked, Vec2 at, int level) {
+    const int frame = std::clamp(asked, 0, kThoughtBubbleFrames - 1);
     const CachedTexture& picture = textures_.get(tile_key(kThoughtKind, 0, frame, level), [&] {
         return make_thought_bubble(frame, pixels_at(kThoughtBubbleSize, level));
     });
     return centred(picture, at + kThoughtBubbleOffset, kThoughtBubbleSize);
 }
 
-engine::Sprite GuestSprites::money_bubble(int frame, Vec2 at, double alpha, int level) {
+engine::Sprite GuestSprites::money_bubble(int asked, Vec2 at, double alpha, int level) {
+    const int frame = std::clamp(asked, 0, kMoneyBubbleFrames - 1);
     const CachedTexture& picture = textures_.get(tile_key(kMoneyKind, 0, frame, level), [&] {
         return make_money_bubble(frame, pixels_at(kMoneyBubbleSize, level));
     });

@@ -51,6 +51,7 @@ class GuestSprites {
     // Sprites made from now on belong to a new frame; those of earlier frames may lose their pictures.
     void begin_frame() { textures_.begin_frame(); }
 
+    // Frames beyond the sheet's or a strip's ends show its ends.
     // The guest standing at `at` (its feet) in `frame`, tinted with its colours.
     GuestPicture guest(GuestFrame frame, const GuestTints& tints, engine::Vec2 at, int level);
     // The thought bubble `frame` over the guest standing at `at`.

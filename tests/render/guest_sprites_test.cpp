@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/recording_canvas.h"
 #include "render/looks/guest_sheet.h"
@@ -71,6 +72,24 @@ TEST_F(GuestSpritesTest, LayersAreTintedAndStandOnTheFeet) {
             EXPECT_NEAR(mirrored[i].position.x - at.x, at.x - (s.position.x + s.size.x), 1e-9);
         }
         EXPECT_GT(plain[0].position.y + plain[0].size.y, at.y - 1.0) << "on its feet at level " << level;
+    }
+}
+
+// What a guest's pictures may cover, its thought bubble included, is its area.
+TEST_F(GuestSpritesTest, EveryPictureOfAGuestLiesInItsArea) {
+    const Vec2 at{-70.0, 35.0};
+    const WorldRect area = GuestSprites::area(at);
+    std::vector<engine::Sprite> shown{sprites.thought_bubble(4, at, 2)};
+    for (const GuestFrame frame :
+         {GuestFrame{1, 4, false}, GuestFrame{6, 11, true}, GuestFrame{3, 6, true}}) {
+        const GuestPicture guest = sprites.guest(frame, tints, at, 2);
+        shown.insert(shown.end(), guest.begin(), guest.end());
+    }
+    for (const engine::Sprite& s : shown) {
+        EXPECT_GE(s.position.x, area.min.x);
+        EXPECT_GE(s.position.y, area.min.y);
+        EXPECT_LE(s.position.x + s.size.x, area.max.x);
+        EXPECT_LE(s.position.y + s.size.y, area.max.y);
     }
 }
 

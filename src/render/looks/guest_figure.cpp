@@ -90,7 +90,7 @@ Skeleton skeleton_of(const GuestBuild& b, GuestPose pose) {
     s.head = s.shoulders + Vec2{-0.3, -b.neck - b.head * 0.95};
     const Vec2 ahead = forward(pose.facing);
     const double sign = pose.phase == 0 ? 1.0 : -1.0;
-    const double scale = b.leg / 8.0;
+    const double scale = b.leg / 8.0;  // moves are as long as the legs allow
 
     // Legs: the side faced is nearer the viewer seen from behind, farther seen from the front.
     const double far_lift = -0.35;
