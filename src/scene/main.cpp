@@ -89,6 +89,18 @@ void Main::on_application_resumed() const {
 void Main::on_focus_entered() const { save_manager().on_game_started(); }
 
 void Main::on_back_to_menu() {
+    if (!save_manager().is_saving_game()) {
+        save_then_leave();
+        return;
+    }
+    // After the save under way has finished its completion.
+    leaving_ = save_manager().finished_saving_game.connect([this] {
+        leaving_.disconnect();
+        game_clock().defer([this] { save_then_leave(); });
+    });
+}
+
+void Main::save_then_leave() {
     leaving_ = save_manager().finished_saving_game.connect([this] { finish_leaving(); });
     signal_bus().save_game.emit();
     if (!save_manager().is_saving_game()) finish_leaving();

@@ -70,8 +70,9 @@ class Main : public GameSceneCounts {
     void on_application_resumed() const;
     void on_focus_entered() const;
 
-    // Leaves to the main menu: a final save (or the one under way) has finished, then `exiting_game_scene`,
-    // then `left_game`. A save request that is dropped does not hold the player back.
+    // Leaves to the main menu: a final save has finished, then `exiting_game_scene`, then `left_game`. A
+    // save under way holds the zoo as it was when it began, so the final save follows once it ends. A
+    // save request that is dropped does not hold the player back.
     void on_back_to_menu();
     engine::Signal<> left_game;  // the main menu may take over
 
@@ -88,6 +89,7 @@ class Main : public GameSceneCounts {
     void generate_start_map(const expedition_resource& region);
     void fade_load_screen();
     void start_game();
+    void save_then_leave();
     void finish_leaving();
 
     bool has_started_ = false;
