@@ -11,6 +11,8 @@
 #include "core/engine_services.h"
 #include "engine/log.h"
 #include "engine/system_clock.h"
+#include "peeps/peep_group_data.h"
+#include "peeps/peep_manager.h"
 #include "persistence/save_format.h"
 #include "services/finance_manager.h"
 #include "services/research_manager.h"
@@ -62,6 +64,8 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
         {"animalData", animal_data_block(saved_from(world.animal_manager, &AnimalManager::saved_animals))});
     snapshot.blocks.push_back({"sceneryData", scenery_data_block(saved_from(
                                                   world.scenery_manager, &SceneryManager::saved_scenery))});
+    snapshot.blocks.push_back({"peepGroupData", peep_group_data_block(saved_from(
+                                                    world.peep_manager, &PeepManager::saved_peep_groups))});
     snapshot.blocks.push_back({"zoo_manager_data", zoo_manager().to_dict()});
     snapshot.blocks.push_back(
         {"buildingData",
