@@ -416,12 +416,15 @@ void PeepGroup::physics_process(double delta) {
     move_toward_direction(direction, delta);
     place_members();
     agent_->set_position(position);
-    follow_position();
+    follow_position(false);
     agent_->update(delta);  // may arrive, and choose a new state
     if (is_move_state(group_state) && agent_->direction() != engine::Vec2{}) direction = agent_->direction();
 }
 
-void PeepGroup::follow_position() {
+// The sight and tap areas follow in steps of kAreaStepPixels, so that a walking crowd asks the overlap
+// world again only now and then.
+void PeepGroup::follow_position(bool at_once) {
+    if (!at_once && position.distance_to(click_detector_.position) < kAreaStepPixels) return;
     click_detector_.position = position;
     if (world_.overlaps && sight_probe_ != engine::ShapeId::NONE)
         world_.overlaps->move(sight_probe_, position);
@@ -434,7 +437,7 @@ void PeepGroup::place_at(engine::Vec2 point) {
     agent_->place_at(TileMapRef::position_to_cell(point));
     agent_->set_position(point);
     place_members();
-    follow_position();
+    follow_position(true);
 }
 
 void PeepGroup::reset_state() {

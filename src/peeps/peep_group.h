@@ -140,6 +140,7 @@ class PeepGroup : public engine::Object {
     static constexpr double kGreatEntranceAbove = 1.75;
     static constexpr int kEntranceLevel = 2;
     static constexpr double kTapRadius = 16.0;
+    static constexpr double kAreaStepPixels = 8.0;
     // A group reset onto the reset point walks on from the nearest walkable cell this near it.
     static constexpr int kResetSearchSteps = 12;
 
@@ -254,7 +255,7 @@ class PeepGroup : public engine::Object {
     void sit_down();
     void head_for_building(const engine::Handle<Building>& building);
     void head_for(engine::Vec2 target);
-    void follow_position();
+    void follow_position(bool at_once);
     // Toilets and food places come with the shops; until then none is found.
     bool search_toilet() const { return false; }
     bool search_food_place() const { return false; }
