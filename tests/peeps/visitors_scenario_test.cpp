@@ -172,6 +172,12 @@ TEST_F(VisitorsScenario, GroupsComePayWatchLeaveAndComeBackFromASave) {
     EXPECT_NEAR(zoo_manager().entrance_perceived_value(), 14.628, 1e-9);
     zoo_manager().zoo_entrance_open = true;
 
+    std::map<int, int> saved;  // the groups of the last save, as the snapshot took them
+    const engine::Connection snapshot = signal_bus().update_cached_positions.connect([this, &saved] {
+        saved.clear();
+        for (const auto& group : peeps().peep_groups())
+            if (group->is_initialized()) saved[group->id] = *group->peep_count;
+    });
     const double income_before = entrance_income();
     play_phase(kPhaseSeconds, 10.0);
     EXPECT_GT(spawned, 100);
@@ -181,12 +187,6 @@ TEST_F(VisitorsScenario, GroupsComePayWatchLeaveAndComeBackFromASave) {
     for (const auto& group : peeps().peep_groups()) paid_inside += group->spent_money;
     EXPECT_DOUBLE_EQ(entrance_income() - income_before, 10.0 * admitted_guests + paid_inside);
 
-    std::map<int, int> saved;  // the groups of the last save, as the snapshot took them
-    const engine::Connection snapshot = signal_bus().update_cached_positions.connect([this, &saved] {
-        saved.clear();
-        for (const auto& group : peeps().peep_groups())
-            if (group->is_initialized()) saved[group->id] = *group->peep_count;
-    });
     scene_->main.on_back_to_menu();
     finish_saving();
     enter(true);
