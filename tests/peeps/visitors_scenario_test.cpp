@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "animals/animal_feed.h"
-#include "core/new_zoo.h"
+#include "core/played_scene.h"
 #include "peeps/peep_manager.h"
 #include "peeps/score_manager.h"
-#include "scene/game_scene.h"
 #include "services/finance_manager.h"
 #include "world/tile_map_ref.h"
 
@@ -22,18 +21,14 @@ using SPECIES = IdRefs::ANIMAL_SPECIES;
 
 // A new savanna zoo: a 40-cell path loop from the gate around two enclosures, 4 zebras in one and
 // 3 giraffes in the other, each kept fed; the gate opens and visitors come.
-class VisitorsScenario : public GameSceneFixture {
+class VisitorsScenario : public PlayedScene {
   protected:
     static constexpr double kPhaseSeconds = 15 * 60.0;
 
-    void enter(bool saved) {
-        scene_.reset();
-        if (saved) {
-            game_manager().is_load_game = true;
-            save_manager().set_save_file(std::string(kZooName) + ".json");
-        } else {
-            choose_new_zoo();
-        }
+    // The saved zoo, compared as its start-up leaves it: before the scene's first frames.
+    void enter_saved_zoo_scene() {
+        game_manager().is_load_game = true;
+        save_manager().set_save_file(std::string(kZooName) + ".json");
         scene_ = std::make_unique<GameScene>();
         scene_->main.start_up();
         finish_start_up();
@@ -154,7 +149,6 @@ class VisitorsScenario : public GameSceneFixture {
     int visits = 0;
     int refused = 0;
     int admitted_guests = 0;
-    std::unique_ptr<GameScene> scene_;
 
   private:
     std::set<int> watched_;
@@ -173,7 +167,7 @@ TEST_F(VisitorsScenario, GroupsComePayWatchLeaveAndComeBackFromASave) {
     zoo_manager().zoo_entrance_open = true;
 
     std::map<int, int> saved;  // the groups of the last save, as the snapshot took them
-    const engine::Connection snapshot = signal_bus().update_cached_positions.connect([this, &saved] {
+    engine::Connection snapshot = signal_bus().update_cached_positions.connect([this, &saved] {
         saved.clear();
         for (const auto& group : peeps().peep_groups())
             if (group->is_initialized()) saved[group->id] = *group->peep_count;
@@ -189,7 +183,9 @@ TEST_F(VisitorsScenario, GroupsComePayWatchLeaveAndComeBackFromASave) {
 
     scene_->main.on_back_to_menu();
     finish_saving();
-    enter(true);
+    snapshot.disconnect();
+    scene_.reset();
+    enter_saved_zoo_scene();
     std::map<int, int> loaded;
     for (const auto& group : peeps().peep_groups())
         if (group->is_initialized()) loaded[group->id] = *group->peep_count;
