@@ -254,5 +254,19 @@ TEST_F(PeepGroupTest, ATapShowsTheGroupsBubbleWithItsLatestThought) {
     EXPECT_EQ(group.info_bubble().lines().info, std::optional<std::string>("Stripes looks unhappy."));
 }
 
+TEST_F(PeepGroupTest, WithoutAGateSpotTheGroupDecidesWhereItStands) {
+    zoo_manager().entrance_spots.clear();
+    Enclosure& pen = enclosure_east(34);
+    place(SPECIES::ZEBRA, {4, 36}, 1);
+    PeepGroup& group = new_group();
+    group.min_utility_score_tolerance = PeepGroup::kLeastTolerance;
+    group.group_desired_destinations = {{pen.id(), SPECIES::ZEBRA, pen.enclosure_view_positions().front()}};
+    const engine::Vec2 stood = group.position;
+    group.change_state(group_states::GOING_TO_ENTRANCE);
+    EXPECT_TRUE(group.has_entered_zoo);
+    EXPECT_EQ(group.position, stood);
+    EXPECT_EQ(group.group_state, group_states::GOING_TO_ENCLOSURE);
+}
+
 }  // namespace
 }  // namespace zoo::testing
