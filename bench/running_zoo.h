@@ -25,6 +25,7 @@ class RunningZoo : public NewZoo {
     static constexpr int kCapybaras = 4;
     static constexpr int kZebraHerds = 4;
     static constexpr int kZebrasEach = 3;
+    static constexpr int kVisitorGroups = 100;
 
     RunningZoo() : NewZoo("zoo-bench-running") {
         lay_paths_and_paint();
@@ -32,6 +33,7 @@ class RunningZoo : public NewZoo {
         line_paths_with_fixtures();
         finish_cover();
         place_herds();
+        admit_visitors();
     }
 
   private:
@@ -96,6 +98,10 @@ class RunningZoo : public NewZoo {
             zoo::BuildingLoadData{zoo::zoo_manager().generate_building_id()});
     }
 
+    // Visitor groups on their way up the road from the spawn point.
+    void admit_visitors() {
+        for (int group = 0; group < kVisitorGroups; ++group) main_.peep_manager.instantiate_peep_group();
+    }
     void place_herds() {
         using SPECIES = zoo::IdRefs::ANIMAL_SPECIES;
         const auto& enclosures = main_.enclosure_manager.enclosures();

@@ -11,6 +11,8 @@
 #include "core/engine_services.h"
 #include "engine/log.h"
 #include "engine/system_clock.h"
+#include "peeps/peep_group_data.h"
+#include "peeps/peep_manager.h"
 #include "persistence/save_format.h"
 #include "services/finance_manager.h"
 #include "services/research_manager.h"
@@ -70,6 +72,9 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
     snapshot.blocks.push_back(made_later("sceneryData",
                                          saved_from(world.scenery_manager, &SceneryManager::saved_scenery),
                                          scenery_data_block));
+    snapshot.blocks.push_back(made_later("peepGroupData",
+                                         saved_from(world.peep_manager, &PeepManager::saved_peep_groups),
+                                         peep_group_data_block));
     snapshot.blocks.push_back({"zoo_manager_data", zoo_manager().to_dict()});
     snapshot.blocks.push_back(
         made_later("buildingData", saved_from(world.building_manager, &BuildingManager::saved_buildings),

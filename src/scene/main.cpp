@@ -18,6 +18,7 @@
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
 #include "staff/staff_manager.h"
+#include "world/tile_map_ref.h"
 
 namespace zoo {
 
@@ -35,6 +36,9 @@ Main::Main()
                               kLoadScreenFadeSeconds, engine::Ease::LINEAR);
     load_screen_faded_ = load_screen_fade_.finished.connect([this] { start_game(); });
     save_manager().attach_world(save_world());
+    zoo_manager().entrance_spots.clear();
+    for (const engine::Cell cell : kEntranceSpotCells)
+        zoo_manager().entrance_spots.push_back(TileMapRef::cell_to_position(cell));
 }
 
 Main::~Main() { save_manager().detach_world(save_world()); }
@@ -47,7 +51,8 @@ SaveWorld Main::save_world() {
             .water_manager = &water_manager,
             .shelter_manager = &shelter_manager,
             .scenery_manager = &scenery_manager,
-            .animal_manager = &animal_manager};
+            .animal_manager = &animal_manager,
+            .peep_manager = &peep_manager};
 }
 
 void Main::start_up() {

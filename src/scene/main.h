@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "animals/animal_manager.h"
 #include "buildings/building_manager.h"
 #include "engine/signal.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
+#include "peeps/peep_manager.h"
 #include "persistence/save_world.h"
 #include "services/game_manager.h"
 #include "world/enclosures/enclosure_manager.h"
@@ -31,6 +34,9 @@ class Main : public GameSceneCounts {
   public:
     static constexpr double kLoadScreenWaitSeconds = 1.0;
     static constexpr double kLoadScreenFadeSeconds = 1.0;
+    // Where visitor groups arrive at the gate.
+    static constexpr std::array<engine::Cell, 3> kEntranceSpotCells = {
+        engine::Cell{-1, 44}, engine::Cell{0, 44}, engine::Cell{1, 44}};
 
     // Hands the world to the save service, which reads and rebuilds it through the scene's managers.
     Main();
@@ -49,6 +55,7 @@ class Main : public GameSceneCounts {
     SceneryManager scenery_manager;
     ShelterManager shelter_manager;
     AnimalManager animal_manager;
+    PeepManager peep_manager{peep_navigation};
 
     // The start-up sequence; it runs once, when the scene is entered, and finishes after the cover's
     // wait and fade (two seconds of game time).
@@ -62,8 +69,7 @@ class Main : public GameSceneCounts {
     void generate_welcome_box() const;
 
     int get_count_of_built_paths() const override { return path_manager.get_path_tile_count(); }
-    // The game scene has no visitor-group manager yet, so no visitor is in the zoo.
-    int get_peep_count() const override { return 0; }
+    int get_peep_count() const override { return peep_manager.get_peep_count(); }
 
     // The operating system's notices.
     void on_application_paused() const;
