@@ -70,6 +70,7 @@ ShapeId OverlapWorld::add(const ShapeDesc& desc) { return id_of(add_slot(desc));
 ShapeId OverlapWorld::add_probe(const ShapeDesc& desc) {
     const std::uint32_t index = add_slot(desc);
     slots_[index].probe = std::make_unique<Probe>();
+    slots_[index].probe_moved = true;
     probes_.push_back(id_of(index));
     return probes_.back();
 }
@@ -78,7 +79,7 @@ void OverlapWorld::remove(ShapeId id) {
     Slot* slot = live_slot(id);
     if (!slot) return;
     remove_from_buckets(index_of(id), slot->buckets);
-    mark_dirty(slot->buckets);
+    mark_dirty(slot->buckets, slot->desc.layers);
     if (slot->probe) std::erase(probes_, id);
     slot->probe.reset();  // a running emit of its events stops safely
     slot->alive = false;
@@ -104,15 +105,16 @@ void OverlapWorld::change(ShapeId id, const ShapeDesc& desc) {
     Slot* slot = live_slot(id);
     if (!slot) return;
     const BucketRange range = buckets_of(desc.position, desc.shape);
-    mark_dirty(slot->buckets);
+    const std::uint32_t layers = slot->desc.layers | desc.layers;
+    mark_dirty(slot->buckets, layers);
     if (range != slot->buckets) {
         remove_from_buckets(index_of(id), slot->buckets);
         insert_into_buckets(index_of(id), range);
         slot->buckets = range;
-        mark_dirty(range);
+        mark_dirty(range, layers);
     }
     slot->desc = desc;
-    if (slot->probe) slot->probe->moved = true;
+    slot->probe_moved = slot->probe != nullptr;
 }
 
 std::vector<ShapeId> OverlapWorld::query_point(Vec2 point, std::uint32_t mask) const {
@@ -148,14 +150,20 @@ Signal<ShapeId>& OverlapWorld::exited(ShapeId probe) { return probe_of(probe).ex
 
 const std::vector<ShapeId>& OverlapWorld::overlaps(ShapeId probe) const { return probe_of(probe).overlaps; }
 
+// The probes to look at again are listed first, since handlers may add and remove probes.
 void OverlapWorld::update() {
     const auto dirty = std::exchange(dirty_buckets_, {});
-    const std::vector<ShapeId> probes = probes_;  // handlers may add and remove probes
-    for (const ShapeId id : probes) {
-        const Slot* slot = live_slot(id);
-        if (slot && (slot->probe->moved || touches_dirty_bucket(slot->buckets, dirty)))
-            refresh_probe(id, *slot);
+    std::uint32_t dirty_layers = 0;
+    for (const auto& [key, layers] : dirty) dirty_layers |= layers;
+    std::vector<ShapeId> stale;
+    for (const ShapeId id : probes_) {
+        const Slot& slot = *live_slot(id);
+        const bool sees_change =
+            (slot.desc.mask & dirty_layers) != 0 && touches_dirty_bucket(slot.buckets, slot.desc.mask, dirty);
+        if (slot.probe_moved || sees_change) stale.push_back(id);
     }
+    for (const ShapeId id : stale)
+        if (Slot* slot = live_slot(id)) refresh_probe(id, *slot);
     ++update_count_;
 }
 
@@ -174,7 +182,7 @@ std::uint32_t OverlapWorld::add_slot(const ShapeDesc& desc) {
     slot.desc = desc;
     slot.buckets = buckets_of(desc.position, desc.shape);
     insert_into_buckets(index, slot.buckets);
-    mark_dirty(slot.buckets);
+    mark_dirty(slot.buckets, desc.layers);
     return index;
 }
 
@@ -231,24 +239,25 @@ void OverlapWorld::remove_from_buckets(std::uint32_t index, const BucketRange& r
     }
 }
 
-void OverlapWorld::mark_dirty(const BucketRange& range) {
+void OverlapWorld::mark_dirty(const BucketRange& range, std::uint32_t layers) {
+    if (layers == 0) return;  // no probe can see it
     for (std::int64_t x = range.min_x; x <= range.max_x; ++x) {
-        for (std::int64_t y = range.min_y; y <= range.max_y; ++y) dirty_buckets_.insert(bucket_key(x, y));
+        for (std::int64_t y = range.min_y; y <= range.max_y; ++y) dirty_buckets_[bucket_key(x, y)] |= layers;
     }
 }
 
-bool OverlapWorld::touches_dirty_bucket(const BucketRange& range,
-                                        const std::unordered_set<std::int64_t>& dirty) const {
-    if (dirty.empty()) return false;
+bool OverlapWorld::touches_dirty_bucket(const BucketRange& range, std::uint32_t mask,
+                                        const DirtyBuckets& dirty) const {
     for (std::int64_t x = range.min_x; x <= range.max_x; ++x) {
         for (std::int64_t y = range.min_y; y <= range.max_y; ++y) {
-            if (dirty.contains(bucket_key(x, y))) return true;
+            const auto bucket = dirty.find(bucket_key(x, y));
+            if (bucket != dirty.end() && (bucket->second & mask) != 0) return true;
         }
     }
     return false;
 }
 
-void OverlapWorld::refresh_probe(ShapeId id, const Slot& slot) {
+void OverlapWorld::refresh_probe(ShapeId id, Slot& slot) {
     std::vector<ShapeId> now = query(slot.desc.position, slot.desc.shape, slot.desc.mask);
     std::erase(now, id);
     Probe& probe = *slot.probe;
@@ -257,7 +266,7 @@ void OverlapWorld::refresh_probe(ShapeId id, const Slot& slot) {
     std::ranges::set_difference(probe.overlaps, now, std::back_inserter(left));
     std::ranges::set_difference(now, probe.overlaps, std::back_inserter(reached));
     probe.overlaps = std::move(now);
-    probe.moved = false;
+    slot.probe_moved = false;
     emit_events(id, left, reached);
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -37,8 +36,8 @@ struct ShapeDesc {
 // Circles and rectangles in world pixels, kept in a spatial hash. Queries find the shapes on any layer
 // of a mask. A probe is a shape that reports the shapes on its mask's layers that start or stop
 // overlapping it: update() compares with the last update, looking only at probes that moved or near
-// which something changed, so an idle or parked probe costs next to nothing. Removing a shape that a
-// probe overlaps reports it exited at the next update.
+// which something on a layer of their mask changed, so an idle or parked probe costs next to nothing.
+// Removing a shape that a probe overlaps reports it exited at the next update.
 class OverlapWorld {
   public:
     explicit OverlapWorld(double bucket_size = 128.0);
@@ -79,7 +78,6 @@ class OverlapWorld {
         Signal<ShapeId> entered;
         Signal<ShapeId> exited;
         std::vector<ShapeId> overlaps;
-        bool moved = true;
     };
     struct Slot {
         std::uint32_t generation = 0;
@@ -87,6 +85,7 @@ class OverlapWorld {
         ShapeDesc desc;
         BucketRange buckets{};
         std::unique_ptr<Probe> probe;
+        bool probe_moved = false;  // a probe not looked at again since it was placed or changed
     };
 
     std::uint32_t add_slot(const ShapeDesc& desc);
@@ -99,9 +98,12 @@ class OverlapWorld {
     BucketRange buckets_of(Vec2 position, const OverlapShape& shape) const;
     void insert_into_buckets(std::uint32_t index, const BucketRange& range);
     void remove_from_buckets(std::uint32_t index, const BucketRange& range);
-    void mark_dirty(const BucketRange& range);
-    bool touches_dirty_bucket(const BucketRange& range, const std::unordered_set<std::int64_t>& dirty) const;
-    void refresh_probe(ShapeId id, const Slot& slot);
+    // Buckets where shapes changed, with the layers of those shapes.
+    using DirtyBuckets = std::unordered_map<std::int64_t, std::uint32_t>;
+    void mark_dirty(const BucketRange& range, std::uint32_t layers);
+    // Whether a change on a layer of the mask happened in the range.
+    bool touches_dirty_bucket(const BucketRange& range, std::uint32_t mask, const DirtyBuckets& dirty) const;
+    void refresh_probe(ShapeId id, Slot& slot);
     void emit_events(ShapeId id, const std::vector<ShapeId>& left, const std::vector<ShapeId>& reached);
 
     double bucket_size_;
@@ -109,7 +111,7 @@ class OverlapWorld {
     std::vector<std::uint32_t> free_slots_;
     std::vector<ShapeId> probes_;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> buckets_;
-    std::unordered_set<std::int64_t> dirty_buckets_;
+    DirtyBuckets dirty_buckets_;
     std::uint64_t update_count_ = 0;
 };
 
