@@ -94,17 +94,26 @@ class TenYearsScenario : public HabitatScene {
                 << animal->animal_name << " in state " << static_cast<int>(animal->current_state());
         }
     }
+    // Births as they come; an egg hatches at the third monthly step after it was laid, and the young
+    // grow up at their species' age.
     void note_births(Tally& tally) {
         for (Animal* animal : animals()) {
-            if (!seen_.insert(animal->id).second) {
-                if (was_egg_.erase(animal->id) && !animal->is_egg) ++tally.eggs_hatched;
-                if (animal->is_egg) was_egg_.insert(animal->id);
-                continue;
+            const auto [young, is_new] =
+                young_.try_emplace(animal->id, Young{months_, animal->is_egg, animal->is_infant});
+            if (is_new && animal->source == IdRefs::ANIMAL_SOURCES::BORN_IN_ZOO) {
+                ++tally.births;
+                if (animal->is_albino) ++tally.albino_births;
             }
-            if (animal->source != IdRefs::ANIMAL_SOURCES::BORN_IN_ZOO) continue;
-            ++tally.births;
-            if (animal->is_albino) ++tally.albino_births;
-            if (animal->is_egg) was_egg_.insert(animal->id);
+            Young& seen = young->second;
+            if (seen.egg && !animal->is_egg) {
+                ++tally.eggs_hatched;
+                EXPECT_EQ(months_ - seen.laid_in_month, Animal::kMonthsAsEgg) << animal->animal_name;
+            }
+            if (seen.infant && !animal->is_infant)
+                EXPECT_EQ(animal->months_of_life, animal->animal_res().months_to_adulthood)
+                    << animal->animal_name;
+            seen.egg = animal->is_egg;
+            seen.infant = animal->is_infant;
         }
     }
 
@@ -167,8 +176,13 @@ class TenYearsScenario : public HabitatScene {
     };
     std::vector<Habitat> habitats_;
     std::map<int, std::pair<double, const Animal*>> meeting_since_;
-    std::set<int> seen_;
-    std::set<int> was_egg_;
+    struct Young {
+        int laid_in_month = 0;
+        bool egg = false;
+        bool infant = false;
+    };
+    std::map<int, Young> young_;
+    int months_ = 0;  // month turns so far
 };
 
 TEST_F(TenYearsScenario, TenHabitatsBreedForTenYearsAtEightTimesTheSpeedAndTheBooksAgreeEveryMonth) {
@@ -177,14 +191,16 @@ TEST_F(TenYearsScenario, TenHabitatsBreedForTenYearsAtEightTimesTheSpeedAndTheBo
     ASSERT_EQ(animals().size(), 100u);
 
     Tally tally;
-    int months = 0;
     bool month_turned = false;
-    engine::Connection month = time_manager().on_pass_month.connect([&] { month_turned = true; });
+    engine::Connection month = time_manager().on_pass_month.connect([&] {
+        ++months_;
+        month_turned = true;
+    });
     const int rounds_every = static_cast<int>(
         kZookeeperRoundSeconds / (engine::GameClock::kStepSeconds * InputController::kFastForwardScale));
     game_clock().set_time_scale(InputController::kFastForwardScale);
     const auto wall_start = std::chrono::steady_clock::now();
-    for (int step = 1; months < kYears * TimeManager::kMonthsPerYear; ++step) {
+    for (int step = 1; months_ < kYears * TimeManager::kMonthsPerYear; ++step) {
         services().game_clock.step();
         watch_mate_waits();
         if (HasFatalFailure()) return;
@@ -193,7 +209,7 @@ TEST_F(TenYearsScenario, TenHabitatsBreedForTenYearsAtEightTimesTheSpeedAndTheBo
             for (const Habitat& habitat : habitats_) visit_as_zookeeper(enclosure_of(habitat.plan));
         if (!month_turned) continue;
         month_turned = false;
-        check_books(tally, ++months);
+        check_books(tally, months_);
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_start;
     game_clock().set_time_scale(1.0);
