@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -40,6 +41,49 @@ struct HabitatPlan {
     engine::Cell north_west() const { return at(0, depth); }
     engine::Cell south_east() const { return at(width - 1, 1); }
     engine::Cell feed_cell() const { return at(2, 3); }
+};
+
+// Watches the animals' early stages: each birth, each egg hatching at the third monthly step after it
+// was laid, and each young growing up at its species' age.
+class LifeStages {
+  public:
+    int births() const { return births_; }
+    int albino_births() const { return albino_births_; }
+    int eggs_hatched() const { return eggs_hatched_; }
+    int grown_up() const { return grown_up_; }
+
+    // After each step, with the month turns so far.
+    void note(const Animal& animal, int months) {
+        const auto [entry, is_new] =
+            seen_.try_emplace(animal.id, Stage{months, animal.is_egg, animal.is_infant});
+        if (is_new && animal.source == IdRefs::ANIMAL_SOURCES::BORN_IN_ZOO) {
+            ++births_;
+            if (animal.is_albino) ++albino_births_;
+        }
+        Stage& stage = entry->second;
+        if (stage.egg && !animal.is_egg) {
+            ++eggs_hatched_;
+            EXPECT_EQ(months - stage.laid_in_month, Animal::kMonthsAsEgg) << animal.animal_name;
+        }
+        if (stage.infant && !animal.is_infant) {
+            ++grown_up_;
+            EXPECT_EQ(animal.months_of_life, animal.animal_res().months_to_adulthood) << animal.animal_name;
+        }
+        stage.egg = animal.is_egg;
+        stage.infant = animal.is_infant;
+    }
+
+  private:
+    struct Stage {
+        int laid_in_month = 0;
+        bool egg = false;
+        bool infant = false;
+    };
+    std::map<int, Stage> seen_;
+    int births_ = 0;
+    int albino_births_ = 0;
+    int eggs_hatched_ = 0;
+    int grown_up_ = 0;
 };
 
 // The whole game scene played by touch, where the player builds enclosures with the tools, stocks them

@@ -42,9 +42,6 @@ constexpr int kWestmost = -44;
 
 // What the ten years saw.
 struct Tally {
-    int births = 0;
-    int albino_births = 0;
-    int eggs_hatched = 0;
     int fewest_living = 1 << 30;
     int most_living = 0;
     std::map<IdRefs::CAUSE_OF_DEATH, int> deaths;
@@ -94,29 +91,6 @@ class TenYearsScenario : public HabitatScene {
                 << animal->animal_name << " in state " << static_cast<int>(animal->current_state());
         }
     }
-    // Births as they come; an egg hatches at the third monthly step after it was laid, and the young
-    // grow up at their species' age.
-    void note_births(Tally& tally) {
-        for (Animal* animal : animals()) {
-            const auto [young, is_new] =
-                young_.try_emplace(animal->id, Young{months_, animal->is_egg, animal->is_infant});
-            if (is_new && animal->source == IdRefs::ANIMAL_SOURCES::BORN_IN_ZOO) {
-                ++tally.births;
-                if (animal->is_albino) ++tally.albino_births;
-            }
-            Young& seen = young->second;
-            if (seen.egg && !animal->is_egg) {
-                ++tally.eggs_hatched;
-                EXPECT_EQ(months_ - seen.laid_in_month, Animal::kMonthsAsEgg) << animal->animal_name;
-            }
-            if (seen.infant && !animal->is_infant)
-                EXPECT_EQ(animal->months_of_life, animal->animal_res().months_to_adulthood)
-                    << animal->animal_name;
-            seen.egg = animal->is_egg;
-            seen.infant = animal->is_infant;
-        }
-    }
-
     // The month's books: the living within bounds, the registry, the world and the enclosures agreeing,
     // the dead listed, no enclosure queued twice, ids unique everywhere, and the storage's count right.
     void check_books(Tally& tally, int month) {
@@ -176,12 +150,7 @@ class TenYearsScenario : public HabitatScene {
     };
     std::vector<Habitat> habitats_;
     std::map<int, std::pair<double, const Animal*>> meeting_since_;
-    struct Young {
-        int laid_in_month = 0;
-        bool egg = false;
-        bool infant = false;
-    };
-    std::map<int, Young> young_;
+    LifeStages stages_;
     int months_ = 0;  // month turns so far
 };
 
@@ -204,7 +173,7 @@ TEST_F(TenYearsScenario, TenHabitatsBreedForTenYearsAtEightTimesTheSpeedAndTheBo
         services().game_clock.step();
         watch_mate_waits();
         if (HasFatalFailure()) return;
-        note_births(tally);
+        for (const Animal* animal : animals()) stages_.note(*animal, months_);
         if (step % rounds_every == 0)
             for (const Habitat& habitat : habitats_) visit_as_zookeeper(enclosure_of(habitat.plan));
         if (!month_turned) continue;
@@ -219,11 +188,12 @@ TEST_F(TenYearsScenario, TenHabitatsBreedForTenYearsAtEightTimesTheSpeedAndTheBo
     std::printf(
         "ten game years at scale 8 took %.1f s of wall time: %d births (%d albino), %d eggs hatched, "
         "living %d..%d, deaths of old age %d, hunger %d, low health %d\n",
-        wall.count(), tally.births, tally.albino_births, tally.eggs_hatched, tally.fewest_living,
+        wall.count(), stages_.births(), stages_.albino_births(), stages_.eggs_hatched(), tally.fewest_living,
         tally.most_living, tally.deaths[IdRefs::CAUSE_OF_DEATH::OLD_AGE],
         tally.deaths[IdRefs::CAUSE_OF_DEATH::HUNGER], tally.deaths[IdRefs::CAUSE_OF_DEATH::LOW_HEALTH]);
-    EXPECT_GT(tally.births, 0);
-    EXPECT_GT(tally.eggs_hatched, 0);
+    EXPECT_GT(stages_.births(), 0);
+    EXPECT_GT(stages_.eggs_hatched(), 0);
+    EXPECT_GT(stages_.grown_up(), 0);
 }
 
 }  // namespace
