@@ -96,6 +96,14 @@ TEST_F(AnimalsScenario, FourZebrasLiveWellInTheirCorralThenStarveWhenTheFeedGoes
         refills.push_back(before - money());
     });
 
+    // Taken as each save begins, so that the last is what the file read back holds: the zebras live on
+    // while a save is written, and the player may leave while an autosave is under way.
+    engine::Json feed_records;
+    engine::Json dropping_records;
+    engine::Connection saving = signal_bus().update_cached_positions.connect([&] {
+        feed_records = enclosure.feed_records();
+        dropping_records = enclosure.dropping_records();
+    });
     Diary diary;
     play_watching(600.0, diary);
     for (Animal* zebra : animals()) {
@@ -112,14 +120,7 @@ TEST_F(AnimalsScenario, FourZebrasLiveWellInTheirCorralThenStarveWhenTheFeedGoes
     refill.disconnect();
 
     // Through the save file: the animals and the enclosure's feed and droppings.
-    // Taken as the final save begins: the zebras live on while the player leaves.
     const std::map<int, std::string> names = zebra_names();
-    engine::Json feed_records;
-    engine::Json dropping_records;
-    engine::Connection saving = signal_bus().update_cached_positions.connect([&] {
-        feed_records = enclosure.feed_records();
-        dropping_records = enclosure.dropping_records();
-    });
     leave();
     saving.disconnect();
     enter(true);
