@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/nav_agent.h"
@@ -316,5 +318,33 @@ void overlap_update_with_probes(benchmark::State& state) {
     state.SetLabel("target <= 10 us per step");
 }
 BENCHMARK(overlap_update_with_probes)->Arg(0)->Arg(100);
+
+// A tick of a new zoo's overlap world: a removal probe under each piece of scenery, and animals' tap areas
+// on other layers walking among them.
+void overlap_update_with_scenery_probes_and_walkers(benchmark::State& state) {
+    constexpr std::uint32_t kScenery = engine::collision_layer(2);
+    constexpr std::uint32_t kTapAreas = engine::collision_layer(3);
+    OverlapWorld world;
+    std::mt19937 random(13);
+    std::uniform_real_distribution<double> x(-2880.0, 2880.0);
+    std::uniform_real_distribution<double> y(-1440.0, 1440.0);
+    for (int i = 0; i < state.range(0); ++i)
+        world.add_probe({{x(random), y(random)}, CircleShape{16.0}, 0, kScenery});
+    std::vector<std::pair<ShapeId, engine::Vec2>> walkers;
+    for (int i = 0; i < 200; ++i) {
+        const engine::Vec2 start{x(random), y(random)};
+        walkers.emplace_back(world.add({start, CircleShape{14.0}, kTapAreas}), start);
+    }
+    world.update();
+    double step = 0.0;
+    for (auto _ : state) {
+        step += 1.0;
+        for (auto& [walker, start] : walkers)
+            world.move(walker, start + engine::Vec2{std::fmod(step, 256.0), 0.0});
+        world.update();
+    }
+    state.SetLabel("target: 3000 probes <= 1.1x none");
+}
+BENCHMARK(overlap_update_with_scenery_probes_and_walkers)->Arg(0)->Arg(3000);
 
 }  // namespace

@@ -361,7 +361,8 @@ void Animal::fill_needs(double delta) {
             return;
         case RUNNING:
             set_needs_play(needs_play_ + kRunningFill * delta);
-            if (needs_play_ > kFilledAbove) change_state(IDLE);
+            // No decision watches a run: hunger ends it too, so that the next decision finds food.
+            if (needs_play_ > kFilledAbove || needs_hunger_ < kHungryBelow) change_state(IDLE);
             return;
         case RESTING:
             sprite_x_ = animation_column(RESTING);

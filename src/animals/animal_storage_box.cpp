@@ -74,8 +74,8 @@ void AnimalStorageBox::on_go_to_pressed(const Animal& animal) {
 }
 
 void AnimalStorageBox::on_place_animal_pressed(const StoredAnimal& animal) {
-    signal_bus().tool_selected.emit(IdRefs::TOOLS::ANIMAL, ToolData{.stored_animal_id = animal.id});
     signal_bus().popup_closed.emit();
+    signal_bus().tool_selected.emit(IdRefs::TOOLS::ANIMAL, ToolData{.stored_animal_id = animal.id});
 }
 
 void AnimalStorageBox::on_release_animal_pressed(const StoredAnimal& animal) {

@@ -57,7 +57,8 @@ class AnimalStorageBox : public PopupScreen {
     void on_store_animal_pressed(Animal& animal);
     // A zoo row's go-to button: the camera pans to the animal; the box stays.
     static void on_go_to_pressed(const Animal& animal);
-    // A stored row's place button: the ANIMAL tool with the record, and the box closes.
+    // A stored row's place button: the box closes, then the ANIMAL tool takes the record (closing shows
+    // the in-game screen's default layout, which drops any tool).
     static void on_place_animal_pressed(const StoredAnimal& animal);
     // A stored row's release or send-away button.
     static void on_release_animal_pressed(const StoredAnimal& animal);

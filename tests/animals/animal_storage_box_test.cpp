@@ -111,7 +111,8 @@ TEST_F(AnimalStorageBoxTest, StoringFromTheZooTabPassesTheMaximumButNeverTakesTh
     EXPECT_TRUE(box.zoo_groups()[0].rows.empty());
 }
 
-TEST_F(AnimalStorageBoxTest, PlacingPicksTheAnimalToolWithTheRecordThenCloses) {
+// Closing shows the in-game screen's default layout, which drops the tool; so the box closes first.
+TEST_F(AnimalStorageBoxTest, PlacingClosesTheBoxThenPicksTheAnimalToolWithTheRecord) {
     const StoredAnimal& record = stock(SPECIES::ZEBRA);
     std::vector<std::string> events;
     connections.push_back(
@@ -123,7 +124,7 @@ TEST_F(AnimalStorageBoxTest, PlacingPicksTheAnimalToolWithTheRecordThenCloses) {
         }));
     connections.push_back(signal_bus().popup_closed.connect([&] { events.push_back("closed"); }));
     AnimalStorageBox::on_place_animal_pressed(record);
-    EXPECT_EQ(events, (std::vector<std::string>{"tool", "closed"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"closed", "tool"}));
 }
 
 }  // namespace

@@ -99,6 +99,19 @@ TEST_F(AnimalTest, AHungryAnimalGoesToAFeedSpotWithMealsOrCallsAZookeeper) {
     EXPECT_EQ(empty.meal_count(), 9) << "eating on takes no further meal";
 }
 
+TEST_F(AnimalTest, ARunnerThatGetsHungryStopsAndGoesToEatAtItsNextDecision) {
+    Animal& animal = *place(SPECIES::ZEBRA, {1, -5}, state(1, Animal::kHungryBelow + 5.0, 95, 10));
+    feed_spot({4, -2}, 10);
+    decide();
+    ASSERT_EQ(animal.current_state(), S::RUNNING);
+    for (int step = 0; step < 60 * 10 && animal.current_state() == S::RUNNING; ++step)
+        play(engine::GameClock::kStepSeconds);
+    EXPECT_LT(animal.needs_hunger(), Animal::kHungryBelow);
+    EXPECT_LT(animal.needs_play(), Animal::kFilledAbove) << "stopped before it had played its fill";
+    decide();
+    EXPECT_EQ(animal.current_state(), S::MOVING_TOWARDS_FOOD);
+}
+
 TEST_F(AnimalTest, AFeedSpotThatEmptiesOnTheWaySendsTheAnimalBackToIdle) {
     Animal& animal = *place(SPECIES::ZEBRA, {0, -6}, state(1, 20));
     AnimalFeed& feed = feed_spot({5, -1}, 1);

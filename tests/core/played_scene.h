@@ -19,13 +19,13 @@ namespace zoo::testing {
 class PlayedScene : public GameSceneFixture {
   protected:
     // A new zoo, or the saved one, entered as the main menu does; the cover's wait and fade are played.
-    void enter(bool saved) {
+    void enter(bool saved, const NewZooChoices& choices = {}) {
         scene_.reset();
         if (saved) {
             game_manager().is_load_game = true;
             save_manager().set_save_file(std::string(kZooName) + ".json");
         } else {
-            choose_new_zoo();
+            choose_new_zoo(choices);
         }
         scene_ = std::make_unique<GameScene>();
         scene_->main.start_up();

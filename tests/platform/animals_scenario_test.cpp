@@ -2,18 +2,15 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "animals/animal_feed.h"
-#include "animals/animal_storage_manager.h"
-#include "core/played_scene.h"
-#include "engine/translator.h"
+#include "animals/animal_storage_box.h"
+#include "platform/habitat_scene.h"
 #include "services/game_manager.h"
-#include "services/zoo_manager.h"
-#include "world/enclosures/enclosure_manager.h"
 #include "world/shelters/shelter.h"
 
 namespace zoo::testing {
@@ -22,12 +19,6 @@ namespace {
 using engine::Cell;
 using engine::Vec2;
 using S = ANIMAL_STATES;
-using SPECIES = IdRefs::ANIMAL_SPECIES;
-using TERRAIN = IdRefs::TERRAIN_TYPES;
-using TOOLS = IdRefs::TOOLS;
-
-constexpr Cell kNorthWest{0, -10};
-constexpr Cell kFeedCell{2, -3};
 
 // What each animal has done, frame by frame.
 struct Diary {
@@ -38,77 +29,26 @@ struct Diary {
 
 // A new savanna zoo where the player builds a corral for zebras with the tools, stocks it from the
 // storage, and plays as the zookeeper who fills the feed spot.
-class AnimalsScenario : public PlayedScene {
+class AnimalsScenario : public HabitatScene {
   protected:
-    Main& main() { return scene_->main; }
-    Enclosure& corral() { return *main().enclosure_manager.get_enclosure_by_cell({3, -5}); }
-
     // The corral of `width` x 10 cells north of a path, its ground in bands: 60 % savanna, 20 % dirt,
     // 20 % grass; two kigelias, two acacias, a small stable and a small lake.
-    void build_corral(int width = 10) {
-        const Cell south_east{width - 1, -1};
-        sweep(TOOLS::BULLDOZER_SCENERY, {-2, -11}, {width + 1, 1});
-        select(TOOLS::PATH, &content_manager().paths.at(3));
-        drag({-1, 0}, {width, 0});
-        select(TOOLS::ENCLOSURE, &content_manager().fences.at(IdRefs::FENCE_TYPES::CORRAL));
-        drag(kNorthWest, south_east);
-        paint(TERRAIN::SAVANNA, kNorthWest, {width - 1, -5});
-        paint(TERRAIN::DIRT, {0, -4}, {width - 1, -3});
-        paint(TERRAIN::GRASS, {0, -2}, south_east);
-        for (const auto& [tree, cell] : {std::pair{IdRefs::TREE_SPECIES::KIGELIA, Cell{1, -9}},
-                                         std::pair{IdRefs::TREE_SPECIES::KIGELIA, Cell{width - 2, -9}},
-                                         std::pair{IdRefs::TREE_SPECIES::ACACIA, Cell{1, -6}},
-                                         std::pair{IdRefs::TREE_SPECIES::ACACIA, Cell{width - 2, -6}}}) {
-            select(TOOLS::TREE, &content_manager().trees.at(tree));
-            look_at(cell);
-            tap(cell);
-        }
-        build(TOOLS::SHELTER, content_manager().shelters.at(IdRefs::SHELTERS::SMALL_STABLE), {4, -8});
-        select(TOOLS::WATER, &*content_manager().lakes.begin());
-        look_at({width - 3, -3});
-        std::vector<Vec2> ring;  // round the edge cells of x width-5 .. width-2, y -4 .. -1
-        for (int x = width - 5; x <= width - 2; ++x) ring.push_back(TileMapRef::cell_to_position({x, -4}));
-        for (int y = -3; y <= -1; ++y) ring.push_back(TileMapRef::cell_to_position({width - 2, y}));
-        for (int x = width - 3; x >= width - 5; --x) ring.push_back(TileMapRef::cell_to_position({x, -1}));
-        for (int y = -2; y >= -3; --y) ring.push_back(TileMapRef::cell_to_position({width - 5, y}));
-        trace(ring);
-        select(TOOLS::NONE);
+    static HabitatPlan corral_plan(int width = 10) {
+        using TREE = IdRefs::TREE_SPECIES;
+        return {.width = width,
+                .bands = {{TERRAIN::SAVANNA, 10}, {TERRAIN::DIRT, 4}, {TERRAIN::GRASS, 2}},
+                .trees = {{TREE::KIGELIA, {1, -9}},
+                          {TREE::KIGELIA, {width - 2, -9}},
+                          {TREE::ACACIA, {1, -6}},
+                          {TREE::ACACIA, {width - 2, -6}}},
+                .shelter = &content_manager().shelters.at(IdRefs::SHELTERS::SMALL_STABLE),
+                .shelter_cell = {4, -8},
+                .lake = true};
     }
-    void paint(TERRAIN terrain, Cell from, Cell to) {
-        select(TOOLS::TERRAIN, &content_manager().terrains.at(terrain));
-        drag(from, to);
-    }
+    void build_corral() { build_habitat(corral_plan()); }
+    Enclosure& corral() { return enclosure_of(corral_plan()); }
+    AnimalFeed& feed_spot() { return HabitatScene::feed_spot(corral_plan()); }
 
-    // Animals bought into storage, then placed one by one with the ANIMAL tool from their cards.
-    void stock(SPECIES species, const std::vector<Cell>& cells) {
-        AnimalStorageManager& storage = animal_storage_manager();
-        for (const Cell cell : cells) {
-            auto record =
-                storage.create_animal(content_manager().animals.at(species), IdRefs::ANIMAL_SOURCES::STORE);
-            const int id = record->id;
-            storage.add_animal_data(std::move(record), true);
-            signal_bus().tool_selected.emit(TOOLS::ANIMAL, ToolData{.stored_animal_id = id});
-            look_at(cell);
-            tap(cell);
-        }
-    }
-
-    // The feed spot on kFeedCell, placed with the feed tool and filled as a zookeeper would.
-    AnimalFeed& feed_spot() {
-        select(TOOLS::TOGGLE_FEED);
-        look_at(kFeedCell);
-        tap(kFeedCell);
-        select(TOOLS::NONE);
-        AnimalFeed& feed = *corral().feed_instances().front();
-        return feed;
-    }
-
-    std::vector<Animal*> animals() {
-        std::vector<Animal*> living;
-        for (const auto& animal : main().animal_manager.animals())
-            if (animal) living.push_back(animal.get());
-        return living;
-    }
     void play_watching(double seconds, Diary& diary) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
             frames(1);
@@ -126,9 +66,6 @@ class AnimalsScenario : public PlayedScene {
     }
     bool all_dead() {
         return std::ranges::all_of(animals(), [](const Animal* animal) { return animal->is_dead; });
-    }
-    static std::string filled(const char* key, const std::string& name) {
-        return engine::format(tr(key), std::span<const std::string>(&name, 1));
     }
 };
 
@@ -159,6 +96,14 @@ TEST_F(AnimalsScenario, FourZebrasLiveWellInTheirCorralThenStarveWhenTheFeedGoes
         refills.push_back(before - money());
     });
 
+    // Taken as each save begins, so that the last is what the file read back holds: the zebras live on
+    // while a save is written, and the player may leave while an autosave is under way.
+    engine::Json feed_records;
+    engine::Json dropping_records;
+    engine::Connection saving = signal_bus().update_cached_positions.connect([&] {
+        feed_records = enclosure.feed_records();
+        dropping_records = enclosure.dropping_records();
+    });
     Diary diary;
     play_watching(600.0, diary);
     for (Animal* zebra : animals()) {
@@ -175,14 +120,7 @@ TEST_F(AnimalsScenario, FourZebrasLiveWellInTheirCorralThenStarveWhenTheFeedGoes
     refill.disconnect();
 
     // Through the save file: the animals and the enclosure's feed and droppings.
-    // Taken as the final save begins: the zebras live on while the player leaves.
     const std::map<int, std::string> names = zebra_names();
-    engine::Json feed_records;
-    engine::Json dropping_records;
-    engine::Connection saving = signal_bus().update_cached_positions.connect([&] {
-        feed_records = enclosure.feed_records();
-        dropping_records = enclosure.dropping_records();
-    });
     leave();
     saving.disconnect();
     enter(true);
@@ -200,8 +138,8 @@ TEST_F(AnimalsScenario, FourZebrasLiveWellInTheirCorralThenStarveWhenTheFeedGoes
     engine::Connection noticed = signal_bus().notification.connect(
         [&notices](const std::string& text, Vec2) { notices.push_back(text); });
     select(TOOLS::TOGGLE_FEED);
-    look_at(kFeedCell);
-    tap(kFeedCell);
+    look_at(corral_plan().feed_cell());
+    tap(corral_plan().feed_cell());
     select(TOOLS::NONE);
     ASSERT_TRUE(corral().feed_instances().empty());
     std::map<int, std::vector<double>> starving_health;
@@ -252,6 +190,29 @@ TEST_F(AnimalsScenario, ATapOnAZebraShowsItsNameAndInTheCleanViewAHeart) {
         if (ClickDetector* detector = scene_->click_detectors.detector_of(area))
             seen.push_back(&detector->parent());
     EXPECT_EQ(seen, std::vector<engine::Object*>{&zebra});
+}
+
+TEST_F(AnimalsScenario, AZebraPlacedFromTheStorageBoxGoesWhereThePlayerTaps) {
+    enter(false);
+    finance_manager().create_loan(10000.0);
+    build_corral();
+    std::unique_ptr<StoredAnimal> record = bought(SPECIES::ZEBRA);
+    const int id = record->id;
+    animal_storage_manager().add_animal_data(std::move(record), true);
+    signal_bus().open_box.emit(IdRefs::UI_BOXES::ANIMAL_STORAGE);
+    frames(1);
+    auto* box = dynamic_cast<AnimalStorageBox*>(scene_->popups.opened_popup());
+    ASSERT_NE(box, nullptr);
+    box->on_place_animal_pressed(*box->stored_groups().at(0).rows.at(0));
+    frames(1);
+    EXPECT_EQ(scene_->popups.opened_popup(), nullptr);
+
+    look_at({3, -6});
+    tap({3, -6});
+    ASSERT_EQ(animals().size(), 1u);
+    EXPECT_EQ(animals().front()->id, id);
+    EXPECT_EQ(TileMapRef::position_to_cell(animals().front()->position()), (Cell{3, -6}));
+    EXPECT_EQ(animal_storage_manager().current_stored_count(), 0);
 }
 
 }  // namespace
