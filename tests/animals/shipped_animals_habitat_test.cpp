@@ -56,9 +56,18 @@ class SpeciesHabitatTest : public testing::GameFixture {
         {TERRAIN_TYPES::SAVANNA, 60.0}, {TERRAIN_TYPES::DIRT, 20.0}, {TERRAIN_TYPES::GRASS, 20.0}};
     const Trees savanna_trees{{TREE_SPECIES::KIGELIA, 2}, {TREE_SPECIES::ACACIA, 2}};
     const Ground wetland_ground{
-        {TERRAIN_TYPES::GRASS, 50.0}, {TERRAIN_TYPES::WEEDS, 25.0}, {TERRAIN_TYPES::DIRT, 25.0}};
+        {TERRAIN_TYPES::GRASS, 50.0}, {TERRAIN_TYPES::SAND, 25.0}, {TERRAIN_TYPES::DIRT, 25.0}};
     const Trees wetland_trees{{TREE_SPECIES::MANILKARA, 6}, {TREE_SPECIES::ROYAL_PALM, 2}};
 };
+
+// An enclosure counts only ground terrains (paint is no ground), so a species can only like ground.
+TEST_F(SpeciesHabitatTest, EverySpeciesPrefersGroundTerrains) {
+    for (const animal_resource& species : content_manager().animals) {
+        for (const auto& [terrain, percent] : species.terrain_preference)
+            EXPECT_FALSE(content_manager().terrains.at(terrain).is_decoration)
+                << species.tr_name << " prefers a paint";
+    }
+}
 
 TEST_F(SpeciesHabitatTest, ZebrasAndCapybarasJudgeTheirEnclosures) {
     using S = IdRefs::SHELTERS;

@@ -132,17 +132,9 @@ TEST_F(TwoYearsScenario, CapybarasAndFlamingosBreedAgeAndDieThenTheScreensMoveTh
     feed_spot(flamingos_).fill();
     frames(60);
     ASSERT_EQ(animals().size(), 8u);
-    // Capybaras like weeds, a paint over the ground that the ground's count leaves out: their terrain is
-    // half met, which leaves them fit to mate.
     for (Animal* animal : animals()) {
         SCOPED_TRACE(animal->animal_name);
-        const AnimalHabitatCalculator& habitat = animal->habitat_calculator();
-        if (animal->animal_species() == SPECIES::CAPYBARA) {
-            EXPECT_DOUBLE_EQ(habitat.terrain_satisfaction(), 0.5);
-            EXPECT_GE(habitat.habitat_happiness(), Animal::kFitToMate);
-        } else {
-            EXPECT_DOUBLE_EQ(habitat.habitat_happiness(), 1.0);
-        }
+        EXPECT_DOUBLE_EQ(animal->habitat_calculator().habitat_happiness(), 1.0);
     }
 
     // Each birth is announced once it is booked.
