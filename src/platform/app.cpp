@@ -118,14 +118,19 @@ void App::draw_interface() {
     draw_load_screen();
 }
 
-// The cover over the zoo while it is built, fading out before play begins.
+// The name bubbles the player opened over animals and visitor groups.
 void App::draw_info_bubbles() {
     for (const auto& animal : scene_.main.animal_manager.animals()) {
         if (animal && animal->info_bubble().is_visible())
             draw_info_bubble(animal->info_bubble(), scene_.camera.view());
     }
+    for (const auto& group : scene_.main.peep_manager.peep_groups()) {
+        if (group && group->info_bubble().is_visible())
+            draw_info_bubble(group->info_bubble(), scene_.camera.view());
+    }
 }
 
+// The cover over the zoo while it is built, fading out before play begins.
 void App::draw_load_screen() const {
     const zoo::Main& main = scene_.main;
     if (!main.is_load_screen_visible()) return;

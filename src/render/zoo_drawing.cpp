@@ -33,6 +33,7 @@ bool ZooDrawing::draw(const engine::View& view, Main& main, engine::Color tint) 
     const int level = WorldRenderer::detail_level(view);
     enclosures_.gather(main.enclosure_manager, rect, level);
     animals_.gather(main.enclosure_manager, main.animal_manager.animals(), rect, level);
+    groups_.gather(main.peep_manager.peep_groups(), rect, level);
     scenery_.gather(main.scenery_manager, rect, level);
     follow_lakes_on_screen(main.water_manager, rect);
     park_.gather({main.water_manager, main.building_manager, main.shelter_manager, main.fixture_manager,
@@ -40,6 +41,7 @@ bool ZooDrawing::draw(const engine::View& view, Main& main, engine::Color tint) 
                  rect, level);
     sprites_.assign(enclosures_.fence_sprites().begin(), enclosures_.fence_sprites().end());
     sprites_.insert(sprites_.end(), animals_.sprites().begin(), animals_.sprites().end());
+    sprites_.insert(sprites_.end(), groups_.sprites().begin(), groups_.sprites().end());
     sprites_.insert(sprites_.end(), scenery_.sprites().begin(), scenery_.sprites().end());
     sprites_.insert(sprites_.end(), park_.sprites().begin(), park_.sprites().end());
 

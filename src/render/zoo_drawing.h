@@ -7,6 +7,7 @@
 #include "render/animal_drawing.h"
 #include "render/enclosure_drawing.h"
 #include "render/ground_chunks.h"
+#include "render/group_drawing.h"
 #include "render/park_drawing.h"
 #include "render/scenery_drawing.h"
 #include "render/world_renderer.h"
@@ -17,8 +18,8 @@ namespace zoo {
 class Main;
 
 // The game scene's world as a frame shows it: the ground with the enclosures' ground, then the fences,
-// feed spots and droppings, scenery and what the player built in one sorted list, the lake being drawn and
-// the effects, all under the tint, and the lamps' light over it.
+// feed spots and droppings, animals, visitors, scenery and what the player built in one sorted list, the lake
+// being drawn and the effects, all under the tint, and the lamps' light over it.
 class ZooDrawing {
   public:
     explicit ZooDrawing(engine::Canvas& canvas, ChunkLimits limits = {})
@@ -26,6 +27,7 @@ class ZooDrawing {
           renderer_(canvas, limits),
           enclosures_(canvas),
           animals_(canvas),
+          groups_(canvas),
           scenery_(canvas),
           park_(canvas) {}
 
@@ -39,6 +41,7 @@ class ZooDrawing {
     WorldRenderer renderer_;
     EnclosureDrawing enclosures_;
     AnimalDrawing animals_;
+    GroupDrawing groups_;
     SceneryDrawing scenery_;
     ParkDrawing park_;
     std::vector<WorldSprite> sprites_;  // the frame's objects of every kind, kept between frames
