@@ -5,10 +5,13 @@
 
 namespace {
 
-// One 60 Hz logic step of the whole large zoo.
+// One 60 Hz logic step of the whole large zoo, over its first minute of play: the visitor groups admitted
+// at its start are still about (a longer run would measure an emptied zoo).
 void zoo_step_of_the_large_zoo(benchmark::State& state) {
     bench::RunningZoo zoo;
     engine::GameClock& clock = zoo.services().game_clock;
+    state.counters["visitor_groups_at_start"] =
+        static_cast<double>(zoo.main().peep_manager.peep_groups().size());
     const double start = clock.now();
     for (auto _ : state) clock.step();
     state.counters["game_seconds_per_wall_second"] =
@@ -22,10 +25,12 @@ void zoo_step_of_the_large_zoo(benchmark::State& state) {
     state.counters["animals"] = static_cast<double>(main.animal_manager.animal_count());
     state.counters["fixtures"] = static_cast<double>(main.fixture_manager.fixtures().size());
     state.counters["scenery"] = static_cast<double>(main.scenery_manager.objects().size());
-    state.counters["visitor_groups"] = static_cast<double>(main.peep_manager.peep_groups().size());
+    state.counters["visitor_groups_at_end"] = static_cast<double>(main.peep_manager.peep_groups().size());
     state.counters["running"] = zoo::game_manager().game_running;
     state.SetLabel("target <= 1000 us per step (the whole large zoo)");
 }
-BENCHMARK(zoo_step_of_the_large_zoo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(zoo_step_of_the_large_zoo)
+    ->Iterations(static_cast<int>(60.0 / engine::GameClock::kStepSeconds))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
