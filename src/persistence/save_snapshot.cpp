@@ -16,6 +16,8 @@
 #include "services/research_manager.h"
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
+#include "staff/staff_manager.h"
+#include "staff/staff_save.h"
 #include "world/enclosures/enclosure_data.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_data.h"
@@ -70,6 +72,7 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
         {"waterData", water_data_block(saved_from(world.water_manager, &WaterManager::saved_lakes))});
     snapshot.blocks.push_back({"fixtureData", fixture_data_block(saved_from(
                                                   world.fixture_manager, &FixtureManager::saved_fixtures))});
+    snapshot.blocks.push_back({"staffData", staff_data_block(staff_manager())});
     snapshot.blocks.push_back({"AnimalStoreData", animal_store_data_block(animal_storage_manager())});
     snapshot.blocks.push_back({"shelterData", shelter_data_block(saved_from(
                                                   world.shelter_manager, &ShelterManager::saved_shelters))});
@@ -77,7 +80,9 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
     snapshot.blocks.push_back({"timeData", time_manager().to_dict()});
     snapshot.blocks.push_back({"researchData", research_manager().to_dict()});
     snapshot.blocks.push_back({"saveFileData", save_file_data(snapshot.unix_time)});
+    snapshot.blocks.push_back({"availableStaffData", available_staff_data_block(staff_manager())});
     snapshot.blocks.push_back({"storedAnimalData", stored_animal_data_block(animal_storage_manager())});
+
     for (const SavedBlock& block : snapshot.blocks) {
         for (std::string& field : non_finite_fields(block.data, block.key))
             snapshot.non_finite_fields.push_back(std::move(field));
