@@ -55,5 +55,78 @@ TEST_F(ZookeeperTest, AKeeperFeedsANewHerdAndLeaves) {
     EXPECT_FALSE(enclosure.is_in_work_queue());
 }
 
+TEST_F(ZookeeperTest, FeedBelowEightMealsIsRefilled) {
+    for (const int meals : {7, 8}) {
+        SCOPED_TRACE(meals);
+        Staff& member = member_at({-2, 0});
+        if (enclosure.enclosure_animals().empty()) zebra({2, -3}, 1);
+        enclosure.add_starting_feed();
+        AnimalFeed& feed = *enclosure.feed_instances().front();
+        feed.set_meal_count(meals);
+        enclosure.add_to_work_queue();
+        const double paid = feed_paid();
+        ASSERT_TRUE(play_until(member, States::LEAVING_ENCLOSURE, 60.0));
+        EXPECT_EQ(feed.meal_count(), meals < 8 ? 10 : meals);
+        EXPECT_EQ(feed_paid() > paid, meals < 8);
+        ASSERT_TRUE(play_until(member, States::IDLE, 60.0));
+        member.fire_staff();
+        play(0.1);
+    }
+}
+
+TEST_F(ZookeeperTest, TheDeadAreTakenAwayAndAGoneOneIsSkipped) {
+    zebra({2, -3}, 1);
+    enclosure.add_starting_feed();
+    enclosure.feed_instances().front()->set_meal_count(10);
+    Animal& dead = zebra({3, -4}, 2);
+    dead.die(IdRefs::CAUSE_OF_DEATH::UNDETERMINED);
+    Staff& member = member_at({-2, 0});
+    ASSERT_TRUE(play_until(member, States::MOVING_TOWARDS_DEAD_ANIMAL, 60.0));
+    dead.remove_animal();  // gone before the keeper reaches it
+    EXPECT_TRUE(play_until(member, States::LEAVING_ENCLOSURE, 30.0)) << "never stuck on a gone animal";
+}
+
+TEST_F(ZookeeperTest, AKeeperRestsOnceAtItsStationWhichLooksOccupiedMeanwhile) {
+    StaffStation& station = station_at({7, -1});
+    Staff& first = member_at({-2, 0}, IdRefs::STAFF_TYPES::ZOOKEEPER, station.id);
+    Staff& second = member_at({-1, 0}, IdRefs::STAFF_TYPES::ZOOKEEPER, station.id);
+    ASSERT_TRUE(play_until(first, States::RESTING, 200.0));
+    ASSERT_TRUE(play_until(second, States::RESTING, 20.0));
+    EXPECT_FALSE(first.is_visible());
+    EXPECT_EQ(station.number_of_peeps_inside(), 2);
+    EXPECT_TRUE(station.shows_occupied());
+
+    first.reset_staff();
+    EXPECT_TRUE(first.is_visible()) << "leaving early, shown";
+    EXPECT_EQ(station.number_of_peeps_inside(), 1);
+    EXPECT_TRUE(station.shows_occupied()) << "until both have left";
+    play(StaffZooKeeper::kRestSeconds);
+    EXPECT_GT(keeper(second).current_energy(), StaffZooKeeper::maximum_energy - 5) << "rested";
+    EXPECT_TRUE(second.is_visible());
+    EXPECT_EQ(station.number_of_peeps_inside(), 0);
+    EXPECT_FALSE(station.shows_occupied());
+}
+
+TEST_F(ZookeeperTest, ARemovedEnclosureSendsItsKeeperToTheResetPoint) {
+    Staff& member = member_at({-2, 0});
+    zebra({2, -3}, 1);
+    ASSERT_TRUE(play_until(member, States::MOVING_TOWARDS_FEED, 60.0));
+    enclosure.remove_enclosure();
+    EXPECT_EQ(member.position, Staff::kResetPoint);
+    EXPECT_EQ(keeper(member).current_state(), States::IDLE);
+    EXPECT_FALSE(keeper(member).is_inside_enclosure());
+}
+
+TEST_F(ZookeeperTest, AFiredKeepersEnclosureIsTakenByAnother) {
+    Staff& first = member_at({-2, 0});
+    zebra({2, -3}, 1);
+    ASSERT_TRUE(play_until(first, States::GOING_TO_ENCLOSURE, 10.0));
+    Staff& second = member_at({-2, 0});
+    first.fire_staff();
+    play(0.1);
+    EXPECT_TRUE(play_until(second, States::GOING_TO_ENCLOSURE, 10.0));
+    EXPECT_EQ(keeper(second).destination_enclosure(), &enclosure);
+}
+
 }  // namespace
 }  // namespace zoo
