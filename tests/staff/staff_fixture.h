@@ -7,6 +7,7 @@
 #include "buildings/building_manager.h"
 #include "buildings/staff_station.h"
 #include "core/content_manager.h"
+#include "services/finance_manager.h"
 #include "staff/staff_controller.h"
 #include "staff/staff_manager.h"
 #include "staff/staff_zookeeper.h"
@@ -16,6 +17,10 @@ namespace zoo::testing {
 // Enclosures beside a path, stations to build and staff walking among them.
 class StaffFixture : public AnimalFixture {
   protected:
+    static constexpr double kBuildingMoney = 30000.0;
+
+    StaffFixture() { finance_manager().add_money(kBuildingMoney, IdRefs::PAYMENT_ADD_TYPES::GRANT); }
+
     // A zookeeper station with its start cell on the (free) cell; its floor joins the paths.
     StaffStation& station_at(engine::Cell start, IdRefs::DIRECTIONS facing = IdRefs::DIRECTIONS::E,
                              IdRefs::BUILDINGS kind = IdRefs::BUILDINGS::ZOOKEEPER_STATION) {

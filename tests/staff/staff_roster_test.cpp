@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/signal_bus.h"
-#include "services/finance_manager.h"
 #include "services/time_manager.h"
 #include "staff/staff_fixture.h"
 
@@ -16,10 +15,7 @@ using IdRefs::STAFF_TYPES;
 // A path along y = 0 from x = -4 to 12; stations are built north of it.
 class StaffRosterTest : public testing::StaffFixture {
   protected:
-    StaffRosterTest() {
-        lay(testing::rect_cells({-4, 0}, {12, 0}), 1);
-        finance_manager().add_money(20000.0, IdRefs::PAYMENT_ADD_TYPES::GRANT);
-    }
+    StaffRosterTest() { lay(testing::rect_cells({-4, 0}, {12, 0}), 1); }
 
     static const std::vector<StaffData>& candidates(STAFF_TYPES type) {
         return staff_manager().available_to_hire().at(type);
