@@ -42,9 +42,14 @@ StaffZooKeeper::StaffZooKeeper()
     : decision_timer_(game_clock(), base_decision_time, [this] { on_decision(); }),
       energy_timer_(
           game_clock(), kEnergyTickSeconds, [this] { on_energy_tick(); }, engine::TimerMode::REPEATING),
-      task_timer_(game_clock(), base_task_time, [this] { change_state(IDLE); }),
+      task_timer_(game_clock(), base_task_time,
+                  [this] {
+                      if (current_state_ == CLEANING) change_state(IDLE);
+                  }),
       gate_timer_(game_clock(), kGateSeconds, [this] { on_gate_crossed(); }),
-      rest_timer_(game_clock(), kRestSeconds, [this] { finish_rest(); }) {
+      rest_timer_(game_clock(), kRestSeconds, [this] {
+          if (current_state_ == RESTING) finish_rest();
+      }) {
     energy_timer_.start();
 }
 

@@ -128,5 +128,41 @@ TEST_F(ZookeeperTest, AFiredKeepersEnclosureIsTakenByAnother) {
     EXPECT_EQ(keeper(second).destination_enclosure(), &enclosure);
 }
 
+TEST_F(ZookeeperTest, AnUnreachableEnclosureIsGivenUpWithANoticeAndTriedAgain) {
+    Staff& member = member_at({-2, 0});
+    zebra({2, -3}, 1);
+    ASSERT_TRUE(play_until(member, States::GOING_TO_ENCLOSURE, 10.0));
+    bulldoze({engine::Cell{-1, 0}});  // the keeper's way to the gate
+    member.reset_staff(TileMapRef::cell_to_position({-2, 0}));
+    notifications.clear();
+    play(20.0);
+    EXPECT_GE(notifications.size(), 2u) << "a notice at every decision";
+    EXPECT_FALSE(enclosure.assigned_zookeeper());
+    EXPECT_NE(keeper(member).current_state(), States::MOVING_TOWARDS_FEED);
+}
+
+TEST_F(ZookeeperTest, AGateMovedWhileAKeeperWalksToItMakesItChooseAgain) {
+    Staff& member = member_at({-2, 0});
+    zebra({2, -3}, 1);
+    ASSERT_TRUE(play_until(member, States::GOING_TO_ENCLOSURE, 10.0));
+    enclosure.entrance_changed.emit();
+    EXPECT_EQ(keeper(member).current_state(), States::IDLE);
+    EXPECT_EQ(keeper(member).destination_enclosure(), nullptr);
+    EXPECT_TRUE(play_until(member, States::GOING_TO_ENCLOSURE, 10.0)) << "taken again at the next decision";
+}
+
+TEST_F(ZookeeperTest, AResetDuringTheGateCrossingLeavesTheKeeperOutside) {
+    Staff& member = member_at({-2, 0});
+    zebra({2, -3}, 1);
+    ASSERT_TRUE(play_until(member, States::GOING_TO_ENCLOSURE, 10.0));
+    for (int step = 0; step < 3600 && !member.is_leaping(); ++step) play(engine::GameClock::kStepSeconds);
+    ASSERT_TRUE(member.is_leaping());
+    member.reset_staff();
+    play(StaffZooKeeper::kGateSeconds + 0.5);
+    EXPECT_FALSE(keeper(member).is_inside_enclosure());
+    EXPECT_FALSE(member.is_leaping());
+    EXPECT_EQ(member.position, Staff::kResetPoint);
+}
+
 }  // namespace
 }  // namespace zoo
