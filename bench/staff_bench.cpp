@@ -10,24 +10,7 @@
 
 namespace {
 
-constexpr int kHiredKeepers = 29;
 constexpr double kWarmUpSeconds = 60.0;  // the keepers spread over the queue
-
-// The running zoo's stations each take keepers in turn until kHiredKeepers work beside the chief.
-void hire_keepers() {
-    zoo::StaffManager& roster = zoo::staff_manager();
-    const auto& stations = roster.station_list().at(zoo::IdRefs::STATION_TYPES::ZOOKEEPER_STATION);
-    auto station = stations.begin();
-    for (int i = 0; i < kHiredKeepers && !stations.empty(); ++i) {
-        zoo::StaffData candidate = roster.generate_random_staff(zoo::IdRefs::STAFF_TYPES::ZOOKEEPER);
-        if (station == stations.end()) station = stations.begin();
-        candidate.id = roster.get_new_staff_id(zoo::IdRefs::STAFF_TYPES::ZOOKEEPER);
-        candidate.station_id = station->first;
-        candidate.set_current_salary(candidate.expected_salary + zoo::StaffManager::kHiringRaise);
-        roster.spawn_staff(candidate, station->second->position);
-        ++station;
-    }
-}
 
 std::uint64_t searches(const zoo::Main& main) {
     std::uint64_t count = main.peep_navigation.navigation().searches();
@@ -51,7 +34,7 @@ void run_steps(benchmark::State& state, bench::RunningZoo& zoo) {
 
 // One 60 Hz step of the large zoo with its chief zookeeper only: the floor of the figure below.
 void built_zoo_step_with_the_chief_only(benchmark::State& state) {
-    bench::RunningZoo zoo;
+    bench::RunningZoo zoo(bench::RunningZoo::STAFF::CHIEF_ONLY);
     run_steps(state, zoo);
     state.SetLabel("floor of staff_step_30_on_built_zoo");
 }
@@ -60,7 +43,6 @@ BENCHMARK(built_zoo_step_with_the_chief_only)->Unit(benchmark::kMicrosecond);
 // The same with 29 hired zookeepers working the queue beside the chief.
 void staff_step_30_on_built_zoo(benchmark::State& state) {
     bench::RunningZoo zoo;
-    hire_keepers();
     run_steps(state, zoo);
     state.SetLabel("target <= 50 us per step above the floor; A* per game minute, none per step");
 }
