@@ -6,6 +6,7 @@
 #include "core/signal_bus.h"
 #include "services/time_manager.h"
 #include "staff/staff_fixture.h"
+#include "staff/staff_save.h"
 
 namespace zoo {
 namespace {
@@ -110,6 +111,16 @@ TEST_F(StaffRosterTest, TheStationToolMovesAMemberToAStationWithRoom) {
     EXPECT_EQ(keeper.staff_data.station_id, other.id);
     EXPECT_TRUE(home.staff().empty());
     EXPECT_EQ(other.staff(), (std::vector<int>{2, 0}));
+}
+
+TEST_F(StaffRosterTest, SavedCandidatesJoinTheZookeeperListUnlessTheyAreOfAnotherKind) {
+    StaffData zookeeper = staff_manager().generate_random_staff(STAFF_TYPES::ZOOKEEPER);
+    StaffData social = staff_manager().generate_random_staff(STAFF_TYPES::SOCIAL_MEDIA);
+    load_available_staff_data({{"1", zookeeper.to_dict()}, {"2", social.to_dict()}, {"3", "nobody"}},
+                              staff_manager());
+    ASSERT_EQ(candidates(STAFF_TYPES::ZOOKEEPER).size(), 1u);
+    EXPECT_EQ(candidates(STAFF_TYPES::ZOOKEEPER).front().to_dict(), zookeeper.to_dict());
+    EXPECT_TRUE(candidates(STAFF_TYPES::SOCIAL_MEDIA).empty());
 }
 
 }  // namespace

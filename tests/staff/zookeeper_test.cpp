@@ -107,6 +107,14 @@ TEST_F(ZookeeperTest, AKeeperRestsOnceAtItsStationWhichLooksOccupiedMeanwhile) {
     EXPECT_FALSE(station.shows_occupied());
 }
 
+TEST_F(ZookeeperTest, AKeeperOfNoListedStationRestsAtTheNearest) {
+    StaffStation& station = station_at({7, -1});
+    Staff& member = member_at({-2, 0});
+    ASSERT_EQ(member.staff_data.station_id, -1);
+    ASSERT_TRUE(play_until(member, States::GOING_TO_REST, 200.0));
+    EXPECT_EQ(keeper(member).destination_building(), &station);
+}
+
 TEST_F(ZookeeperTest, ARemovedEnclosureSendsItsKeeperToTheResetPoint) {
     Staff& member = member_at({-2, 0});
     zebra({2, -3}, 1);
