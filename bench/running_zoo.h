@@ -29,6 +29,7 @@ class RunningZoo : public NewZoo {
     static constexpr int kZebraHerds = 4;
     static constexpr int kZebrasEach = 3;
     static constexpr int kHiredKeepers = 29;
+    static constexpr int kVisitorGroups = 100;
 
     enum class STAFF { HIRED, CHIEF_ONLY };
 
@@ -38,6 +39,7 @@ class RunningZoo : public NewZoo {
         line_paths_with_fixtures();
         finish_cover();
         place_herds();
+        admit_visitors();
         if (staff == STAFF::HIRED) hire_keepers();
     }
 
@@ -119,6 +121,10 @@ class RunningZoo : public NewZoo {
         }
     }
 
+    // Visitor groups on their way up the road from the spawn point.
+    void admit_visitors() {
+        for (int group = 0; group < kVisitorGroups; ++group) main_.peep_manager.instantiate_peep_group();
+    }
     void place_herds() {
         using SPECIES = zoo::IdRefs::ANIMAL_SPECIES;
         const auto& enclosures = main_.enclosure_manager.enclosures();

@@ -22,6 +22,7 @@ void zoo_step_of_the_large_zoo(benchmark::State& state) {
     state.counters["animals"] = static_cast<double>(main.animal_manager.animal_count());
     state.counters["fixtures"] = static_cast<double>(main.fixture_manager.fixtures().size());
     state.counters["scenery"] = static_cast<double>(main.scenery_manager.objects().size());
+    state.counters["visitor_groups"] = static_cast<double>(main.peep_manager.peep_groups().size());
     state.counters["running"] = zoo::game_manager().game_running;
     state.SetLabel("target <= 1000 us per step (the whole large zoo)");
 }

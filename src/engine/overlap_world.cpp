@@ -77,8 +77,8 @@ ShapeId OverlapWorld::add_probe(const ShapeDesc& desc) {
 void OverlapWorld::remove(ShapeId id) {
     Slot* slot = live_slot(id);
     if (!slot) return;
-    remove_from_buckets(index_of(id), slot->buckets);
-    mark_dirty(slot->buckets);
+    if (slot->desc.layers != 0) remove_from_buckets(index_of(id), slot->buckets);
+    mark_dirty(slot->buckets, slot->desc.layers);
     if (slot->probe) std::erase(probes_, id);
     slot->probe.reset();  // a running emit of its events stops safely
     slot->alive = false;
@@ -104,12 +104,15 @@ void OverlapWorld::change(ShapeId id, const ShapeDesc& desc) {
     Slot* slot = live_slot(id);
     if (!slot) return;
     const BucketRange range = buckets_of(desc.position, desc.shape);
-    mark_dirty(slot->buckets);
-    if (range != slot->buckets) {
-        remove_from_buckets(index_of(id), slot->buckets);
-        insert_into_buckets(index_of(id), range);
+    const std::uint32_t layers = slot->desc.layers | desc.layers;
+    mark_dirty(slot->buckets, layers);
+    const bool was_listed = slot->desc.layers != 0;
+    const bool listed = desc.layers != 0;
+    if (range != slot->buckets || was_listed != listed) {
+        if (was_listed) remove_from_buckets(index_of(id), slot->buckets);
+        if (listed) insert_into_buckets(index_of(id), range);
         slot->buckets = range;
-        mark_dirty(range);
+        mark_dirty(range, layers);
     }
     slot->desc = desc;
     if (slot->probe) slot->probe->moved = true;
@@ -126,8 +129,9 @@ std::vector<ShapeId> OverlapWorld::query(Vec2 position, const OverlapShape& shap
     for (std::int64_t x = range.min_x; x <= range.max_x; ++x) {
         for (std::int64_t y = range.min_y; y <= range.max_y; ++y) {
             const auto bucket = buckets_.find(bucket_key(x, y));
-            if (bucket != buckets_.end())
-                candidates.insert(candidates.end(), bucket->second.begin(), bucket->second.end());
+            if (bucket == buckets_.end()) continue;
+            for (const std::uint32_t index : bucket->second)
+                if ((slots_[index].desc.layers & mask) != 0) candidates.push_back(index);
         }
     }
     std::ranges::sort(candidates);
@@ -135,8 +139,7 @@ std::vector<ShapeId> OverlapWorld::query(Vec2 position, const OverlapShape& shap
     std::vector<ShapeId> found;
     for (const std::uint32_t index : candidates) {
         const ShapeDesc& other = slots_[index].desc;
-        if ((other.layers & mask) != 0 && intersects(position, shape, other.position, other.shape))
-            found.push_back(id_of(index));
+        if (intersects(position, shape, other.position, other.shape)) found.push_back(id_of(index));
     }
     std::ranges::sort(found);
     return found;
@@ -153,7 +156,7 @@ void OverlapWorld::update() {
     const std::vector<ShapeId> probes = probes_;  // handlers may add and remove probes
     for (const ShapeId id : probes) {
         const Slot* slot = live_slot(id);
-        if (slot && (slot->probe->moved || touches_dirty_bucket(slot->buckets, dirty)))
+        if (slot && (slot->probe->moved || touches_dirty_bucket(slot->buckets, slot->desc.mask, dirty)))
             refresh_probe(id, *slot);
     }
     ++update_count_;
@@ -173,8 +176,8 @@ std::uint32_t OverlapWorld::add_slot(const ShapeDesc& desc) {
     slot.alive = true;
     slot.desc = desc;
     slot.buckets = buckets_of(desc.position, desc.shape);
-    insert_into_buckets(index, slot.buckets);
-    mark_dirty(slot.buckets);
+    if (desc.layers != 0) insert_into_buckets(index, slot.buckets);  // a shape on no layer is never found
+    mark_dirty(slot.buckets, desc.layers);
     return index;
 }
 
@@ -231,18 +234,20 @@ void OverlapWorld::remove_from_buckets(std::uint32_t index, const BucketRange& r
     }
 }
 
-void OverlapWorld::mark_dirty(const BucketRange& range) {
+void OverlapWorld::mark_dirty(const BucketRange& range, std::uint32_t layers) {
+    if (layers == 0) return;  // no probe can see the shape
     for (std::int64_t x = range.min_x; x <= range.max_x; ++x) {
-        for (std::int64_t y = range.min_y; y <= range.max_y; ++y) dirty_buckets_.insert(bucket_key(x, y));
+        for (std::int64_t y = range.min_y; y <= range.max_y; ++y) dirty_buckets_[bucket_key(x, y)] |= layers;
     }
 }
 
-bool OverlapWorld::touches_dirty_bucket(const BucketRange& range,
-                                        const std::unordered_set<std::int64_t>& dirty) const {
-    if (dirty.empty()) return false;
+bool OverlapWorld::touches_dirty_bucket(const BucketRange& range, std::uint32_t mask,
+                                        const DirtyBuckets& dirty) const {
+    if (dirty.empty() || mask == 0) return false;
     for (std::int64_t x = range.min_x; x <= range.max_x; ++x) {
         for (std::int64_t y = range.min_y; y <= range.max_y; ++y) {
-            if (dirty.contains(bucket_key(x, y))) return true;
+            const auto found = dirty.find(bucket_key(x, y));
+            if (found != dirty.end() && (found->second & mask) != 0) return true;
         }
     }
     return false;

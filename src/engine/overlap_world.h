@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -99,8 +98,11 @@ class OverlapWorld {
     BucketRange buckets_of(Vec2 position, const OverlapShape& shape) const;
     void insert_into_buckets(std::uint32_t index, const BucketRange& range);
     void remove_from_buckets(std::uint32_t index, const BucketRange& range);
-    void mark_dirty(const BucketRange& range);
-    bool touches_dirty_bucket(const BucketRange& range, const std::unordered_set<std::int64_t>& dirty) const;
+    // Buckets in which something changed, with the layers of what changed there.
+    using DirtyBuckets = std::unordered_map<std::int64_t, std::uint32_t>;
+    void mark_dirty(const BucketRange& range, std::uint32_t layers);
+    // Whether a change on the mask's layers happened in the range.
+    bool touches_dirty_bucket(const BucketRange& range, std::uint32_t mask, const DirtyBuckets& dirty) const;
     void refresh_probe(ShapeId id, const Slot& slot);
     void emit_events(ShapeId id, const std::vector<ShapeId>& left, const std::vector<ShapeId>& reached);
 
@@ -109,7 +111,7 @@ class OverlapWorld {
     std::vector<std::uint32_t> free_slots_;
     std::vector<ShapeId> probes_;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> buckets_;
-    std::unordered_set<std::int64_t> dirty_buckets_;
+    DirtyBuckets dirty_buckets_;
     std::uint64_t update_count_ = 0;
 };
 

@@ -13,6 +13,8 @@
 #include "core/signal_bus.h"
 #include "engine/game_clock.h"
 #include "engine/log.h"
+#include "peeps/peep_group_data.h"
+#include "peeps/peep_manager.h"
 #include "persistence/save_format.h"
 #include "services/finance_manager.h"
 #include "services/research_manager.h"
@@ -49,11 +51,11 @@ constexpr std::string_view kSceneryKey = "sceneryData";
 struct LoadStep {
     std::string_view key;
     std::string_view phase;
-    void (*load)(const engine::Json& block);
+    void (*load)(const engine::Json& block, const SaveWorld& world);
     void (*when_missing)() = nullptr;
 };
 
-void load_save_file_data(const engine::Json& block) {
+void load_save_file_data(const engine::Json& block, const SaveWorld& /*world*/) {
     if (!block.contains("unixTime")) return;
     const double stamp =
         engine::read_in_range(block, "unixTime", -1.0, 0.0, kLatestSaveStamp, "saveFileData");
@@ -65,25 +67,41 @@ void load_save_file_data(const engine::Json& block) {
 // clock after the world so that its month runs from the load; the zookeeper hire list comes at the end.
 constexpr std::array kLoadSteps = {
     LoadStep{"storedAnimalData", "LOAD PHASE - STORED ANIMALS",
-             [](const engine::Json& block) {
+             [](const engine::Json& block, const SaveWorld& /*world*/) {
                  load_stored_animal_data(block, content_manager(), animal_storage_manager());
              }},
     LoadStep{"AnimalStoreData", "LOAD PHASE - ANIMAL STORE",
-             [](const engine::Json& block) {
+             [](const engine::Json& block, const SaveWorld& /*world*/) {
                  load_animal_store_data(block, content_manager(), animal_storage_manager());
              }},
+    LoadStep{"peepGroupData", "LOAD PHASE - PEEP GROUPS",
+             [](const engine::Json& block, const SaveWorld& world) {
+                 if (world.peep_manager)
+                     world.peep_manager->restore_peep_groups(read_peep_group_data(block, content_manager()));
+             }},
     LoadStep{"staffData", "LOAD PHASE - STAFF",
-             [](const engine::Json& block) { load_staff_data(block, staff_manager()); }},
-    LoadStep{"zoo_manager_data", "LOAD PHASE - ZOO MANAGER",
-             [](const engine::Json& block) { zoo_manager().load_from_dict(block); }},
+             [](const engine::Json& block, const SaveWorld& /*world*/) {
+                 load_staff_data(block, staff_manager());
+             }},
+    LoadStep{
+        "zoo_manager_data", "LOAD PHASE - ZOO MANAGER",
+        [](const engine::Json& block, const SaveWorld& /*world*/) { zoo_manager().load_from_dict(block); }},
     LoadStep{"saveFileData", "LOAD PHASE - SAVE FILE DATA", load_save_file_data},
-    LoadStep{"researchData", "LOAD PHASE - RESEARCH",
-             [](const engine::Json& block) { research_manager().load_data(block); }},
-    LoadStep{"financeData", "", [](const engine::Json& block) { finance_manager().load_from_dict(block); }},
-    LoadStep{"timeData", "", [](const engine::Json& block) { time_manager().load_from_dict(block); },
-             [] { time_manager().start_timer(); }},
+    LoadStep{
+        "researchData", "LOAD PHASE - RESEARCH",
+        [](const engine::Json& block, const SaveWorld& /*world*/) { research_manager().load_data(block); }},
+    LoadStep{"financeData", "",
+             [](const engine::Json& block, const SaveWorld& /*world*/) {
+                 finance_manager().load_from_dict(block);
+             }},
+    LoadStep{
+        "timeData", "",
+        [](const engine::Json& block, const SaveWorld& /*world*/) { time_manager().load_from_dict(block); },
+        [] { time_manager().start_timer(); }},
     LoadStep{"availableStaffData", "",
-             [](const engine::Json& block) { load_available_staff_data(block, staff_manager()); }},
+             [](const engine::Json& block, const SaveWorld& /*world*/) {
+                 load_available_staff_data(block, staff_manager());
+             }},
 };
 
 bool is_object_block(const engine::Json& data, std::string_view key, bool required) {
@@ -141,7 +159,7 @@ void load_save_document(const engine::Json& data, const SaveWorld& world) {
             continue;
         }
         if (!step.phase.empty()) engine::log_line(step.phase);
-        step.load(*block);
+        step.load(*block, world);
     }
     finance_manager().on_time_data_loaded();
     engine::log_line("LOAD PHASE - UPDATING NAVIGATION");

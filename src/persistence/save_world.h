@@ -6,6 +6,7 @@ class AnimalManager;
 class BuildingManager;
 class EnclosureManager;
 class FixtureManager;
+class PeepManager;
 class PathManager;
 class SceneryManager;
 class ShelterManager;
@@ -22,6 +23,7 @@ struct SaveWorld {
     ShelterManager* shelter_manager = nullptr;
     SceneryManager* scenery_manager = nullptr;
     AnimalManager* animal_manager = nullptr;
+    PeepManager* peep_manager = nullptr;
 
     bool exists() const {
         return path_manager != nullptr && enclosure_manager != nullptr && fixture_manager != nullptr;

@@ -14,6 +14,7 @@
 #include "persistence/global_config_manager.h"
 #include "platform/sdl_audio.h"
 #include "platform/ui/confirmation_view.h"
+#include "platform/ui/debug_overlay_view.h"
 #include "platform/ui/floating_text_view.h"
 #include "platform/ui/info_bubble_view.h"
 #include "platform/ui/notification_panel_view.h"
@@ -22,7 +23,6 @@
 #include "render/effects_renderer.h"
 #include "services/display_manager.h"
 #include "services/effects.h"
-#include "services/game_manager.h"
 #include "ui/debug_box.h"
 #include "world/construction/construction_menu.h"
 #include "world/tile_map_ref.h"
@@ -39,19 +39,6 @@ double seconds_between(Uint64 earlier, Uint64 later) {
 }
 
 float ui_scale() { return static_cast<float>(zoo::display_manager().content_scale_factor()); }
-
-// The frame rate, at the left edge clear of the in-game screen's panels, while debug mode is on.
-void draw_fps_panel() {
-    if (!zoo::game_manager().is_debug_mode) return;
-    constexpr float kMargin = 4.0f;
-    ImGui::SetNextWindowPos({kMargin, ImGui::GetIO().DisplaySize.y / 2.0f}, ImGuiCond_Always, {0.0f, 0.5f});
-    ImGui::SetNextWindowBgAlpha(0.4f);
-    constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
-                                        ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
-                                        ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
-    if (ImGui::Begin("##fps", nullptr, kFlags)) ImGui::Text("FPS: %.0f", ImGui::GetIO().Framerate);
-    ImGui::End();
-}
 
 }  // namespace
 
@@ -118,6 +105,7 @@ void App::draw_world() {
 void App::draw_interface() {
     const float scale = ui_scale();
     draw_floating_texts(scene_.floating_texts, window_.canvas().view(), scale);
+    draw_debug_layers(scene_.debug_overlay, scene_.debug_label, scale);
     draw_info_bubbles();
     if (scene_.in_game_screen.is_visible()) {
         const InGameScreenView::OverlayPlaces places =
@@ -127,7 +115,6 @@ void App::draw_interface() {
     }
     popup_views_.draw(scene_.popups.opened_popup(), scale);
     draw_confirmation_popups(scene_.confirmations, scale);
-    draw_fps_panel();
     draw_load_screen();
 }
 

@@ -76,9 +76,12 @@ Window::Window(const char* title, int width, int height)
       input_({static_cast<double>(width), static_cast<double>(height)}) {}
 
 bool Window::process_events() {
+    for (SDL_Event& held : key_tap_latch_.take_held()) {
+        if (key_tap_latch_.passes_now(held)) ImGui_ImplSDL2_ProcessEvent(&held);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        ImGui_ImplSDL2_ProcessEvent(&event);
+        if (key_tap_latch_.passes_now(event)) ImGui_ImplSDL2_ProcessEvent(&event);
         if (event.type == SDL_QUIT) closed_ = true;
         if (event.type == SDL_WINDOWEVENT) redraw_.invalidate();  // exposed, resized, restored...
         if (const std::optional<AppFocus> focus = pause_relay_.on_event(event))

@@ -15,6 +15,7 @@
 #include "engine/input_router.h"
 #include "engine/vec2.h"
 #include "platform/imgui_renderer.h"
+#include "platform/key_tap_latch.h"
 #include "platform/pause_relay.h"
 #include "platform/redraw_gate.h"
 #include "platform/sdl_canvas.h"
@@ -94,6 +95,7 @@ class Window {
     SdlCanvas canvas_;
     Imgui imgui_;
     SdlInputTranslator input_;
+    KeyTapLatch key_tap_latch_;
     std::vector<engine::InputEvent> pending_input_;
     PauseRelay pause_relay_;
     std::vector<AppFocus> focus_changes_;

@@ -69,12 +69,7 @@ engine::Sprite AnimalSprites::animal(const animal_resource& species, bool cub, A
                                      species.separate_gender_sprites, cub, frame.row, frame.column, pixels);
         });
     const Vec2 top_left = at + Vec2{-0.5 * side, sprite_offset_y(species, cub) - 0.5 * side};
-    engine::Sprite sprite = picture.opaque_sprite(top_left, scale);
-    if (frame.flip) {
-        sprite.flip_x = true;
-        sprite.position.x = top_left.x + (picture.width - picture.opaque.x - picture.opaque.w) / scale;
-    }
-    return sprite;
+    return picture.opaque_sprite(top_left, scale, frame.flip);
 }
 
 engine::Sprite AnimalSprites::shadow(const animal_resource& species, Vec2 at, int level) {

@@ -30,12 +30,14 @@ engine::PixelRect opaque_part(const engine::Image& image) {
 
 }  // namespace
 
-engine::Sprite CachedTexture::opaque_sprite(engine::Vec2 top_left, double scale) const {
-    return {.texture = texture,
-            .source = opaque,
-            .position =
-                top_left + engine::Vec2{static_cast<double>(opaque.x), static_cast<double>(opaque.y)} / scale,
-            .size = engine::Vec2{static_cast<double>(opaque.w), static_cast<double>(opaque.h)} / scale};
+engine::Sprite CachedTexture::opaque_sprite(engine::Vec2 top_left, double scale, bool mirrored) const {
+    const int left = mirrored ? width - opaque.x - opaque.w : opaque.x;
+    return {
+        .texture = texture,
+        .source = opaque,
+        .position = top_left + engine::Vec2{static_cast<double>(left), static_cast<double>(opaque.y)} / scale,
+        .size = engine::Vec2{static_cast<double>(opaque.w), static_cast<double>(opaque.h)} / scale,
+        .flip_x = mirrored};
 }
 
 TextureCache::~TextureCache() {

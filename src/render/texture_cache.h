@@ -18,7 +18,8 @@ struct CachedTexture {
 
     // The opaque part as a sprite, for a picture of `scale` texture pixels per world pixel whose top-left
     // corner stands at `top_left`: what lies around it costs a software renderer as much as what shows.
-    engine::Sprite opaque_sprite(engine::Vec2 top_left, double scale) const;
+    // Mirrored, it covers the mirror image of that part within the picture's place.
+    engine::Sprite opaque_sprite(engine::Vec2 top_left, double scale, bool mirrored = false) const;
 };
 
 // Textures made on first use from pictures drawn on demand, kept within a byte budget: when they outgrow

@@ -9,6 +9,8 @@
 #include "services/night_tint.h"
 #include "ui/click_detector.h"
 #include "ui/confirmation_host.h"
+#include "ui/debug_label.h"
+#include "ui/debug_overlay.h"
 #include "ui/floating_text_layer.h"
 #include "ui/in_game_screen.h"
 #include "ui/notification_panel.h"
@@ -47,6 +49,8 @@ class GameScene {
     TopMessage top_message;
     NightTint night_tint;
     ConfettiLayer confetti;
+    DebugOverlay debug_overlay;
+    DebugLabel debug_label;
 
   private:
     void toggle_ui();

@@ -18,6 +18,7 @@
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
 #include "staff/staff_manager.h"
+#include "world/tile_map_ref.h"
 
 namespace zoo {
 
@@ -35,6 +36,9 @@ Main::Main()
                               kLoadScreenFadeSeconds, engine::Ease::LINEAR);
     load_screen_faded_ = load_screen_fade_.finished.connect([this] { start_game(); });
     save_manager().attach_world(save_world());
+    zoo_manager().entrance_spots.clear();
+    for (const engine::Cell cell : kEntranceSpotCells)
+        zoo_manager().entrance_spots.push_back(TileMapRef::cell_to_position(cell));
 }
 
 Main::~Main() { save_manager().detach_world(save_world()); }
@@ -47,7 +51,8 @@ SaveWorld Main::save_world() {
             .water_manager = &water_manager,
             .shelter_manager = &shelter_manager,
             .scenery_manager = &scenery_manager,
-            .animal_manager = &animal_manager};
+            .animal_manager = &animal_manager,
+            .peep_manager = &peep_manager};
 }
 
 void Main::start_up() {
@@ -89,6 +94,18 @@ void Main::on_application_resumed() const {
 void Main::on_focus_entered() const { save_manager().on_game_started(); }
 
 void Main::on_back_to_menu() {
+    if (!save_manager().is_saving_game()) {
+        save_then_leave();
+        return;
+    }
+    // After the save under way has finished its completion.
+    leaving_ = save_manager().finished_saving_game.connect([this] {
+        leaving_.disconnect();
+        game_clock().defer([this] { save_then_leave(); });
+    });
+}
+
+void Main::save_then_leave() {
     leaving_ = save_manager().finished_saving_game.connect([this] { finish_leaving(); });
     signal_bus().save_game.emit();
     if (!save_manager().is_saving_game()) finish_leaving();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "animals/animal_manager.h"
 #include "buildings/building_manager.h"
 #include "engine/signal.h"
 #include "engine/timer.h"
 #include "engine/tween.h"
+#include "peeps/peep_manager.h"
 #include "persistence/save_world.h"
 #include "services/game_manager.h"
 #include "staff/staff_controller.h"
@@ -32,6 +35,9 @@ class Main : public GameSceneCounts {
   public:
     static constexpr double kLoadScreenWaitSeconds = 1.0;
     static constexpr double kLoadScreenFadeSeconds = 1.0;
+    // Where visitor groups arrive at the gate.
+    static constexpr std::array<engine::Cell, 3> kEntranceSpotCells = {
+        engine::Cell{-1, 44}, engine::Cell{0, 44}, engine::Cell{1, 44}};
 
     // Hands the world to the save service, which reads and rebuilds it through the scene's managers.
     Main();
@@ -50,6 +56,7 @@ class Main : public GameSceneCounts {
     SceneryManager scenery_manager;
     ShelterManager shelter_manager;
     AnimalManager animal_manager;
+    PeepManager peep_manager{peep_navigation};
     StaffController staff_controller{peep_navigation.navigation()};
 
     // The start-up sequence; it runs once, when the scene is entered, and finishes after the cover's
@@ -64,16 +71,16 @@ class Main : public GameSceneCounts {
     void generate_welcome_box() const;
 
     int get_count_of_built_paths() const override { return path_manager.get_path_tile_count(); }
-    // The game scene has no visitor-group manager yet, so no visitor is in the zoo.
-    int get_peep_count() const override { return 0; }
+    int get_peep_count() const override { return peep_manager.get_peep_count(); }
 
     // The operating system's notices.
     void on_application_paused() const;
     void on_application_resumed() const;
     void on_focus_entered() const;
 
-    // Leaves to the main menu: a final save (or the one under way) has finished, then `exiting_game_scene`,
-    // then `left_game`. A save request that is dropped does not hold the player back.
+    // Leaves to the main menu: a final save has finished, then `exiting_game_scene`, then `left_game`. A
+    // save under way holds the zoo as it was when it began, so the final save follows once it ends. A
+    // save request that is dropped does not hold the player back.
     void on_back_to_menu();
     engine::Signal<> left_game;  // the main menu may take over
 
@@ -90,6 +97,7 @@ class Main : public GameSceneCounts {
     void generate_start_map(const expedition_resource& region);
     void fade_load_screen();
     void start_game();
+    void save_then_leave();
     void finish_leaving();
 
     bool has_started_ = false;

@@ -72,6 +72,7 @@ void Services::reset_per_game_state() {
     animal_storage_manager.reset();
     score_manager.reset();
     staff_manager.reset();
+    marketing_manager.reset();
     quest_manager.reset();
     conservation_manager.reset();
     expedition_manager.reset();
@@ -97,6 +98,7 @@ ZooManager& zoo_manager() { return Services::current().zoo_manager; }
 FinanceManager& finance_manager() { return Services::current().finance_manager; }
 ResearchManager& research_manager() { return Services::current().research_manager; }
 Helpers& helpers() { return Services::current().helpers; }
+ThoughtManager& thought_manager() { return Services::current().thought_manager; }
 DisplayManager& display_manager() { return Services::current().display_manager; }
 AudioManager& audio_manager() { return Services::current().audio_manager; }
 MusicManager& music_manager() { return Services::current().music_manager; }
@@ -106,6 +108,7 @@ TileMapRef& tile_map_ref() { return Services::current().tile_map_ref; }
 AnimalStorageManager& animal_storage_manager() { return Services::current().animal_storage_manager; }
 ScoreManager& score_manager() { return Services::current().score_manager; }
 StaffManager& staff_manager() { return Services::current().staff_manager; }
+MarketingManager& marketing_manager() { return Services::current().marketing_manager; }
 QuestManager& quest_manager() { return Services::current().quest_manager; }
 ConservationManager& conservation_manager() { return Services::current().conservation_manager; }
 ExpeditionManager& expedition_manager() { return Services::current().expedition_manager; }

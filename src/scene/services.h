@@ -36,8 +36,10 @@
 #include "services/game_manager.h"
 #include "services/helpers.h"
 #include "services/research_manager.h"
+#include "services/thought_manager.h"
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
+#include "staff/marketing/marketing_manager.h"
 #include "staff/staff_manager.h"
 #include "world/tile_map_ref.h"
 
@@ -103,6 +105,7 @@ class Services {
     ZooManager zoo_manager;
     ResearchManager research_manager;
     Helpers helpers;
+    ThoughtManager thought_manager;
     DisplayManager display_manager;
     AudioManager audio_manager;
     MusicManager music_manager;
@@ -112,6 +115,7 @@ class Services {
     AnimalStorageManager animal_storage_manager;
     ScoreManager score_manager;
     StaffManager staff_manager;
+    MarketingManager marketing_manager;
     QuestManager quest_manager;
     ConservationManager conservation_manager;
     ExpeditionManager expedition_manager;

@@ -224,6 +224,10 @@ void FinanceManager::remove_money(double amount, PAYMENT_REMOVE_TYPES type) {
     current_month_changed.emit();
 }
 
+void FinanceManager::add_to_balance(double amount) {
+    if (is_bookable(amount, "add_to_balance")) store_money(current_money_ + amount);
+}
+
 bool FinanceManager::is_amount_available(double amount) const { return current_money() >= amount; }
 
 double FinanceManager::get_previous_month_income() const {

@@ -60,6 +60,8 @@ class FinanceManager {
     // are refused as by add_money.
     void remove_money(double amount, IdRefs::PAYMENT_REMOVE_TYPES type);
     bool is_amount_available(double amount) const;
+    // Adds to the balance without booking it (the debug box's money); refused as by add_money.
+    void add_to_balance(double amount);
 
     // The operating income of the last closed month (entrance, food, souvenirs, donations): loans,
     // refunds, rewards, grants and expedition finds are not earned by running the zoo. 0 before the first

@@ -61,7 +61,6 @@ void restore_ids(ResearchManager::UnlockMap<Key, Record>& map, const OrderedReco
 
 }  // namespace
 
-
 template <typename Self>
 auto& ResearchManager::buildings_of(Self& self, IdRefs::BUILDING_MENU menu) {
     switch (menu) {
@@ -215,6 +214,11 @@ void ResearchManager::unlock_all_products() { unlock_every(unlocked_products, co
 
 void ResearchManager::unlock_all_expeditions() {
     unlock_every(unlocked_expeditions, content_manager().expeditions);
+}
+
+void ResearchManager::lock_all_animals() {
+    unlocked_animals = {};
+    unlocked_animals_changed.emit();
 }
 
 void ResearchManager::set_research_progress(double progress) {

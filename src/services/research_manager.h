@@ -44,6 +44,8 @@ class ResearchManager {
     void unlock_all_animals();
     void unlock_all_products();
     void unlock_all_expeditions();
+    // Empties `unlocked_animals` and raises `unlocked_animals_changed`.
+    void lock_all_animals();
 
     double current_research_progress() const { return current_research_progress_; }
     // Stores the progress clamped to 0..100 and raises `research_progress_updated`.

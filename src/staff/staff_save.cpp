@@ -31,20 +31,28 @@ std::optional<engine::Vec2> saved_position(const engine::Json& entry) {
 
 }  // namespace
 
-engine::Json staff_data_block(const StaffManager& roster) {
-    std::vector<const Staff*> members;
+std::vector<SavedStaffMember> saved_staff(const StaffManager& roster) {
+    std::vector<SavedStaffMember> members;
     for (const auto& [type, listed] : roster.staff_list())
-        for (const auto& [id, member] : listed) members.push_back(member.get());
-    return numbered_block(members, [](const Staff* member) {
-        return engine::Json{{"staff_data", member->staff_data.to_dict()},
-                            {"x_pos", member->cached_global_position.x},
-                            {"y_pos", member->cached_global_position.y}};
+        for (const auto& [id, member] : listed)
+            members.push_back({member->staff_data, member->cached_global_position});
+    return members;
+}
+
+std::vector<StaffData> saved_zookeeper_candidates(const StaffManager& roster) {
+    return roster.available_to_hire().at(IdRefs::STAFF_TYPES::ZOOKEEPER);
+}
+
+engine::Json staff_data_block(const std::vector<SavedStaffMember>& members) {
+    return numbered_block(members, [](const SavedStaffMember& member) {
+        return engine::Json{{"staff_data", member.record.to_dict()},
+                            {"x_pos", member.position.x},
+                            {"y_pos", member.position.y}};
     });
 }
 
-engine::Json available_staff_data_block(const StaffManager& roster) {
-    return numbered_block(roster.available_to_hire().at(IdRefs::STAFF_TYPES::ZOOKEEPER),
-                          [](const StaffData& candidate) { return candidate.to_dict(); });
+engine::Json available_staff_data_block(const std::vector<StaffData>& candidates) {
+    return numbered_block(candidates, [](const StaffData& candidate) { return candidate.to_dict(); });
 }
 
 void load_staff_data(const engine::Json& block, StaffManager& roster) {

@@ -55,7 +55,6 @@ InputController::InputController(GameCamera& camera, engine::OverlapWorld& overl
         [this](TOOLS tool, const std::optional<ToolData>& data) { apply_tool(tool, data); }));
     connections_.push_back(bus.tool_deselected.connect([this] { deselect_tool(); }));
     connections_.push_back(bus.free_camera.connect([this](bool on) { free_camera_mode_ = on; }));
-    connections_.push_back(bus.focus_lost.connect([this] { hold_fast_forward(false); }));
     connections_.push_back(bus.toggle_free_camera.connect([this](bool on) { free_camera_mode_ = on; }));
     connections_.push_back(bus.cancel_placement.connect([this] { on_cancel_placement(); }));
     connections_.push_back(bus.cancel_placement_entered.connect([this](bool entered) {
@@ -280,15 +279,8 @@ void InputController::developer_keys(const InputEvent& event) {
     if (is_pressed(free_camera)) free_camera_mode_ = true;
     if (is_released(free_camera)) free_camera_mode_ = false;
     const engine::ActionInput* fast_forward = action_of(event, action::kDebugFastForward);
-    if (is_pressed(fast_forward)) hold_fast_forward(true);
-    if (is_released(fast_forward)) hold_fast_forward(false);
-}
-
-// Held, the game runs kFastForwardScale times as fast; let go, or with the window's focus lost, at 1.
-void InputController::hold_fast_forward(bool held) {
-    if (!held && !fast_forward_held_) return;
-    fast_forward_held_ = held;
-    game_clock().set_time_scale(held ? kFastForwardScale : 1.0);
+    if (is_pressed(fast_forward)) fast_forward_.hold();
+    if (is_released(fast_forward)) fast_forward_.release();
 }
 
 void InputController::border_camera_movement() {

@@ -13,6 +13,7 @@
 #include "engine/signal.h"
 #include "engine/timer.h"
 #include "engine/vec2.h"
+#include "services/fast_forward_hold.h"
 #include "world/tools/area_tool.h"
 #include "world/tools/bulldozer.h"
 #include "world/tools/footprint_tool.h"
@@ -42,7 +43,6 @@ class InputController : public engine::Object {
     static constexpr double kProbeRadius = 4.0;
     static constexpr std::uint32_t kClickDetectorLayers = engine::collision_layer(1);
     static constexpr engine::Vec2 kParkedPosition = Bulldozer::kParkedPosition;
-    static constexpr double kFastForwardScale = 8.0;
 
     // Drives `camera`, probes `overlaps` for taps, sweeps its bulldozer over them and builds with
     // `targets`. Listens to the router's unhandled input, the bus's tool events and the game clock's fixed
@@ -95,7 +95,6 @@ class InputController : public engine::Object {
     engine::Signal<> toggle_ui;
 
   private:
-    void hold_fast_forward(bool held);
     void track_gesture(const engine::InputEvent& event);
     void on_press(const engine::TouchPress& press);
     void on_release(const engine::TouchRelease& release);
@@ -122,7 +121,7 @@ class InputController : public engine::Object {
 
     TOOLS current_tool_ = TOOLS::NONE;
     ToolData tool_data_;
-    bool fast_forward_held_ = false;
+    FastForwardHold fast_forward_;
     bool free_camera_mode_ = false;
 
     bool is_pressing_ = false;

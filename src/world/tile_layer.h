@@ -35,6 +35,11 @@ class TileLayer {
     int get_cell_row(engine::Cell cell) const { return get_cell_atlas_coords(cell).y; }
     // Every cell that holds a tile, sorted by x, then y.
     std::vector<engine::Cell> get_used_cells() const;
+    // Calls `visit(cell, tile)` for every cell that holds a tile, in no particular order.
+    template <typename Visit>
+    void for_each_tile(Visit&& visit) const {
+        for (const auto& [cell, tile] : tiles_) visit(cell, tile);
+    }
     std::size_t size() const { return tiles_.size(); }
     bool empty() const { return tiles_.empty(); }
     // Names the tiles the layer holds: every change takes a number that no layer has had before, and a

@@ -1,5 +1,6 @@
 #include "world/tilemap_data.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -56,9 +57,8 @@ std::array<SavedLayer<Layers>, 13> saved_layers(Layers& layers) {
 
 std::vector<SavedTile> layer_tiles(const TileLayer& layer) {
     std::vector<SavedTile> tiles;
-    const std::vector<Cell> cells = layer.get_used_cells();
-    tiles.reserve(cells.size());
-    for (const Cell cell : cells) tiles.push_back({cell, *layer.get_cell(cell)});
+    tiles.reserve(layer.size());
+    layer.for_each_tile([&](Cell cell, Tile tile) { tiles.push_back({cell, tile}); });
     return tiles;
 }
 
@@ -173,9 +173,11 @@ void append_tilemap_text(const TilemapSnapshot& snapshot, std::string& text) {
         text += '"';
         text += layer.key;
         text += "\":{";
-        for (std::size_t tile = 0; tile < layer.tiles.size(); ++tile) {
+        std::vector<SavedTile> tiles = layer.tiles;
+        std::ranges::sort(tiles, {}, &SavedTile::cell);
+        for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
             if (tile > 0) text += ',';
-            append_tile(text, layer.tiles[tile]);
+            append_tile(text, tiles[tile]);
         }
         text += '}';
     }

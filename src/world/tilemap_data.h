@@ -21,7 +21,7 @@ struct SavedTile {
 struct TilemapSnapshot {
     struct Layer {
         std::string_view key;
-        std::vector<SavedTile> tiles;  // sorted by x, then y
+        std::vector<SavedTile> tiles;  // in no particular order: the text sorts them
     };
     std::vector<Layer> layers;
 };

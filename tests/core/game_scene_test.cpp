@@ -196,5 +196,18 @@ TEST_F(GameSceneTest, F9OpensTheDebugBoxWhoseSpeciesButtonsStoreAnimals) {
     EXPECT_TRUE(scene_->in_game_screen.is_visible());
 }
 
+// A box that replaces the debug box ends its speed hold.
+TEST_F(GameSceneTest, ReplacingTheDebugBoxWhileItsSpeedButtonIsHeldEndsTheHold) {
+    signal_bus().open_box.emit(IdRefs::UI_BOXES::DEBUG_MENU);
+    auto* box = dynamic_cast<DebugBox*>(scene_->popups.opened_popup());
+    ASSERT_NE(box, nullptr);
+    box->press("DebugSpeedTime");
+    ASSERT_DOUBLE_EQ(game_clock().time_scale(), FastForwardHold::kScale);
+
+    signal_bus().open_box.emit(IdRefs::UI_BOXES::ANIMAL_STORAGE);
+    frames(1);
+    EXPECT_DOUBLE_EQ(game_clock().time_scale(), 1.0);
+}
+
 }  // namespace
 }  // namespace zoo::testing

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/new_zoo.h"
+#include "engine/file_io.h"
+#include "engine/json.h"
 #include "engine/log.h"
 
 namespace zoo {
@@ -264,6 +267,25 @@ TEST_F(MainTest, LeavingSavesThenExitsTheGameScene) {
     EXPECT_TRUE(std::filesystem::exists(save_manager().current_save_path()));
     EXPECT_FALSE(game_manager().game_running);
     EXPECT_FALSE(save_manager().is_autosave_running());
+}
+
+// Leaving while an autosave is being written: the file then holds the zoo as it was left.
+TEST_F(MainTest, LeavingDuringASaveSavesAgainOnceItEnds) {
+    enter_new_zoo();
+    finish_start_up();
+    save_manager().thread_save_game();
+    ASSERT_TRUE(save_manager().is_saving_game());
+    finance_manager().add_money(500.0, IdRefs::PAYMENT_ADD_TYPES::DONATION);
+    const double money = finance_manager().current_money();
+    bool left = false;
+    const engine::Connection leaving = main().left_game.connect([&] { left = true; });
+
+    main().on_back_to_menu();
+    finish_saving();
+    ASSERT_TRUE(left);
+    const std::optional<std::string> text = engine::read_file(save_manager().current_save_path());
+    ASSERT_TRUE(text);
+    EXPECT_DOUBLE_EQ(engine::Json::parse(*text)["financeData"]["current_money"].get<double>(), money);
 }
 
 }  // namespace

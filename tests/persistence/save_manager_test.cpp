@@ -15,6 +15,7 @@
 
 #include "engine/log.h"
 #include "persistence/save_fixture.h"
+#include "persistence/save_snapshot.h"
 #include "persistence/save_validation.h"
 
 namespace zoo {
@@ -73,10 +74,10 @@ TEST_F(SaveManagerTest, ASaveWritesTheFileAndItsBackupThenAnnouncesItOnTheMainTh
     std::vector<std::string> keys;
     for (const auto& [key, block] : file.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"tilemapData", "enclosureData", "animalData", "sceneryData",
-                                              "zoo_manager_data", "buildingData", "waterData", "fixtureData",
-                                              "staffData", "AnimalStoreData", "shelterData", "financeData",
-                                              "timeData", "researchData", "saveFileData",
-                                              "availableStaffData", "storedAnimalData"}));
+                                              "peepGroupData", "zoo_manager_data", "buildingData",
+                                              "waterData", "fixtureData", "staffData", "AnimalStoreData",
+                                              "shelterData", "financeData", "timeData", "researchData",
+                                              "saveFileData", "availableStaffData", "storedAnimalData"}));
     EXPECT_EQ(file["saveFileData"]["datetime"], "2026-12-31T00:00:00") << "the fixed wall clock, zero-padded";
     EXPECT_EQ(file["saveFileData"]["unixTime"], static_cast<double>(kUnixTime));
     EXPECT_EQ(file["tilemapData"]["PathLayer"].size(), PathManager::gate_path_cells().size());
@@ -252,6 +253,21 @@ TEST_F(SaveManagerTest, ANumberThatIsNotFiniteRefusesTheSave) {
     EXPECT_EQ(messages, std::vector<std::string>{tr("SAVE_FAILED")});
     EXPECT_EQ(log.count("zoo_manager_data/zoo_world_position"), 1);
     EXPECT_EQ(text_of(main_file()), good);
+}
+
+// A block's numbers are checked as the writer makes its text.
+TEST_F(SaveManagerTest, ANumberThatIsNotFiniteInABlockRefusesItsText) {
+    SaveSnapshot snapshot;
+    snapshot.blocks.push_back({"financeData", engine::Json{{"money", 10.0}}});
+    snapshot.blocks.push_back(
+        {"fixtureData", std::function<engine::Json()>([] {
+             return engine::Json{{"7", {{"x", std::numeric_limits<double>::infinity()}}}};
+         })});
+    engine::LogCapture log;
+    EXPECT_EQ(save_text(snapshot), std::nullopt);
+    EXPECT_EQ(log.count("fixtureData/7/x"), 1);
+    snapshot.blocks.pop_back();
+    EXPECT_NE(save_text(snapshot), std::nullopt);
 }
 
 TEST_F(SaveManagerTest, AutosaveRunsFromTheGameStartUntilTheGameIsLeft) {

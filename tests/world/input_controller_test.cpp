@@ -221,7 +221,7 @@ TEST_F(InputControllerTest, DeveloperKeys) {
 
     press_key(engine::Key::APOSTROPHE);
     route(engine::KeyInput{engine::Key::APOSTROPHE, engine::KeyState::ECHO});
-    EXPECT_DOUBLE_EQ(game_clock().time_scale(), InputController::kFastForwardScale);
+    EXPECT_DOUBLE_EQ(game_clock().time_scale(), FastForwardHold::kScale);
     release_key(engine::Key::APOSTROPHE);
     EXPECT_DOUBLE_EQ(game_clock().time_scale(), 1.0);
 

@@ -5,8 +5,9 @@
 namespace platform {
 
 // Draws the debug box with ImGui over the dimmed game and hands the player's presses to it: a centred
-// panel with the title, the frame rate and the close button over a scrolling list of full-width species
-// buttons. Portrait takes the screen's width, landscape a column in its middle; every size is a
+// panel with the title and the close button, the five tab buttons and the shown tab: scrolling lists of
+// buttons (in two columns where the tab is wide enough), the frame rate and the debug button, the
+// shader sliders. Portrait takes the screen's width, landscape a column in its middle; every size is a
 // reference size times the UI scale.
 class DebugBoxView {
   public:
