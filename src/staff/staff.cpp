@@ -244,14 +244,14 @@ void Staff::fire_staff() {
     staff_fired.emit(*this);
 }
 
-void Staff::send_thought(StaffThoughtKind kind) {
-    thoughts_.push_back(kind);
+void Staff::send_thought(IdRefs::STAFF_THOUGHTS kind) {
+    thoughts_.push_back(thought_manager().create_staff_thought(kind));
     if (thoughts_.size() > kMostThoughts) thoughts_.pop_front();
 }
 
 void Staff::on_month_passed() {
     const StaffMonthOutcome outcome = staff_data.on_month_passed(position);
-    for (const StaffThoughtKind kind : outcome.thoughts) send_thought(kind);
+    for (const IdRefs::STAFF_THOUGHTS kind : outcome.thoughts) send_thought(kind);
     if (outcome.quits) fire_staff();
 }
 
@@ -266,10 +266,10 @@ void Staff::random_thought() {
     if (rng().randi_range(0, 100) > kHappinessAbove) {
         send_thought(staff_data.generate_happiness_thought());
     } else if (rng().randi_range(0, 100) > kMoodAbove) {
-        send_thought(staff_data.current_happiness() > kGoodMoodAbove ? StaffThoughtKind::RANDOM_GOOD
-                                                                     : StaffThoughtKind::RANDOM_BAD);
+        send_thought(staff_data.current_happiness() > kGoodMoodAbove ? IdRefs::STAFF_THOUGHTS::RANDOM_GOOD
+                                                                     : IdRefs::STAFF_THOUGHTS::RANDOM_BAD);
     } else {
-        send_thought(StaffThoughtKind::STAFF_RANDOM);
+        send_thought(IdRefs::STAFF_THOUGHTS::STAFF_RANDOM);
     }
 }
 

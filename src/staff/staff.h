@@ -14,9 +14,9 @@
 #include "engine/timer.h"
 #include "engine/tween.h"
 #include "engine/vec2.h"
+#include "services/thought_manager.h"
 #include "staff/staff_behavior.h"
 #include "staff/staff_data.h"
-#include "staff/staff_thought_kind.h"
 #include "ui/click_detector.h"
 #include "ui/info_bubble.h"
 
@@ -77,10 +77,10 @@ class Staff : public engine::Object {
     void reset_staff(std::optional<engine::Vec2> position = std::nullopt);
     // Raises `staff_fired`, unless this is the chief zookeeper.
     void fire_staff();
-    void on_staff_hired() { send_thought(StaffThoughtKind::JUST_HIRED); }
-    // Keeps the thought's kind, the newest kMostThoughts of them.
-    void send_thought(StaffThoughtKind kind);
-    const std::deque<StaffThoughtKind>& thoughts() const { return thoughts_; }
+    void on_staff_hired() { send_thought(IdRefs::STAFF_THOUGHTS::JUST_HIRED); }
+    // A staff thought of the kind joins the member's thoughts, of which the newest kMostThoughts stay.
+    void send_thought(IdRefs::STAFF_THOUGHTS kind);
+    const std::deque<Thought>& thoughts() const { return thoughts_; }
 
     // The quest giver's hooks.
     void start_giving_quest();
@@ -169,7 +169,7 @@ class Staff : public engine::Object {
     StaffSheetCell sheet_cell_;
     int z_index_ = 0;
     std::optional<Leap> leap_;
-    std::deque<StaffThoughtKind> thoughts_;
+    std::deque<Thought> thoughts_;
     bool is_quest_giver_ = false;
     bool is_giving_speech_ = false;
     std::optional<engine::Vec2> quest_icon_offset_;

@@ -75,7 +75,7 @@ StaffMonthOutcome StaffData::on_month_passed(engine::Vec2 member_position) {
     finance_manager().remove_money(current_salary_, IdRefs::PAYMENT_REMOVE_TYPES::SALARY);
     react_to_pay(outcome);
     if (current_happiness_ < kAboutToQuitBelow) {
-        outcome.thoughts.push_back(StaffThoughtKind::ABOUT_TO_QUIT);
+        outcome.thoughts.push_back(IdRefs::STAFF_THOUGHTS::ABOUT_TO_QUIT);
         signal_bus().notification.emit(filled_text("NOTIFICATION_STAFF_UNHAPPY", personal_name),
                                        member_position);
         if (current_happiness_ == 0.0) {
@@ -92,11 +92,11 @@ StaffMonthOutcome StaffData::on_month_passed(engine::Vec2 member_position) {
 void StaffData::react_to_pay(StaffMonthOutcome& outcome) {
     if (current_salary_ > last_salary_payment) {
         const bool enough = current_salary_ > expected_salary;
-        outcome.thoughts.push_back(enough ? StaffThoughtKind::HAPPY_WITH_RAISE
-                                          : StaffThoughtKind::NOT_ENOUGH_RAISE);
+        outcome.thoughts.push_back(enough ? IdRefs::STAFF_THOUGHTS::HAPPY_WITH_RAISE
+                                          : IdRefs::STAFF_THOUGHTS::NOT_ENOUGH_RAISE);
         change_happiness(enough ? kRaiseHappiness : kSmallRaiseHappiness);
     } else if (current_salary_ < last_salary_payment) {
-        outcome.thoughts.push_back(StaffThoughtKind::UNHAPPY_WITH_CUT);
+        outcome.thoughts.push_back(IdRefs::STAFF_THOUGHTS::UNHAPPY_WITH_CUT);
         change_happiness(-kCutHappiness);
     }
     double pay_term = (current_salary_ - expected_salary) * kPayHappinessPerUnit;
@@ -104,12 +104,12 @@ void StaffData::react_to_pay(StaffMonthOutcome& outcome) {
     change_happiness(pay_term);
 }
 
-StaffThoughtKind StaffData::generate_happiness_thought() const {
+IdRefs::STAFF_THOUGHTS StaffData::generate_happiness_thought() const {
     constexpr double kGoodAbove = 1.2;
     constexpr double kMediumAbove = 0.8;
-    if (current_happiness_ > kGoodAbove) return StaffThoughtKind::GOOD_HAPPINESS;
-    if (current_happiness_ > kMediumAbove) return StaffThoughtKind::MEDIUM_HAPPINESS;
-    return StaffThoughtKind::BAD_HAPPINESS;
+    if (current_happiness_ > kGoodAbove) return IdRefs::STAFF_THOUGHTS::GOOD_HAPPINESS;
+    if (current_happiness_ > kMediumAbove) return IdRefs::STAFF_THOUGHTS::MEDIUM_HAPPINESS;
+    return IdRefs::STAFF_THOUGHTS::BAD_HAPPINESS;
 }
 
 void StaffData::set_current_salary(int salary) { current_salary_ = std::clamp(salary, 0, kMaximumSalary); }

@@ -8,7 +8,6 @@
 #include "core/id_refs.h"
 #include "engine/json.h"
 #include "engine/vec2.h"
-#include "staff/staff_thought_kind.h"
 
 namespace zoo {
 
@@ -17,7 +16,7 @@ IdRefs::GENDERS random_picture_gender();
 
 // What a monthly step asks of the walking member: the thoughts to add, in order, and whether it quits.
 struct StaffMonthOutcome {
-    std::vector<StaffThoughtKind> thoughts;
+    std::vector<IdRefs::STAFF_THOUGHTS> thoughts;
     bool quits = false;
 };
 
@@ -46,7 +45,7 @@ class StaffData {
     // (the unhappy one) and to the member's station (the quit one; the member's position when the station
     // is not listed). The chief zookeeper's record does not change.
     StaffMonthOutcome on_month_passed(engine::Vec2 member_position);
-    StaffThoughtKind generate_happiness_thought() const;
+    IdRefs::STAFF_THOUGHTS generate_happiness_thought() const;
 
     // The save record: 22 keys, enums as their numbers.
     engine::Json to_dict() const;

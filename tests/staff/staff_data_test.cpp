@@ -17,7 +17,7 @@ namespace {
 
 using IdRefs::GENDERS;
 using IdRefs::STAFF_TYPES;
-using T = StaffThoughtKind;
+using T = IdRefs::STAFF_THOUGHTS;
 
 class StaffDataTest : public testing::GameFixture {
   protected:

@@ -116,10 +116,10 @@ TEST_F(StaffMemberTest, TheChiefGivesItsQuestOnATapAndCannotBeFired) {
 
 TEST_F(StaffMemberTest, AMemberKeepsItsNewestHundredThoughts) {
     Staff& member = member_at({-2, 0});
-    member.send_thought(StaffThoughtKind::JUST_HIRED);
-    for (int i = 0; i < 150; ++i) member.send_thought(StaffThoughtKind::STAFF_RANDOM);
+    member.send_thought(IdRefs::STAFF_THOUGHTS::JUST_HIRED);
+    for (int i = 0; i < 150; ++i) member.send_thought(IdRefs::STAFF_THOUGHTS::STAFF_RANDOM);
     EXPECT_EQ(member.thoughts().size(), Staff::kMostThoughts);
-    EXPECT_EQ(member.thoughts().front(), StaffThoughtKind::STAFF_RANDOM);
+    EXPECT_EQ(member.thoughts().front().id, static_cast<int>(IdRefs::STAFF_THOUGHTS::STAFF_RANDOM));
 }
 
 TEST_F(StaffMemberTest, AQuittingMemberLeavesTheRosterAndItsStation) {

@@ -55,7 +55,7 @@ TEST_F(StaffRosterTest, HiringPaysTwoHundredOverTheExpectationAndTakesTheSmalles
     EXPECT_EQ(hired.staff_data.hired_year, time_manager().current_year);
     EXPECT_EQ(candidates(STAFF_TYPES::ZOOKEEPER).size(), 2u);
     EXPECT_EQ(station.staff(), std::vector<int>{0});
-    EXPECT_EQ(hired.thoughts().back(), StaffThoughtKind::JUST_HIRED);
+    EXPECT_EQ(hired.thoughts().back().id, static_cast<int>(IdRefs::STAFF_THOUGHTS::JUST_HIRED));
 
     staff_manager().on_hire_staff(&candidates(STAFF_TYPES::ZOOKEEPER).front(), &station);
     staff_manager().on_hire_staff(&candidates(STAFF_TYPES::ZOOKEEPER).front(), &station);

@@ -163,7 +163,8 @@ TEST_F(StaffScenario, KeepersHiredAtAStationWorkTheQueueArePaidAndOneQuits) {
     }
     EXPECT_EQ(keeper_with_id(1).staff_data.current_salary(), 0);
     time_manager().on_month_pass();
-    EXPECT_EQ(keeper_with_id(1).thoughts().back(), StaffThoughtKind::UNHAPPY_WITH_CUT);
+    EXPECT_EQ(keeper_with_id(1).thoughts().back().id,
+              static_cast<int>(IdRefs::STAFF_THOUGHTS::UNHAPPY_WITH_CUT));
     EXPECT_NEAR(keeper_with_id(1).staff_data.current_happiness(), 0.60, 1e-9);
     std::vector<std::string> notices;
     const engine::Connection noticed = signal_bus().notification.connect(
