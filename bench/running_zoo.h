@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "buildings/staff_station.h"
 #include "core/content_manager.h"
 #include "herds.h"
 #include "new_zoo.h"
 #include "services/zoo_manager.h"
+#include "staff/staff_manager.h"
 #include "world/tile_map_ref.h"
 
 namespace bench {
@@ -15,7 +17,8 @@ namespace bench {
 // laid while the cover still shows (at once and free, as a loaded zoo's); every third block fenced as an
 // enclosure with a lake and a shelter, every third a building's block, benches and lamps along the paths;
 // then the cover's two seconds played, and herds placed once the gates stand: capybaras in the first
-// enclosure, zebras in the next ones whose fences hold them, each herd with a feed spot kept full. The one
+// enclosure, zebras in the next ones whose fences hold them, each herd with a feed spot kept full; and
+// kHiredKeepers zookeepers at its stations beside the chief, unless asked for without staff. The one
 // place that builds the large zoo of the whole-game benchmarks: what the game gains (visitors, animals,
 // staff) is added here.
 class RunningZoo : public NewZoo {
@@ -25,15 +28,19 @@ class RunningZoo : public NewZoo {
     static constexpr int kCapybaras = 4;
     static constexpr int kZebraHerds = 4;
     static constexpr int kZebrasEach = 3;
+    static constexpr int kHiredKeepers = 29;
     static constexpr int kVisitorGroups = 100;
 
-    RunningZoo() : NewZoo("zoo-bench-running") {
+    enum class STAFF { HIRED, CHIEF_ONLY };
+
+    explicit RunningZoo(STAFF staff = STAFF::HIRED) : NewZoo("zoo-bench-running") {
         lay_paths_and_paint();
         fill_blocks();
         line_paths_with_fixtures();
         finish_cover();
         place_herds();
         admit_visitors();
+        if (staff == STAFF::HIRED) hire_keepers();
     }
 
   private:
@@ -96,6 +103,22 @@ class RunningZoo : public NewZoo {
         main_.building_manager.build_building(
             record, {corner.x + record->size.x, corner.y + record->size.y}, zoo::IdRefs::DIRECTIONS::E,
             zoo::BuildingLoadData{zoo::zoo_manager().generate_building_id()});
+    }
+
+    // The stations take keepers in turn, each paid as a hire is.
+    static void hire_keepers() {
+        zoo::StaffManager& roster = zoo::staff_manager();
+        const auto& stations = roster.station_list().at(zoo::IdRefs::STATION_TYPES::ZOOKEEPER_STATION);
+        auto station = stations.begin();
+        for (int i = 0; i < kHiredKeepers && !stations.empty(); ++i) {
+            if (station == stations.end()) station = stations.begin();
+            zoo::StaffData candidate = roster.generate_random_staff(zoo::IdRefs::STAFF_TYPES::ZOOKEEPER);
+            candidate.id = roster.get_new_staff_id(zoo::IdRefs::STAFF_TYPES::ZOOKEEPER);
+            candidate.station_id = station->first;
+            candidate.set_current_salary(candidate.expected_salary + zoo::StaffManager::kHiringRaise);
+            roster.spawn_staff(candidate, station->second->position);
+            ++station;
+        }
     }
 
     // Visitor groups on their way up the road from the spawn point.

@@ -31,7 +31,4 @@ class Building : public engine::Object {
     void remove_building() { building_removed.emit(*this); }
 };
 
-// A building from which staff work.
-class StaffStation : public Building {};
-
 }  // namespace zoo

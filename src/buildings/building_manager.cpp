@@ -1,5 +1,7 @@
 #include "buildings/building_manager.h"
 
+#include "buildings/staff_station.h"
+
 #include <algorithm>
 #include <ranges>
 
@@ -60,7 +62,7 @@ Building* BuildingManager::build_building(const building_resource* building_res,
         finance_manager().remove_money(building_res->building_cost,
                                        IdRefs::PAYMENT_REMOVE_TYPES::CONSTRUCTION);
 
-    std::unique_ptr<Building> building = make_building(*building_res);
+    std::unique_ptr<Building> building = make_building(*building_res, click_areas_);
     building->id = saved ? saved->id : zoo_manager().generate_building_id();
     building->start_tile = engine::Vec2{static_cast<double>(start.x), static_cast<double>(start.y)};
     building->direction = direction;
@@ -77,6 +79,7 @@ Building* BuildingManager::build_building(const building_resource* building_res,
                             on_building_removed(removed);
                         })});
     register_building(placed);
+    if (auto* station = dynamic_cast<StaffStation*>(&placed)) station->start();
     paths_.build_building_path(footprint);
     // The floor leaves no path mark; the building's mark also tells what stood on the cells to go.
     tile_map_ref().add_occupied_tiles(footprint, TILES::BUILDING);
@@ -126,8 +129,9 @@ void BuildingManager::restore_buildings(const std::vector<SavedBuilding>& saved)
     }
 }
 
-std::unique_ptr<Building> BuildingManager::make_building(const building_resource& building_res) {
-    if (is_staff_station(building_res.building_type)) return std::make_unique<StaffStation>();
+std::unique_ptr<Building> BuildingManager::make_building(const building_resource& building_res,
+                                                         ClickDetectorAreas* click_areas) {
+    if (is_staff_station(building_res.building_type)) return std::make_unique<StaffStation>(click_areas);
     return std::make_unique<Building>();
 }
 

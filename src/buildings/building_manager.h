@@ -13,6 +13,7 @@
 
 namespace zoo {
 
+class ClickDetectorAreas;
 class PathManager;
 
 // A building being restored from a save: its saved id and, for a shop, its saved products and statistics.
@@ -30,6 +31,9 @@ class BuildingManager {
     BuildingManager(const BuildingManager&) = delete;
     BuildingManager& operator=(const BuildingManager&) = delete;
     ~BuildingManager();
+
+    // Staff stations put their tap areas here.
+    void set_click_detector_areas(ClickDetectorAreas* areas) { click_areas_ = areas; }
 
     // Places a building with its start cell at `start` facing `direction`. Without `saved` the player
     // pays its cost and it takes a new id, and a taken footprint refuses silently; with it nothing is
@@ -54,12 +58,14 @@ class BuildingManager {
         engine::Connection removed;
     };
 
-    static std::unique_ptr<Building> make_building(const building_resource& building_res);
+    static std::unique_ptr<Building> make_building(const building_resource& building_res,
+                                                   ClickDetectorAreas* click_areas);
     void register_building(Building& building);
     void unregister_building(const Building& building);
 
     PathManager& paths_;
     std::vector<Entry> entries_;
+    ClickDetectorAreas* click_areas_ = nullptr;
 };
 
 }  // namespace zoo

@@ -20,6 +20,8 @@
 #include "services/research_manager.h"
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
+#include "staff/staff_manager.h"
+#include "staff/staff_save.h"
 #include "world/enclosures/enclosure_data.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_data.h"
@@ -61,7 +63,8 @@ void load_save_file_data(const engine::Json& block, const SaveWorld& /*world*/) 
 }
 
 // Later blocks rely on earlier ones: the storage after the animals (whose spawns are already scheduled),
-// the registry's level and region before the unlocks, the clock last so that its month runs from the load.
+// the staff after the buildings (their stations), the registry's level and region before the unlocks, the
+// clock after the world so that its month runs from the load; the zookeeper hire list comes at the end.
 constexpr std::array kLoadSteps = {
     LoadStep{"storedAnimalData", "LOAD PHASE - STORED ANIMALS",
              [](const engine::Json& block, const SaveWorld& /*world*/) {
@@ -75,6 +78,10 @@ constexpr std::array kLoadSteps = {
              [](const engine::Json& block, const SaveWorld& world) {
                  if (world.peep_manager)
                      world.peep_manager->restore_peep_groups(read_peep_group_data(block, content_manager()));
+             }},
+    LoadStep{"staffData", "LOAD PHASE - STAFF",
+             [](const engine::Json& block, const SaveWorld& /*world*/) {
+                 load_staff_data(block, staff_manager());
              }},
     LoadStep{
         "zoo_manager_data", "LOAD PHASE - ZOO MANAGER",
@@ -91,6 +98,10 @@ constexpr std::array kLoadSteps = {
         "timeData", "",
         [](const engine::Json& block, const SaveWorld& /*world*/) { time_manager().load_from_dict(block); },
         [] { time_manager().start_timer(); }},
+    LoadStep{"availableStaffData", "",
+             [](const engine::Json& block, const SaveWorld& /*world*/) {
+                 load_available_staff_data(block, staff_manager());
+             }},
 };
 
 bool is_object_block(const engine::Json& data, std::string_view key, bool required) {

@@ -18,6 +18,8 @@
 #include "services/research_manager.h"
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
+#include "staff/staff_manager.h"
+#include "staff/staff_save.h"
 #include "world/enclosures/enclosure_data.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_data.h"
@@ -84,6 +86,7 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
     snapshot.blocks.push_back(made_later("fixtureData",
                                          saved_from(world.fixture_manager, &FixtureManager::saved_fixtures),
                                          fixture_data_block));
+    snapshot.blocks.push_back(made_later("staffData", saved_staff(staff_manager()), staff_data_block));
     snapshot.blocks.push_back({"AnimalStoreData", animal_store_data_block(animal_storage_manager())});
     snapshot.blocks.push_back(made_later("shelterData",
                                          saved_from(world.shelter_manager, &ShelterManager::saved_shelters),
@@ -92,6 +95,8 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
     snapshot.blocks.push_back({"timeData", time_manager().to_dict()});
     snapshot.blocks.push_back({"researchData", research_manager().to_dict()});
     snapshot.blocks.push_back({"saveFileData", save_file_data(snapshot.unix_time)});
+    snapshot.blocks.push_back(made_later("availableStaffData", saved_zookeeper_candidates(staff_manager()),
+                                         available_staff_data_block));
     snapshot.blocks.push_back({"storedAnimalData", stored_animal_data_block(animal_storage_manager())});
     // The zoo's map position goes out as text, where a number check does not see it.
     if (!is_finite(zoo_manager().zoo_world_position))

@@ -10,6 +10,7 @@
 #include "peeps/peep_manager.h"
 #include "persistence/save_world.h"
 #include "services/game_manager.h"
+#include "staff/staff_controller.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_manager.h"
 #include "world/paths/path_manager.h"
@@ -56,6 +57,7 @@ class Main : public GameSceneCounts {
     ShelterManager shelter_manager;
     AnimalManager animal_manager;
     PeepManager peep_manager{peep_navigation};
+    StaffController staff_controller{peep_navigation.navigation()};
 
     // The start-up sequence; it runs once, when the scene is entered, and finishes after the cover's
     // wait and fade (two seconds of game time).

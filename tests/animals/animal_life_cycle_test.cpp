@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "animals/animal_fixture.h"
@@ -23,7 +25,16 @@ using GENDER = IdRefs::ANIMAL_GENDERS;
 // Zebras in a 6 x 6 enclosure whose path runs along y = 0; months turned by hand.
 class AnimalLifeCycleTest : public testing::AnimalFixture {
   protected:
-    AnimalLifeCycleTest() { build({0, -6}, {5, -1}); }
+    // Heard before any zebra's month: the draws of the services' months (the hire lists) come first.
+    AnimalLifeCycleTest()
+        : animals_seed_(time_manager().on_pass_month.connect([this] {
+              if (animals_month_seed_) rng().seed(*std::exchange(animals_month_seed_, std::nullopt));
+          })) {
+        build({0, -6}, {5, -1});
+    }
+
+    // The animals' draws of the next month start from the seed.
+    void seed_animals_month(std::uint64_t seed) { animals_month_seed_ = seed; }
 
     Animal& zebra(Cell cell, int id, GENDER gender, engine::Json extra = engine::Json::object()) {
         engine::Json saved = state(id);
@@ -33,6 +44,10 @@ class AnimalLifeCycleTest : public testing::AnimalFixture {
     }
     static void pass_month() { time_manager().on_pass_month.emit(); }
     static const animal_resource& zebras() { return species(SPECIES::ZEBRA); }
+
+  private:
+    std::optional<std::uint64_t> animals_month_seed_;
+    engine::Connection animals_seed_;
 };
 
 TEST_F(AnimalLifeCycleTest, EachMonthAgesTheLivingAndCountsTheDeadAndTheEggs) {
@@ -80,14 +95,12 @@ TEST_F(AnimalLifeCycleTest, InfantsEggsAndSwimmersDoNotDieAndADeathIsBookedOnce)
     EXPECT_EQ(notifications.size(), 1u);
 }
 
-// Seeds the rng so that the next month's old-age roll draws `roll`; returns the death wait that follows it.
-int force_old_age_roll(int roll) {
+// A seed whose first draw is `roll`, and the death wait that follows it.
+std::pair<std::uint64_t, int> old_age_roll_seed(int roll) {
     for (std::uint64_t seed = 1;; ++seed) {
         rng().seed(seed);
         if (rng().randi_range(0, 100) != roll) continue;
-        const int wait = rng().randi_range(Animal::kShortestWaitSeconds, Animal::kLongestWaitSeconds);
-        rng().seed(seed);
-        return wait;
+        return {seed, rng().randi_range(Animal::kShortestWaitSeconds, Animal::kLongestWaitSeconds)};
     }
 }
 
@@ -118,7 +131,8 @@ TEST_F(AnimalLifeCycleTest, PastItsLifetimeAnAnimalDiesOfOldAgeOnARollAbove70Aft
         const int deaths = conservation_manager().deaths(IdRefs::CAUSE_OF_DEATH::OLD_AGE);
         Animal& old = zebra({1 + id % 4, -5}, ++id, GENDER::MALE,
                             {{"months_of_life", lifetime + c.months_past - 1}, {"is_infant", c.infant}});
-        const int wait = force_old_age_roll(c.roll);
+        const auto [seed, wait] = old_age_roll_seed(c.roll);
+        seed_animals_month(seed);
         pass_month();
         play(wait - 1.0);
         EXPECT_FALSE(old.is_dead) << "not before its wait";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "buildings/staff_station.h"
 #include "core/signal_bus.h"
 #include "services/finance_manager.h"
 #include "services/zoo_manager.h"

@@ -8,6 +8,7 @@
 
 #include "animals/animal.h"
 #include "buildings/building.h"
+#include "buildings/staff_station.h"
 #include "engine/log.h"
 #include "support/game_fixture.h"
 #include "world/enclosures/enclosure.h"

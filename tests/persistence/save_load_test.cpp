@@ -41,11 +41,11 @@ TEST_F(SaveLoadTest, TheLoadRestoresTheSavedBlocksInItsPhases) {
     engine::LogCapture log;
     EXPECT_EQ(leave_and_load(), SaveSource::MAIN_FILE);
     EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"loading game", "LOAD PHASE - TILEMAPS",
-                                        "LOAD PHASE - STORED ANIMALS", "LOAD PHASE - ANIMAL STORE",
-                                        "LOAD PHASE - PEEP GROUPS", "LOAD PHASE - ZOO MANAGER",
-                                        "LOAD PHASE - SAVE FILE DATA", "LOAD PHASE - RESEARCH",
-                                        "LOAD PHASE - UPDATING NAVIGATION", "LOAD FINISHED"}));
+              (std::vector<std::string>{
+                  "loading game", "LOAD PHASE - TILEMAPS", "LOAD PHASE - STORED ANIMALS",
+                  "LOAD PHASE - ANIMAL STORE", "LOAD PHASE - PEEP GROUPS", "LOAD PHASE - STAFF",
+                  "LOAD PHASE - ZOO MANAGER", "LOAD PHASE - SAVE FILE DATA", "LOAD PHASE - RESEARCH",
+                  "LOAD PHASE - UPDATING NAVIGATION", "LOAD FINISHED"}));
     EXPECT_EQ(zoo_manager().zoo_name, "Lakeside");
     EXPECT_EQ(zoo_manager().starting_zoo_expedition, IdRefs::EXPEDITIONS::JAPAN);
     EXPECT_TRUE(research_manager().unlocked_animals.contains(IdRefs::ANIMAL_SPECIES::RED_PANDA));

@@ -135,13 +135,20 @@ class GroundsScenario : public PlayedScene {
 TEST_F(GroundsScenario, ALakeShelterBuildingsFixturesAndScenerySpendAndRefundWhatTheyShould) {
     enter(false);
     sweep(TOOLS::BULLDOZER_SCENERY, kWorkWest, kWorkEast);
-    // The figures leave out what clearing refunded and what the loan's monthly payments have taken.
+    // The figures leave out what clearing refunded and what the loan's monthly payments and the station's
+    // maintenance have taken.
     const double cleared_refunds = money() - FinanceManager::kStartingMoney;
     const auto balance = [&] {
         double repaid = 0.0;
         for (const LoanRecord& loan : finance_manager().current_loans())
             repaid += loan.due - loan.remaining_due;
-        return money() - cleared_refunds + repaid;
+        const auto maintained = [](const MonthRecord& month) {
+            const double* paid = month.expenditures.find(IdRefs::PAYMENT_REMOVE_TYPES::FACILITY_MAINTENANCE);
+            return paid ? *paid : 0.0;
+        };
+        double maintenance = maintained(finance_manager().current_month_stats());
+        for (const auto& month : finance_manager().monthly_stats()) maintenance += maintained(month);
+        return money() - cleared_refunds + repaid + maintenance;
     };
 
     finance_manager().create_loan(10000.0);

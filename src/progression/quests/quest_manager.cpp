@@ -140,6 +140,7 @@ void QuestManager::skip_tutorial() {
 }
 
 void QuestManager::reset() {
+    quest_giver_exists = false;
     quest_timer_.stop();
     recheck_events_.clear();
     quest_activated_.disconnect();

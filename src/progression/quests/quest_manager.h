@@ -54,6 +54,9 @@ class QuestManager {
     const std::vector<IdRefs::QUEST_IDS>& completed_quests() const { return completed_quests_; }
     bool is_quest_timer_running() const { return quest_timer_.is_running(); }
 
+    // Set once a quest giver has stood waiting for the player's tap.
+    bool quest_giver_exists = false;
+
     // Also checks the goals of the zoo's level.
     ObjectiveValidator objective_validator;
     QuestHelpers quest_helpers;

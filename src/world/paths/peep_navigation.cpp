@@ -13,9 +13,16 @@ engine::Vec2 PeepNavigation::spawn_point() { return TileMapRef::cell_to_position
 
 void PeepNavigation::update_navigation_region() {
     const TileLayer& paths = tile_map_ref().layers().path;
-    navigation_.rebuild(
-        [&paths](engine::Cell cell) { return paths.has_cell(cell) || kEntranceRoad.contains(cell); });
+    navigation_.rebuild([&paths](engine::Cell cell) { return is_walkable_on(paths, cell); });
     tile_map_ref().set_navigation_rid(this);
+}
+
+bool PeepNavigation::is_walkable_cell(engine::Cell cell) {
+    return is_walkable_on(tile_map_ref().layers().path, cell);
+}
+
+bool PeepNavigation::is_walkable_on(const TileLayer& paths, engine::Cell cell) {
+    return paths.has_cell(cell) || kEntranceRoad.contains(cell);
 }
 
 }  // namespace zoo

@@ -8,6 +8,8 @@
 
 namespace zoo {
 
+class TileLayer;
+
 // The visitors' walkable area: every cell of the path layer (paths and building floors) and the road
 // outside the grid that leads from the spawn point to the gate. Rebuilt on peep_navigation_changed; after
 // each rebuild TileMapRef holds it as the navigation area. A game-scene object.
@@ -30,11 +32,16 @@ class PeepNavigation : public engine::Object {
     static engine::Vec2 exit_point() { return kExitPoint; }
 
     void update_navigation_region();
+    // Where visitors (and staff) may walk: a cell of the path layer (paths and building floors) or of the
+    // entrance road.
+    static bool is_walkable_cell(engine::Cell cell);
 
     engine::NavGrid& navigation() { return navigation_; }
     const engine::NavGrid& navigation() const { return navigation_; }
 
   private:
+    static bool is_walkable_on(const TileLayer& paths, engine::Cell cell);
+
     engine::NavGrid navigation_{kBounds, engine::NavMoves::EIGHT};
     engine::Connection peep_navigation_changed_;
 };

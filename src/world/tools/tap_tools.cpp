@@ -2,6 +2,7 @@
 
 #include "animals/animal_manager.h"
 #include "core/signal_bus.h"
+#include "staff/staff_manager.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/fixtures/fixture_manager.h"
 #include "world/scenery/scenery_manager.h"
@@ -32,6 +33,10 @@ void act_on_tap(TOOLS tool, const ToolData& data, engine::Vec2 start, engine::Ve
         case TOOLS::ANIMAL:
             if (targets.animal_manager && data.stored_animal_id)
                 targets.animal_manager->spawn_stored_animal(start, *data.stored_animal_id);
+            return;
+        case TOOLS::SELECT_STATION:
+            if (data.staff_id && data.staff_type)
+                staff_manager().set_to_station_at_position(start, *data.staff_id, *data.staff_type);
             return;
         case TOOLS::ENTRANCE:
             targets.enclosure_manager.place_entrance(start);

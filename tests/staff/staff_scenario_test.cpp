@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "buildings/staff_station.h"
+#include "core/content_manager.h"
+#include "core/signal_bus.h"
+#include "progression/quests/quest_manager.h"
+#include "scene/main.h"
+#include "services/finance_manager.h"
+#include "services/game_manager.h"
+#include "services/time_manager.h"
+#include "services/zoo_manager.h"
+#include "staff/staff_manager.h"
+#include "staff/staff_zookeeper.h"
+#include "support/headless_run.h"
+#include "support/temp_folder.h"
+#include "world/enclosures/enclosure.h"
+#include "world/tile_map_ref.h"
+#include "world/world_fixture.h"
+
+namespace zoo {
+namespace {
+
+using engine::Cell;
+using IdRefs::PAYMENT_REMOVE_TYPES;
+using IdRefs::STAFF_TYPES;
+using States = IdRefs::zookeeper_states;
+
+double spent(PAYMENT_REMOVE_TYPES type) {
+    const double* paid = finance_manager().current_month_stats().expenditures.find(type);
+    return paid ? *paid : 0.0;
+}
+
+Staff& keeper_with_id(int id) { return *staff_manager().find_staff(STAFF_TYPES::ZOOKEEPER, id); }
+
+// A new savanna zoo: a path along y = 31, joined to the gate's plaza, with two gated enclosures north of it
+// (four zebras; three giraffes) stocked while the game runs, a station south of it, and two keepers hired
+// from its popup.
+class StaffScenario : public ::testing::Test {
+  protected:
+    StaffScenario() {
+        game_manager().is_new_game = true;
+        game_manager().starting_expedition = &content_manager().expeditions.at(IdRefs::EXPEDITIONS::SAVANNA);
+        main_ = &run_.enter_game_scene();
+        run_.finish_cover();
+        quest_manager().skip_tutorial();  // the chief stops waiting as the quest giver and works too
+        main_->path_manager.build_path(testing::rect_cells({0, 31}, {20, 31}), 1);
+        main_->path_manager.build_path(testing::rect_cells({0, 32}, {0, 38}), 1);  // to the gate's plaza
+        run_.play(2.0);
+        build_enclosure({2, 25}, IdRefs::FENCE_TYPES::CORRAL);
+        build_enclosure({12, 25}, IdRefs::FENCE_TYPES::CONCRETE);
+        run_.play(1.0);
+        stock({4, 27}, IdRefs::ANIMAL_SPECIES::ZEBRA, 4, 1);
+        stock({14, 27}, IdRefs::ANIMAL_SPECIES::KORDOFAN_GIRAFFE, 3, 10);
+    }
+
+    void build_enclosure(Cell corner, IdRefs::FENCE_TYPES fence) {
+        main_->enclosure_manager.build_enclosure({.cells = testing::rect_cells(corner, corner + Cell{5, 5}),
+                                                  .fence = &content_manager().fences.at(fence)});
+    }
+    void stock(Cell at, IdRefs::ANIMAL_SPECIES species, int count, int first_id) {
+        for (int i = 0; i < count; ++i) {
+            const engine::Json saved = {
+                {"id", first_id + i}, {"animal_gender", i % 2}, {"months_of_life", 60}};
+            EXPECT_NE(main_->animal_manager.spawn_animal(TileMapRef::cell_to_position(at + Cell{i, 0}),
+                                                         content_manager().animals.at(species), saved),
+                      nullptr);
+        }
+    }
+    StaffStation& build_station() {
+        Building* built = main_->building_manager.build_building(
+            &content_manager().administration.at(IdRefs::BUILDINGS::ZOOKEEPER_STATION), {10, 33},
+            IdRefs::DIRECTIONS::E);
+        run_.play(1.0);
+        return *dynamic_cast<StaffStation*>(built);
+    }
+    static void hire(int months, StaffStation& station) {
+        StaffData candidate;
+        candidate.generate_new_staff(STAFF_TYPES::ZOOKEEPER, months);
+        signal_bus().hire_staff.emit(&candidate, &station);
+    }
+    // Every keeper's state each second: no enclosure is held by two at once.
+    void play_and_watch(double seconds) {
+        for (double t = 0.0; t < seconds; t += 1.0) {
+            run_.play(1.0);
+            std::map<const Enclosure*, int> holders;
+            for (const auto& [type, members] : staff_manager().staff_list())
+                for (const auto& [id, member] : members)
+                    if (const Enclosure* held = member->zookeeper()->destination_enclosure()) ++holders[held];
+            for (const auto& [enclosure, count] : holders) EXPECT_LE(count, 1) << "never one by two";
+        }
+    }
+
+    TempFolder root_;
+    testing::HeadlessRun run_{root_.path()};
+    Main* main_ = nullptr;
+};
+
+TEST_F(StaffScenario, KeepersHiredAtAStationWorkTheQueueArePaidAndOneQuits) {
+    const double money = finance_manager().current_money();
+    StaffStation& station = build_station();
+    EXPECT_DOUBLE_EQ(money - finance_manager().current_money(), 2500.0);
+    hire(0, station);
+    hire(12, station);
+    EXPECT_EQ(keeper_with_id(0).staff_data.current_salary(), 1000);
+    EXPECT_EQ(keeper_with_id(1).staff_data.current_salary(), 1100);
+    std::map<const Staff*, int> rests;
+    std::vector<engine::Connection> watching;
+    for (const auto& [type, members] : staff_manager().staff_list())
+        for (const auto& [id, member] : members)
+            watching.push_back(member->zookeeper()->state_changed.connect(
+                [&rests, who = member.get()](States state) { rests[who] += state == States::RESTING; }));
+
+    // Heard after the members: what each month's turn left.
+    struct Month {
+        double salary, maintenance, happiness_0, happiness_1;
+        int experience_0, experience_1;
+        std::size_t zookeeper_candidates, social_candidates;
+    };
+    std::vector<Month> months;
+    engine::Connection turned = time_manager().on_pass_month.connect([&] {
+        months.push_back({spent(PAYMENT_REMOVE_TYPES::SALARY),
+                          spent(PAYMENT_REMOVE_TYPES::FACILITY_MAINTENANCE),
+                          keeper_with_id(0).staff_data.current_happiness(),
+                          keeper_with_id(1).staff_data.current_happiness(),
+                          keeper_with_id(0).staff_data.months_of_experience,
+                          keeper_with_id(1).staff_data.months_of_experience,
+                          staff_manager().available_to_hire().at(STAFF_TYPES::ZOOKEEPER).size(),
+                          staff_manager().available_to_hire().at(STAFF_TYPES::SOCIAL_MEDIA).size()});
+    });
+    const StaffData chief = staff_manager().find_staff(STAFF_TYPES::ZOOKEEPER_UNIQUE, 0)->staff_data;
+
+    play_and_watch(240.0);
+    turned.disconnect();
+    EXPECT_GT(main_->enclosure_manager.enclosures().front()->feed_instances().size(), 0u);
+    for (const auto& [who, count] : rests) EXPECT_EQ(count, 1) << who->staff_data.personal_name;
+    EXPECT_EQ(rests.size(), 3u) << "the two keepers and the chief each worked and rested";
+    ASSERT_EQ(months.size(), 2u);
+    const double happiness[] = {1.65, 1.70};
+    for (int month = 1; month <= 2; ++month) {
+        SCOPED_TRACE(month);
+        const Month& m = months[month - 1];
+        EXPECT_DOUBLE_EQ(m.salary, 2100.0);
+        EXPECT_DOUBLE_EQ(m.maintenance, 150.0);
+        EXPECT_NEAR(m.happiness_0, happiness[month - 1], 1e-9);
+        EXPECT_NEAR(m.happiness_1, happiness[month - 1], 1e-9);
+        EXPECT_EQ(m.experience_0, month);
+        EXPECT_EQ(m.experience_1, 12 + month);
+        EXPECT_GE(m.zookeeper_candidates, 1u);
+        EXPECT_LE(m.zookeeper_candidates, 3u);
+        EXPECT_GE(m.social_candidates, 1u);
+        EXPECT_LE(m.social_candidates, 3u);
+    }
+    EXPECT_EQ(staff_manager().find_staff(STAFF_TYPES::ZOOKEEPER_UNIQUE, 0)->staff_data.to_dict(),
+              chief.to_dict());
+
+    for (int press = 0; press < 44; ++press) {
+        StaffData& record = keeper_with_id(1).staff_data;
+        record.set_current_salary(record.current_salary() - 25);
+    }
+    EXPECT_EQ(keeper_with_id(1).staff_data.current_salary(), 0);
+    time_manager().on_month_pass();
+    EXPECT_EQ(keeper_with_id(1).thoughts().back().id,
+              static_cast<int>(IdRefs::STAFF_THOUGHTS::UNHAPPY_WITH_CUT));
+    EXPECT_NEAR(keeper_with_id(1).staff_data.current_happiness(), 0.60, 1e-9);
+    std::vector<std::string> notices;
+    const engine::Connection noticed = signal_bus().notification.connect(
+        [&](const std::string& text, engine::Vec2) { notices.push_back(text); });
+    time_manager().on_month_pass();
+    EXPECT_EQ(notices.size(), 2u) << "unhappy, then quit";
+    EXPECT_EQ(staff_manager().find_staff(STAFF_TYPES::ZOOKEEPER, 1), nullptr);
+    EXPECT_EQ(station.staff(), std::vector<int>{0});
+
+    // Keeper 0 is fired on its way to an enclosure: the chief takes it.
+    for (int second = 0; second < 600; ++second) {
+        if (keeper_with_id(0).zookeeper()->current_state() == States::GOING_TO_ENCLOSURE) break;
+        for (const auto& enclosure : main_->enclosure_manager.enclosures()) enclosure->add_to_work_queue();
+        run_.play(1.0);
+    }
+    const Enclosure* held = keeper_with_id(0).zookeeper()->destination_enclosure();
+    ASSERT_NE(held, nullptr);
+    keeper_with_id(0).fire_staff();
+    const Staff& chief_member = *staff_manager().find_staff(STAFF_TYPES::ZOOKEEPER_UNIQUE, 0);
+    for (int second = 0; second < 600 && chief_member.zookeeper()->destination_enclosure() != held; ++second)
+        run_.play(1.0);
+    EXPECT_EQ(chief_member.zookeeper()->destination_enclosure(), held);
+    EXPECT_TRUE(station.staff().empty());
+}
+
+}  // namespace
+}  // namespace zoo
