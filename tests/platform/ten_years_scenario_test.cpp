@@ -68,10 +68,19 @@ class TenYearsScenario : public HabitatScene {
                 record->animal_gender = i % 2 == 0 ? GENDER::FEMALE : GENDER::MALE;
                 if (i == 0 && species->can_be_albino)
                     record->animal_color_variation = species->possible_sprite_variations + 1;
-                place(std::move(record), plan.at(1 + i % 5, 8 - 2 * (i / 5)));
+                place_at_once(std::move(record), plan.at(1 + i % 5, 8 - 2 * (i / 5)));
             }
             feed_spot(plan).fill();
         }
+    }
+
+    // As the ANIMAL tool places a stored animal, without the camera's glide: a hundred glides would let
+    // the first placed breed before the last.
+    void place_at_once(std::unique_ptr<StoredAnimal> record, engine::Cell cell) {
+        const int id = record->id;
+        animal_storage_manager().add_animal_data(std::move(record), true);
+        EXPECT_NE(main().animal_manager.spawn_stored_animal(TileMapRef::cell_to_position(cell), id), nullptr)
+            << "cell " << cell.x << " " << cell.y;
     }
 
     // Every step: no animal waits for a mate, or walks to one, longer than the wait allows.
