@@ -78,11 +78,14 @@ TEST_F(PeepGroupTest, NeedSettersSearchAndNoteUnmetNeedsOnce) {
     EXPECT_DOUBLE_EQ(group.needs_rest(), 100.0);
 }
 
+// One decay tick's time: a group near the exit may reach it and free itself soon after.
 TEST_F(PeepGroupTest, AGroupHeadingForTheExitStopsDecaying) {
     PeepGroup& group = new_group();
+    const engine::Handle<PeepGroup> alive(&group);
     group.change_state(group_states::GOING_TO_EXIT);
     const double hunger = group.needs_hunger();
-    play(PeepGroup::kDecaySeconds * 3);
+    play(PeepGroup::kDecaySeconds + 0.5);
+    ASSERT_TRUE(alive) << "still on its way out";
     EXPECT_DOUBLE_EQ(group.needs_hunger(), hunger);
 }
 
