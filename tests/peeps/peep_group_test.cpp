@@ -78,14 +78,16 @@ TEST_F(PeepGroupTest, NeedSettersSearchAndNoteUnmetNeedsOnce) {
     EXPECT_DOUBLE_EQ(group.needs_rest(), 100.0);
 }
 
-// One decay tick's time: a group near the exit may reach it and free itself soon after.
+// The group near the exit would reach it and free itself within a tick: the flag its entry sets is held
+// while it watches the animals where it stands.
 TEST_F(PeepGroupTest, AGroupHeadingForTheExitStopsDecaying) {
     PeepGroup& group = new_group();
     const engine::Handle<PeepGroup> alive(&group);
-    group.change_state(group_states::GOING_TO_EXIT);
+    group.change_state(group_states::OBSERVING);
+    group.moving_towards_exit = true;
     const double hunger = group.needs_hunger();
-    play(PeepGroup::kDecaySeconds + 0.5);
-    ASSERT_TRUE(alive) << "still on its way out";
+    play(PeepGroup::kDecaySeconds * 3);
+    ASSERT_TRUE(alive);
     EXPECT_DOUBLE_EQ(group.needs_hunger(), hunger);
 }
 
