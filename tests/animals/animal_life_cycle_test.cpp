@@ -33,7 +33,7 @@ class AnimalLifeCycleTest : public testing::AnimalFixture {
         build({0, -6}, {5, -1});
     }
 
-    // The animals' draws of the next month start from the seed.
+    // Seeds the random generator at the next month's turn, just before the zebras' own monthly step.
     void seed_animals_month(std::uint64_t seed) { animals_month_seed_ = seed; }
 
     Animal& zebra(Cell cell, int id, GENDER gender, engine::Json extra = engine::Json::object()) {
