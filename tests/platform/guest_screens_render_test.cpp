@@ -39,6 +39,39 @@ zoo::IdRefs::SCREEN_ORIENTATIONS orientation_of(const Layout& layout) {
                                         : zoo::IdRefs::SCREEN_ORIENTATIONS::PORTRAIT;
 }
 
+// A group screen and its view, drawn on a screen of `layout` over a plain backdrop.
+class ShownScreen {
+  public:
+    ShownScreen(zoo::PeepGroup& group, const Layout& layout)
+        : screen(zoo::display_manager(), group),
+          frames_(layout.width, layout.height, testing::set_layout(zoo::display_manager(), layout)),
+          view_(frames_.target().renderer()) {
+        screen.apply_responsiveness(orientation_of(layout));
+    }
+
+    engine::Image frame() { return frames_.frame(backdrop(), draw()); }
+    void tap(std::string_view part) {
+        const auto rect = screen.widget_rects().find(part);
+        ASSERT_TRUE(rect) << part;
+        frames_.tap(backdrop(), draw(),
+                    {static_cast<float>(rect->position.x + rect->size.x / 2),
+                     static_cast<float>(rect->position.y + rect->size.y / 2)});
+    }
+
+    Screen screen;
+
+  private:
+    UiFrames::Draw backdrop() {
+        return [this] { frames_.target().canvas().clear(kBackdrop); };
+    }
+    UiFrames::Draw draw() {
+        return [this] { view_.draw(screen, frames_.scale()); };
+    }
+
+    UiFrames frames_;
+    PeepGroupScreenView view_;
+};
+
 class GuestScreensRender : public zoo::testing::GroupFixture {
   protected:
     // Three guests who saw four species, want two more, bought two products and had three thoughts.
@@ -107,23 +140,15 @@ TEST_F(GuestScreensRender, EveryTabOfTheGroupScreenInBothOrientations) {
     };
     zoo::PeepGroup& group = busy_group();
     for (const Layout& layout : {kLandscape, kPortrait}) {
-        Screen screen(zoo::display_manager(), group);
-        UiFrames frames(layout.width, layout.height, testing::set_layout(zoo::display_manager(), layout));
-        screen.apply_responsiveness(orientation_of(layout));
-        PeepGroupScreenView view(frames.target().renderer());
-        const auto backdrop = [&] { frames.target().canvas().clear(kBackdrop); };
-        const auto draw = [&] { view.draw(screen, frames.scale()); };
-        frames.frame(backdrop, draw);
+        ShownScreen shown(group, layout);
+        const Screen& screen = shown.screen;
+        shown.frame();
         for (const TabCase& tab : tabs) {
             SCOPED_TRACE(layout.name + " " + tab.picture);
-            const auto button = screen.widget_rects().find(tab.button);
-            ASSERT_TRUE(button);
-            frames.tap(backdrop, draw,
-                       {static_cast<float>(button->position.x + button->size.x / 2),
-                        static_cast<float>(button->position.y + button->size.y / 2)});
+            shown.tap(tab.button);
             EXPECT_EQ(screen.shown_tab(), tab.tab);
-            frames.frame(backdrop, draw);
-            save(frames.frame(backdrop, draw), "group_" + std::string(tab.picture) + "_" + layout.name);
+            shown.frame();
+            save(shown.frame(), "group_" + std::string(tab.picture) + "_" + layout.name);
             const zoo::WidgetRects& rects = screen.widget_rects();
             const auto panel = rects.find("PeepGroupScreen");
             ASSERT_TRUE(panel);
@@ -143,14 +168,10 @@ TEST_F(GuestScreensRender, EveryTabOfTheGroupScreenInBothOrientations) {
 }
 
 TEST_F(GuestScreensRender, TheBudgetGridHasAColumnPerMember) {
-    Screen screen(zoo::display_manager(), busy_group());
-    UiFrames frames(kPortrait.width, kPortrait.height,
-                    testing::set_layout(zoo::display_manager(), kPortrait));
-    screen.apply_responsiveness(orientation_of(kPortrait));
-    screen.on_change_tab(Screen::kBudgetTab);
-    PeepGroupScreenView view(frames.target().renderer());
-    frames.frame([&] { frames.target().canvas().clear(kBackdrop); },
-                 [&] { view.draw(screen, frames.scale()); });
+    ShownScreen shown(busy_group(), kPortrait);
+    const Screen& screen = shown.screen;
+    shown.screen.on_change_tab(Screen::kBudgetTab);
+    shown.frame();
     std::vector<zoo::WidgetRect> pictures;
     for (int i = 0; i < 6; ++i) {
         const auto picture = screen.widget_rects().find("BudgetPicture" + std::to_string(i));
@@ -168,14 +189,10 @@ TEST_F(GuestScreensRender, TheBudgetGridHasAColumnPerMember) {
 TEST_F(GuestScreensRender, TheDebugPanelShowsInDebugMode) {
     zoo::game_manager().is_debug_mode = true;
     for (const Layout& layout : {kLandscape, kPortrait}) {
-        Screen screen(zoo::display_manager(), busy_group());
-        UiFrames frames(layout.width, layout.height, testing::set_layout(zoo::display_manager(), layout));
-        screen.apply_responsiveness(orientation_of(layout));
-        PeepGroupScreenView view(frames.target().renderer());
-        const auto backdrop = [&] { frames.target().canvas().clear(kBackdrop); };
-        const auto draw = [&] { view.draw(screen, frames.scale()); };
-        frames.frame(backdrop, draw);
-        save(frames.frame(backdrop, draw), "group_info_debug_" + layout.name);
+        ShownScreen shown(busy_group(), layout);
+        const Screen& screen = shown.screen;
+        shown.frame();
+        save(shown.frame(), "group_info_debug_" + layout.name);
         const char* parts[] = {"HungerBar", "CostTolerance", "GoToButton", "DebugPanel"};
         for (const char* part : parts) EXPECT_TRUE(screen.widget_rects().find(part)) << part;
         testing::expect_tidy(screen.widget_rects(), parts, *screen.widget_rects().find("PeepGroupScreen"));

@@ -32,6 +32,7 @@ constexpr float kIconRow = 44.0f;
 constexpr float kButton = 54.0f;
 constexpr float kDebugLine = 20.0f;
 constexpr float kLevelStar = 26.0f;
+constexpr float kFavoriteName = 160.0f;
 }  // namespace size
 
 // What the tabs draw with.
@@ -77,12 +78,21 @@ void draw_info(const GroupFrame& frame, ImDrawList& list, const Screen& screen, 
         value("DestinationsLeft", "UI_PEEPGROUP_DESTINATIONS_LEFT",
               std::to_string(screen.destinations_left())),
         [&](RowCursor& rows) {
+            const zoo::animal_resource* species = screen.favorite_species();
+            const float body = frame.popup.px(theme::kBodySize);
+            const std::string name =
+                species ? hud::fit_text(zoo::tr(species->tr_name), body, frame.popup.px(size::kFavoriteName))
+                        : std::string();
             const float side = frame.popup.px(size::kIconRow);
-            picture_row(frame, list, rows, "FavoriteAnimal", zoo::tr("UI_PEEPGROUP_FAVORITE_ANIMAL"), side,
-                        [&](ImVec2 origin, float) {
-                            animal_box::draw_species_icon(frame.box, list, screen.favorite_species(),
-                                                          {origin.x + side * 0.5f, origin.y + side * 0.5f},
-                                                          side);
+            const float gap = frame.popup.px(size::GAP);
+            const float name_width = hud::text_size(body, name).x;
+            picture_row(frame, list, rows, "FavoriteAnimal", zoo::tr("UI_PEEPGROUP_FAVORITE_ANIMAL"),
+                        name_width + gap + side, [&](ImVec2 origin, float) {
+                            hud::draw_text(list, {origin.x, origin.y + (side - body) * 0.45f}, body,
+                                           color::kText, name, frame.popup.scale);
+                            animal_box::draw_species_icon(
+                                frame.box, list, species,
+                                {origin.x + name_width + gap + side * 0.5f, origin.y + side * 0.5f}, side);
                         });
         },
         value("MoneySpent", "UI_PEEPGROUP_MONEY_SPENT", screen.money_spent_text()),
@@ -178,15 +188,17 @@ void draw_sightings(const GroupFrame& frame, const Screen& screen, const animal_
     animal_box::end_list(area, top - area.origin.y);
 }
 
+// Ends a list that has nothing to show with a note that says so.
+void end_empty_list(const GroupFrame& frame, const animal_box::ListArea& area, std::string_view name,
+                    const char* note) {
+    animal_box::end_list(area, caption_line(frame, *ImGui::GetWindowDrawList(), name, zoo::tr(note),
+                                            color::kTextDim, area.origin, area.width));
+}
+
 void draw_budget(const GroupFrame& frame, const Screen& screen, const animal_box::ListArea& area) {
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const auto& pictures = screen.budget_pictures();
-    if (pictures.empty()) {
-        animal_box::end_list(area,
-                             caption_line(frame, list, "NoPurchases", zoo::tr("UI_PEEPGROUP_NO_PURCHASES"),
-                                          color::kTextDim, area.origin, area.width));
-        return;
-    }
+    if (pictures.empty()) return end_empty_list(frame, area, "NoPurchases", "UI_PEEPGROUP_NO_PURCHASES");
     const int columns = std::max(1, screen.budget_columns());
     const float side = picture_side(frame, columns, area.width);
     const float height = picture_grid(
@@ -199,12 +211,7 @@ void draw_budget(const GroupFrame& frame, const Screen& screen, const animal_box
 void draw_thoughts(const GroupFrame& frame, const Screen& screen, const animal_box::ListArea& area) {
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const auto& lines = screen.thought_lines();
-    if (lines.empty()) {
-        animal_box::end_list(area,
-                             caption_line(frame, list, "NoThoughts", zoo::tr("UI_PEEPGROUP_NO_THOUGHTS"),
-                                          color::kTextDim, area.origin, area.width));
-        return;
-    }
+    if (lines.empty()) return end_empty_list(frame, area, "NoThoughts", "UI_PEEPGROUP_NO_THOUGHTS");
     const float body = frame.popup.px(theme::kBodySize);
     const float gap = frame.popup.px(size::GAP) * 0.5f;
     float top = area.origin.y;
