@@ -65,9 +65,9 @@ class StaffRenderTest : public VisitorZooScene {
     // draw order.
     void arrange() {
         walker_->reset_staff(at({13, 36}));
-        sweeper_->reset_staff(at({12, 35}));
-        tired_->reset_staff(at({13, 34}));
-        photographer_->reset_staff(at({11, 36}));
+        sweeper_->reset_staff(at({11, 35}));
+        tired_->reset_staff(at({12, 34}));
+        photographer_->reset_staff(at({10, 36}));
         frames(1);
         behavior(*walker_).destination_updated.emit(at({9, 43}));
         frames(40);
@@ -103,7 +103,8 @@ TEST_F(StaffRenderTest, StaffAtWorkAndStationsAtZoomStepsZeroAndFive) {
     studio.peep_entered();
     Staff& chief = *staff_manager().find_staff(STAFF_TYPES::ZOOKEEPER_UNIQUE, 0);
     chief.reset_staff(at({10, 34}));
-    if (!chief.is_giving_quest()) chief.start_giving_quest();
+    if (chief.is_giving_quest()) chief.stop_quest_giver();  // the tutorial's, from the zoo's start
+    chief.start_giving_quest();
     walker_->toggle_pathfinding();
 
     look_at({11, 35});
@@ -117,6 +118,7 @@ TEST_F(StaffRenderTest, StaffAtWorkAndStationsAtZoomStepsZeroAndFive) {
     EXPECT_TRUE(occupied.shows_occupied());
     EXPECT_FALSE(empty.shows_occupied());
     EXPECT_TRUE(chief.quest_icon_offset()) << "the chief still waves its quest";
+    EXPECT_EQ(chief.sheet_cell().sprite_x, 10);
     EXPECT_TRUE(tired_->is_tired());
 }
 

@@ -120,7 +120,7 @@ std::array<Vec2, 2> hands_of(const Skeleton& s, StaffPose pose, Tool tool) {
         case StaffAction::POURING:
             return {s.shoulders + Vec2{-4.6, 1.2 - up * 1.2}, beside[1]};
         case StaffAction::WAVING:
-            return {s.shoulders + Vec2{-3.2 + up * 1.4, -6.2}, beside[1]};
+            return {s.shoulders + Vec2{-4.6 + up * 1.0, -7.6}, beside[1]};
         case StaffAction::TALKING:
             return {s.shoulders + Vec2{-4.4, 2.6 - up * 1.6}, s.shoulders + Vec2{-1.4, 3.4 + up * 0.6}};
         case StaffAction::STANDING:
@@ -154,7 +154,9 @@ Skeleton skeleton_of(StaffPose pose, Tool tool) {
     const std::array<Vec2, 2> hands = hands_of(s, pose, tool);
     for (std::size_t i = 0; i < 2; ++i) {
         if (hands[i] == s.arms[i].end) continue;
-        const Vec2 elbow = lerp(s.arms[i].root, hands[i], 0.5) + Vec2{0.6, 0.9};
+        // A waving elbow points out to the side, a working one down and in.
+        const Vec2 bend = pose.action == StaffAction::WAVING ? Vec2{-1.0, 0.3} : Vec2{0.6, 0.9};
+        const Vec2 elbow = lerp(s.arms[i].root, hands[i], 0.5) + bend;
         s.arms[i] = {s.arms[i].root, elbow, hands[i]};
     }
     return s;
