@@ -8,6 +8,7 @@
 #include "render/detail_level.h"
 #include "render/looks/staff_sheet.h"
 #include "render/tile_key.h"
+#include "staff/staff_controller.h"
 
 namespace zoo {
 
@@ -47,6 +48,12 @@ StaffTints staff_tints_of(const StaffData& record) {
     pick(color_refs().skin_colors, record.skin_color_index, tints.skin);
     pick(color_refs().hair_colors, record.hair_color_index, tints.hair);
     return tints;
+}
+
+engine::Image staff_portrait_of(const StaffData& record, int pixels) {
+    const bool chief = record.type == IdRefs::STAFF_TYPES::ZOOKEEPER_UNIQUE;
+    return make_staff_portrait(StaffController::sheet_for(record),
+                               chief ? StaffTints{} : staff_tints_of(record), pixels);
 }
 
 StaffPicture StaffSprites::member(STAFF_SHEETS kind, const StaffSheetCell& cell, const StaffTints& tints,
