@@ -79,7 +79,7 @@ Building* BuildingManager::build_building(const building_resource* building_res,
                             on_building_removed(removed);
                         })});
     register_building(placed);
-    if (auto* station = dynamic_cast<StaffStation*>(&placed)) station->start();
+    placed.start();
     paths_.build_building_path(footprint);
     // The floor leaves no path mark; the building's mark also tells what stood on the cells to go.
     tile_map_ref().add_occupied_tiles(footprint, TILES::BUILDING);
@@ -117,7 +117,7 @@ std::vector<SavedBuilding> BuildingManager::saved_buildings() const {
              .building_res = building.building_res,
              .direction = building.direction,
              .start_tile = {static_cast<int>(building.start_tile.x), static_cast<int>(building.start_tile.y)},
-             .shop_data = saves_shop_data(building) ? building.product_load_data : engine::Json()});
+             .shop_data = saves_shop_data(building) ? building.shop_data() : engine::Json()});
     }
     return saved;
 }
@@ -132,7 +132,7 @@ void BuildingManager::restore_buildings(const std::vector<SavedBuilding>& saved)
 std::unique_ptr<Building> BuildingManager::make_building(const building_resource& building_res,
                                                          ClickDetectorAreas* click_areas) {
     if (is_staff_station(building_res.building_type)) return std::make_unique<StaffStation>(click_areas);
-    return std::make_unique<Building>();
+    return std::make_unique<Building>(click_areas);
 }
 
 void BuildingManager::register_building(Building& building) {

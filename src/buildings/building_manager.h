@@ -32,7 +32,7 @@ class BuildingManager {
     BuildingManager& operator=(const BuildingManager&) = delete;
     ~BuildingManager();
 
-    // Staff stations put their tap areas here.
+    // Buildings put their tap areas here.
     void set_click_detector_areas(ClickDetectorAreas* areas) { click_areas_ = areas; }
 
     // Places a building with its start cell at `start` facing `direction`. Without `saved` the player

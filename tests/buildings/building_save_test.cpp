@@ -24,9 +24,13 @@ const building_resource* toilet() { return &*content_manager().services.begin();
 class BuildingSaveTest : public testing::SaveFixture {};
 
 TEST_F(BuildingSaveTest, BuildingsComeBackWithTheirIdsFacingsAndShopData) {
-    const Json shop_data = {{"product_data", {{"products", {{"3", {{"product_id", 3}}}}}}},
-                            {"shop_stats", Json::object()}};
-    building_manager->build_building(eatery(), {10, 10}, DIRECTIONS::E, BuildingLoadData{5, shop_data});
+    Building* stall =
+        building_manager->build_building(eatery(), {10, 10}, DIRECTIONS::E, BuildingLoadData{5});
+    const IdRefs::PRODUCTS sold = eatery()->possible_products.front();
+    stall->add_product(*content_manager().products.find(sold));
+    stall->update_product_price(sold, 2.4);
+    ASSERT_TRUE(stall->buy(sold, 3));
+    stall->add_peep_modifier(IdRefs::PEEP_THOUGHTS::TOO_EXPENSIVE);
     building_manager->build_building(toilet(), {20, 12}, DIRECTIONS::S);
     const std::vector<SavedBuilding> saved = building_manager->saved_buildings();
     ASSERT_EQ(saved.size(), 2u);
@@ -35,6 +39,10 @@ TEST_F(BuildingSaveTest, BuildingsComeBackWithTheirIdsFacingsAndShopData) {
 
     EXPECT_EQ(leave_and_load(), SaveSource::MAIN_FILE);
     EXPECT_EQ(building_manager->saved_buildings(), saved);
+    const Building* loaded = building_manager->buildings().front();
+    ASSERT_NE(loaded->find_offer(sold), nullptr);
+    EXPECT_DOUBLE_EQ(loaded->find_offer(sold)->current_price, 2.4);
+    EXPECT_DOUBLE_EQ(loaded->shop_earning_data().lifetime, 7.2);
     EXPECT_TRUE(zoo_manager().eateries().contains(5));
     EXPECT_EQ(zoo_manager().zoo_buildings.size(), 2u);
     EXPECT_EQ(tile_map_ref().get_tile_type({10, 10}), TileMapRef::TILES::BUILDING);
