@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "buildings/building.h"
-#include "buildings/staff_station.h"
 #include "render/looks/building_sheet.h"
 #include "render/looks/shelter_sheet.h"
 #include "render/standing_sprite.h"
@@ -127,9 +126,12 @@ void StructureSprites::add_building(const Building& building, const WorldRect& r
     if (!building.building_res) return;
     const building_resource& record = *building.building_res;
     const engine::Cell across = footprint_across(record.size, building.direction);
-    const auto* station = dynamic_cast<const StaffStation*>(&building);
-    const BuildingArt art{record.look, emblem_of(record),  across.x,
-                          across.y,    building.direction, station && station->shows_occupied()};
+    const BuildingArt art{.look = record.look,
+                          .emblem = emblem_of(record),
+                          .across_u = across.x,
+                          .across_v = across.y,
+                          .facing = building.direction,
+                          .occupied = building.shows_occupied()};
     const std::optional<engine::Sprite> sprite =
         picture({&record, art.facing, art.occupied}, building_frame(art), building.position, rect, level,
                 [&](engine::ImagePainter& painter) { draw_building(painter, art); });

@@ -6,6 +6,7 @@
 #include "buildings/staff_station.h"
 #include "peeps/visitor_zoo_scene.h"
 #include "picture_folder.h"
+#include "render/looks/score_pictures.h"
 #include "render/looks/staff_icons.h"
 #include "render/looks/staff_sheet.h"
 #include "render/zoo_drawing.h"
@@ -123,7 +124,8 @@ TEST_F(StaffRenderTest, StaffAtWorkAndStationsAtZoomStepsZeroAndFive) {
 }
 
 // The five sheets enlarged three times, each frame in a member's colours, then the portraits in those
-// colours (the chief's its own), the happiness faces, the star and the two icons: for a person to look at.
+// colours (the chief's its own), the happiness faces, the skill rows' star and the two icons: for a person to
+// look at.
 TEST(StaffPictures, SheetsPortraitsFacesAndIcons) {
     constexpr int kScale = 3;
     constexpr int kSide = kStaffFrame * kScale;
@@ -152,7 +154,7 @@ TEST(StaffPictures, SheetsPortraitsFacesAndIcons) {
             make_staff_portrait(sheet, sheet == STAFF_SHEETS::CHIEF_ZOOKEEPER ? StaffTints{} : tints, kIcon));
     for (const HappinessFace face : {HappinessFace::LOW, HappinessFace::MEDIUM, HappinessFace::HIGH})
         icons.push_back(make_happiness_face(face, kIcon));
-    icons.push_back(make_skill_star(kIcon));
+    icons.push_back(make_score_picture(ScorePicture::FULL_STAR, kIcon));
     icons.push_back(make_quest_icon(kIcon));
     icons.push_back(make_tired_icon(kIcon));
     for (std::size_t i = 0; i < icons.size(); ++i)

@@ -166,8 +166,8 @@ TEST(StaffIcons, PortraitsShowTheMembersColoursAndTheChiefsOwn) {
               make_staff_portrait(STAFF_SHEETS::ZOOKEEPER_MALE, {}, 64));
 }
 
-// The happiness faces: red, yellow and green in the middle of the face, each the same every time; the
-// quest and tired icons and the star are square and drawn.
+// The happiness faces: red, yellow and green on the cheek, each the same every time; the quest and tired
+// icons are square and drawn.
 TEST(StaffIcons, HappinessFacesGoFromRedToGreen) {
     const struct {
         HappinessFace face;
@@ -183,14 +183,11 @@ TEST(StaffIcons, HappinessFacesGoFromRedToGreen) {
         EXPECT_EQ(cheek.g > cheek.r + 40, c.greenest) << static_cast<int>(c.face);
         EXPECT_EQ(face, make_happiness_face(c.face, 64));
     }
-    for (const engine::Image& icon : {make_quest_icon(40), make_tired_icon(40), make_skill_star(40)}) {
+    for (const engine::Image& icon : {make_quest_icon(40), make_tired_icon(40)}) {
         EXPECT_EQ(icon.width(), 40);
         EXPECT_EQ(icon.height(), 40);
         EXPECT_GT(coverage(icon, whole_of(icon)).drawn, 300);
     }
-    const Color star_middle = make_skill_star(40).pixel(20, 22);
-    EXPECT_GT(star_middle.r, 200) << "golden";
-    EXPECT_GT(star_middle.g, 150);
 }
 
 }  // namespace

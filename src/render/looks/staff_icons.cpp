@@ -91,12 +91,4 @@ engine::Image make_happiness_face(HappinessFace mood, int pixels) {
     return draw_icon(pixels, kOutline, [mood](ImagePainter& painter) { face(painter, mood); });
 }
 
-engine::Image make_skill_star(int pixels) {
-    return draw_icon(pixels, kOutline, [](ImagePainter& painter) {
-        painter.fill_polygon(
-            star({50.0, 53.0}, 5, 47.0, 20.0),
-            engine::Paint::linear({20.0, 10.0}, lighten(kGold, 0.3), {80.0, 90.0}, darken(kGold, 0.1)));
-    });
-}
-
 }  // namespace zoo

@@ -29,7 +29,4 @@ engine::Image make_staff_portrait(STAFF_SHEETS kind, const StaffTints& tints, in
 enum class HappinessFace { LOW, MEDIUM, HIGH };
 engine::Image make_happiness_face(HappinessFace face, int pixels);
 
-// One star of a skill row.
-engine::Image make_skill_star(int pixels);
-
 }  // namespace zoo
