@@ -8,6 +8,7 @@
 #include "core/content/records/animal_resource.h"
 #include "render/looks/animal_marks.h"
 #include "render/structure_sprites.h"
+#include "render/walk_paths.h"
 #include "world/enclosures/enclosure_manager.h"
 #include "world/shelters/shelter.h"
 #include "world/tile_map_ref.h"
@@ -50,13 +51,6 @@ int draw_order_of(const Animal& animal) {
            shelter->z_index();
 }
 
-std::vector<Vec2> path_of(const Animal& animal) {
-    std::vector<Vec2> points{animal.position()};
-    for (const engine::Cell cell : animal.agent()->path_ahead())
-        points.push_back(TileMapRef::cell_to_position(cell));
-    return points;
-}
-
 }  // namespace
 
 void AnimalDrawing::gather(const EnclosureManager& manager, std::span<const std::unique_ptr<Animal>> animals,
@@ -96,7 +90,8 @@ void AnimalDrawing::gather_animals(std::span<const std::unique_ptr<Animal>> anim
         if (!shows) continue;
         on_screen_.emplace_back(&animal);
         add_animal(animal, level);
-        if (animal.draws_path() && animal.agent()) paths_.push_back(path_of(animal));
+        if (animal.draws_path() && animal.agent())
+            paths_.push_back(walk_path(animal.position(), animal.agent()->path_ahead()));
     }
 }
 
@@ -121,12 +116,7 @@ void AnimalDrawing::add_animal(const Animal& animal, int level) {
 }
 
 void draw_animal_paths(engine::Canvas& canvas, std::span<const std::vector<Vec2>> paths) {
-    for (const std::vector<Vec2>& path : paths) {
-        for (std::size_t i = 1; i < path.size(); ++i) {
-            const Vec2 piece[] = {path[i - 1], path[i]};  // short pieces keep a software renderer quick
-            canvas.draw_polyline(piece, AnimalDrawing::kPathWidth, AnimalDrawing::kPathColor);
-        }
-    }
+    draw_walk_paths(canvas, paths, AnimalDrawing::kPathColor);
 }
 
 }  // namespace zoo

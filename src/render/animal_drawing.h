@@ -24,7 +24,6 @@ class EnclosureManager;
 class AnimalDrawing {
   public:
     static constexpr engine::Color kPathColor{255, 64, 160, 220};
-    static constexpr double kPathWidth = 2.0;
 
     explicit AnimalDrawing(engine::Canvas& canvas) : feed_(canvas), animals_(canvas) {}
 

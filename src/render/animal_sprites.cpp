@@ -90,15 +90,13 @@ engine::Sprite AnimalSprites::icon(ANIMAL_ICONS icon, Vec2 at, double alpha, int
     const CachedTexture& picture =
         textures_.get(tile_key(0, static_cast<int>(Marks::ICON), static_cast<int>(icon), shown_level), [&] {
             if (is_smile(icon)) return *smile_of(icon);
-            const int pixels = static_cast<int>(std::ceil(kIconSize * detail_scale(level)));
+            const int pixels = detail_pixels(kIconSize, level);
             return icon == ANIMAL_ICONS::HEART ? make_heart_icon(pixels) : make_dead_icon(pixels);
         });
     const auto opacity = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
-    return {.texture = picture.texture,
-            .source = {0, 0, picture.width, picture.height},
-            .position = at - Vec2{kIconSize, kIconSize} / 2.0,
-            .size = {kIconSize, kIconSize},
-            .tint = engine::kWhite.with_alpha(opacity)};
+    engine::Sprite sprite = picture.centred_sprite(at, kIconSize);
+    sprite.tint = engine::kWhite.with_alpha(opacity);
+    return sprite;
 }
 
 int AnimalSprites::species_number(const animal_resource& species) {

@@ -11,6 +11,11 @@ inline constexpr int kDetailLevels = 6;
 
 constexpr double detail_scale(int level) { return 0.25 * static_cast<double>(1 << level); }
 
+// The pixels a picture `side` world pixels across takes at the level, rounded up.
+inline int detail_pixels(double side, int level) {
+    return static_cast<int>(std::ceil(side * detail_scale(level)));
+}
+
 // The coarsest level that is at least about as fine as the view, so art is seldom enlarged.
 inline int detail_level_for(double view_zoom) {
     constexpr double kEnlargementAllowed = 1.25;

@@ -20,8 +20,6 @@ constexpr int layer_kind(int layer) { return layer; }
 constexpr int kThoughtKind = kGuestLayers;
 constexpr int kMoneyKind = kGuestLayers + 1;
 
-int pixels_at(double side, int level) { return static_cast<int>(std::ceil(side * detail_scale(level))); }
-
 engine::Color tint_of(GuestLayer layer, const GuestTints& tints) {
     switch (layer) {
         case GuestLayer::BODY:
@@ -36,20 +34,12 @@ engine::Color tint_of(GuestLayer layer, const GuestTints& tints) {
     return engine::kWhite;
 }
 
-// A square picture of `side` world pixels centred on `at`.
-engine::Sprite centred(const CachedTexture& picture, Vec2 at, double side) {
-    return {.texture = picture.texture,
-            .source = {0, 0, picture.width, picture.height},
-            .position = at - Vec2{side, side} / 2.0,
-            .size = {side, side}};
-}
-
 }  // namespace
 
 GuestPicture GuestSprites::guest(GuestFrame asked, const GuestTints& tints, Vec2 at, int level) {
     const GuestFrame frame{std::clamp(asked.row, 0, kGuestSheetRows - 1),
                            std::clamp(asked.column, 0, kGuestSheetColumns - 1), asked.flip};
-    const int pixels = pixels_at(kGuestFrame, level);
+    const int pixels = detail_pixels(kGuestFrame, level);
     const double scale = pixels / static_cast<double>(kGuestFrame);  // the frame's side exactly
     const Vec2 top_left = at - Vec2{kGuestFeetX, kGuestFeetY};
     std::optional<PictureLayers> drawn;  // all layers at once, when any is missing
@@ -70,17 +60,17 @@ GuestPicture GuestSprites::guest(GuestFrame asked, const GuestTints& tints, Vec2
 engine::Sprite GuestSprites::thought_bubble(int asked, Vec2 at, int level) {
     const int frame = std::clamp(asked, 0, kThoughtBubbleFrames - 1);
     const CachedTexture& picture = textures_.get(tile_key(kThoughtKind, 0, frame, level), [&] {
-        return make_thought_bubble(frame, pixels_at(kThoughtBubbleSize, level));
+        return make_thought_bubble(frame, detail_pixels(kThoughtBubbleSize, level));
     });
-    return centred(picture, at + kThoughtBubbleOffset, kThoughtBubbleSize);
+    return picture.centred_sprite(at + kThoughtBubbleOffset, kThoughtBubbleSize);
 }
 
 engine::Sprite GuestSprites::money_bubble(int asked, Vec2 at, double alpha, int level) {
     const int frame = std::clamp(asked, 0, kMoneyBubbleFrames - 1);
     const CachedTexture& picture = textures_.get(tile_key(kMoneyKind, 0, frame, level), [&] {
-        return make_money_bubble(frame, pixels_at(kMoneyBubbleSize, level));
+        return make_money_bubble(frame, detail_pixels(kMoneyBubbleSize, level));
     });
-    engine::Sprite sprite = centred(picture, at, kMoneyBubbleSize);
+    engine::Sprite sprite = picture.centred_sprite(at, kMoneyBubbleSize);
     sprite.tint = engine::kWhite.with_alpha(
         static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0)));
     return sprite;

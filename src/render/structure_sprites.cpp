@@ -115,7 +115,7 @@ std::optional<engine::Sprite> StructureSprites::picture(const Facing& facing, co
                                                         engine::Vec2 at, const WorldRect& rect, int level,
                                                         const Draw& draw) {
     if (!standing_rect(frame, at).meets(rect)) return std::nullopt;
-    const int variant = side_number(facing.side);
+    const int variant = side_number(facing.side) * 2 + (facing.occupied ? 1 : 0);
     const int drawn = level_to_draw(facing.record, variant, frame, level);
     return standing_sprite(textures_, record_key(facing.record, variant, drawn), frame, at, drawn, kOutline,
                            draw);
@@ -126,9 +126,14 @@ void StructureSprites::add_building(const Building& building, const WorldRect& r
     if (!building.building_res) return;
     const building_resource& record = *building.building_res;
     const engine::Cell across = footprint_across(record.size, building.direction);
-    const BuildingArt art{record.look, emblem_of(record), across.x, across.y, building.direction};
+    const BuildingArt art{.look = record.look,
+                          .emblem = emblem_of(record),
+                          .across_u = across.x,
+                          .across_v = across.y,
+                          .facing = building.direction,
+                          .occupied = building.shows_occupied()};
     const std::optional<engine::Sprite> sprite =
-        picture({&record, art.facing}, building_frame(art), building.position, rect, level,
+        picture({&record, art.facing, art.occupied}, building_frame(art), building.position, rect, level,
                 [&](engine::ImagePainter& painter) { draw_building(painter, art); });
     if (!sprite) return;
     add_front_strips(*sprite, TileMapRef::position_to_cell(building.position), across, {1.0, 1.0},

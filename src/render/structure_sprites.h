@@ -49,10 +49,11 @@ class StructureSprites {
 
   private:
     using Draw = std::function<void(engine::ImagePainter&)>;
-    // A record's picture for one facing.
+    // A record's picture for one facing, with the lights on inside or not.
     struct Facing {
         const void* record;
         IdRefs::DIRECTIONS side;
+        bool occupied = false;
     };
 
     // The picture `draw` paints, of `frame`, standing at `at`, when it meets `rect`.

@@ -40,6 +40,13 @@ engine::Sprite CachedTexture::opaque_sprite(engine::Vec2 top_left, double scale,
         .flip_x = mirrored};
 }
 
+engine::Sprite CachedTexture::centred_sprite(engine::Vec2 at, double side) const {
+    return {.texture = texture,
+            .source = {0, 0, width, height},
+            .position = at - engine::Vec2{side, side} / 2.0,
+            .size = {side, side}};
+}
+
 TextureCache::~TextureCache() {
     textures_.for_each(
         [&](std::uint64_t, const CachedTexture& entry) { canvas_.destroy_texture(entry.texture); });

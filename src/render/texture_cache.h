@@ -20,6 +20,8 @@ struct CachedTexture {
     // corner stands at `top_left`: what lies around it costs a software renderer as much as what shows.
     // Mirrored, it covers the mirror image of that part within the picture's place.
     engine::Sprite opaque_sprite(engine::Vec2 top_left, double scale, bool mirrored = false) const;
+    // The whole square picture as a sprite `side` world pixels across, centred on `at`.
+    engine::Sprite centred_sprite(engine::Vec2 at, double side) const;
 };
 
 // Textures made on first use from pictures drawn on demand, kept within a byte budget: when they outgrow

@@ -4,8 +4,10 @@
 #include "render/effects_renderer.h"
 #include "render/lake_preview.h"
 #include "render/visible_cells.h"
+#include "render/walk_paths.h"
 #include "scene/main.h"
 #include "services/effects.h"
+#include "staff/staff_manager.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {
@@ -34,6 +36,7 @@ bool ZooDrawing::draw(const engine::View& view, Main& main, engine::Color tint) 
     enclosures_.gather(main.enclosure_manager, rect, level);
     animals_.gather(main.enclosure_manager, main.animal_manager.animals(), rect, level);
     groups_.gather(main.peep_manager.peep_groups(), rect, level);
+    staff_.gather(staff_manager(), rect, level);
     scenery_.gather(main.scenery_manager, rect, level);
     follow_lakes_on_screen(main.water_manager, rect);
     park_.gather({main.water_manager, main.building_manager, main.shelter_manager, main.fixture_manager,
@@ -42,6 +45,7 @@ bool ZooDrawing::draw(const engine::View& view, Main& main, engine::Color tint) 
     sprites_.assign(enclosures_.fence_sprites().begin(), enclosures_.fence_sprites().end());
     sprites_.insert(sprites_.end(), animals_.sprites().begin(), animals_.sprites().end());
     sprites_.insert(sprites_.end(), groups_.sprites().begin(), groups_.sprites().end());
+    sprites_.insert(sprites_.end(), staff_.sprites().begin(), staff_.sprites().end());
     sprites_.insert(sprites_.end(), scenery_.sprites().begin(), scenery_.sprites().end());
     sprites_.insert(sprites_.end(), park_.sprites().begin(), park_.sprites().end());
 
@@ -54,6 +58,7 @@ bool ZooDrawing::draw(const engine::View& view, Main& main, engine::Color tint) 
     draw_lights(canvas_, park_.lights());
     canvas_.set_tint(untinted);
     draw_animal_paths(canvas_, animals_.paths());
+    draw_walk_paths(canvas_, staff_.paths(), StaffDrawing::kPathColor);
     return ground_complete && park_.complete();
 }
 

@@ -10,6 +10,7 @@
 #include "render/group_drawing.h"
 #include "render/park_drawing.h"
 #include "render/scenery_drawing.h"
+#include "render/staff_drawing.h"
 #include "render/world_renderer.h"
 #include "render/world_sprite.h"
 
@@ -18,8 +19,8 @@ namespace zoo {
 class Main;
 
 // The game scene's world as a frame shows it: the ground with the enclosures' ground, then the fences,
-// feed spots and droppings, animals, visitors, scenery and what the player built in one sorted list, the lake
-// being drawn and the effects, all under the tint, and the lamps' light over it.
+// feed spots and droppings, animals, visitors, staff, scenery and what the player built in one sorted list,
+// the lake being drawn and the effects, all under the tint, and the lamps' light over it.
 class ZooDrawing {
   public:
     explicit ZooDrawing(engine::Canvas& canvas, ChunkLimits limits = {})
@@ -28,6 +29,7 @@ class ZooDrawing {
           enclosures_(canvas),
           animals_(canvas),
           groups_(canvas),
+          staff_(canvas),
           scenery_(canvas),
           park_(canvas) {}
 
@@ -42,6 +44,7 @@ class ZooDrawing {
     EnclosureDrawing enclosures_;
     AnimalDrawing animals_;
     GroupDrawing groups_;
+    StaffDrawing staff_;
     SceneryDrawing scenery_;
     ParkDrawing park_;
     std::vector<WorldSprite> sprites_;  // the frame's objects of every kind, kept between frames

@@ -58,16 +58,10 @@ engine::Image whole(const std::array<Color, kPictureLayers>& tints) {
     return ground;
 }
 
-// The layers drawn one over another from layer 0 up, each tinted, as the canvas draws them.
+// The layers composed, each tinted, over the ground.
 engine::Image composed(const PictureLayers& layers, const std::array<Color, kPictureLayers>& tints) {
     engine::Image ground(22, 22, kGround);
-    engine::ImagePainter painter(ground);
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        engine::Image tinted = layers[i];
-        for (int y = 0; y < tinted.height(); ++y)
-            for (int x = 0; x < tinted.width(); ++x) tinted.set_pixel(x, y, tinted.pixel(x, y) * tints[i]);
-        painter.draw_image(tinted, 0, 0);
-    }
+    engine::ImagePainter(ground).draw_image(compose_layers(layers, tints), 0, 0);
     return ground;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "buildings/staff_station.h"
 #include "engine/recording_canvas.h"
 #include "render/detail_level.h"
 #include "render/fixture_sprites.h"
@@ -133,6 +134,56 @@ TEST_F(ParkSpritesTest, ABuildingCoversItsFootprintAndNothingInFrontForEveryFaci
         for (std::size_t a = 0; a < textures.size(); ++a)
             for (std::size_t b = a + 1; b < textures.size(); ++b)
                 EXPECT_NE(canvas.picture(textures[a]), canvas.picture(textures[b])) << record.path;
+    }
+}
+
+// How many pixels turn from the blue of glass or a dark doorway to the warm light of a lit one.
+int lit_pixels(const engine::Image& dark, const engine::Image& lit) {
+    int count = 0;
+    for (int y = 0; y < dark.height(); ++y) {
+        for (int x = 0; x < dark.width(); ++x) {
+            const engine::Color before = dark.pixel(x, y);
+            const engine::Color after = lit.pixel(x, y);
+            count += after.r - after.b > before.r - before.b + 60;
+        }
+    }
+    return count;
+}
+
+// Both staff buildings light their windows while someone is inside, whichever way they face, and go dark
+// again when the last one has left.
+TEST_F(ParkSpritesTest, AStationShowsItsOccupiedPictureWhileSomeoneIsInside) {
+    const ContentManager& catalogue = content_manager();
+    StructureSprites sprites(canvas);
+    int row = 0;
+    for (const IdRefs::BUILDINGS id :
+         {IdRefs::BUILDINGS::ZOOKEEPER_STATION, IdRefs::BUILDINGS::SOCIAL_MEDIA_BUILDING}) {
+        ++row;
+        for (const DIRECTIONS facing : kFacings) {
+            SCOPED_TRACE(static_cast<int>(facing));
+            const Cell start{-40 + 10 * static_cast<int>(facing), 20 + 8 * row};
+            auto* station = dynamic_cast<StaffStation*>(
+                building_manager->build_building(&catalogue.administration.at(id), start, facing));
+            ASSERT_NE(station, nullptr);
+            const auto strips_now = [&] {
+                sprites.begin_frame();  // a frame of its own, so the picture is drawn at the level asked
+                std::vector<WorldSprite> strips;
+                sprites.add_building(*station, kEverywhere, kActualSize, strips);
+                return strips;
+            };
+            const std::vector<WorldSprite> plain = strips_now();
+            const engine::Image dark = canvas.picture(plain.front().sprite.texture);
+            station->peep_entered();
+            station->peep_entered();
+            const std::vector<WorldSprite> occupied = strips_now();
+            EXPECT_GT(lit_pixels(dark, canvas.picture(occupied.front().sprite.texture)), 20);
+            EXPECT_EQ(occupied.size(), plain.size()) << "the same footprint";
+            station->peep_exited();
+            EXPECT_EQ(strips_now().front().sprite.texture, occupied.front().sprite.texture)
+                << "one is still inside";
+            station->peep_exited();
+            EXPECT_EQ(strips_now().front().sprite.texture, plain.front().sprite.texture);
+        }
     }
 }
 

@@ -102,11 +102,22 @@ void draw_counter(ImagePainter& painter, const IsoBox& box, DIRECTIONS side, dou
                  mix(look.wall, look.accent, 0.25));
 }
 
+// The glass of the windows and the inside of the doorways: lit while someone is in.
+struct Panes {
+    Color glass;
+    Color opening;
+};
+
+Panes panes_of(const BuildingArt& art) {
+    return art.occupied ? Panes{kLitGlass, kLitOpening} : Panes{kWindowGlass, kDarkOpening};
+}
+
 // The walls' details: the entrance side's (when it shows) and plain windows on the other seen wall.
 void draw_front(ImagePainter& painter, const IsoBox& box, const StyleShape& shape, const BuildingArt& art) {
     const BuildingLook& look = art.look;
     const DIRECTIONS front = art.facing;
     const Color frame = darken(look.wall, 0.35);
+    const Panes panes = panes_of(art);
     switch (art.look.style) {
         case BuildingStyle::STALL:
         case BuildingStyle::KIOSK:
@@ -125,23 +136,24 @@ void draw_front(ImagePainter& painter, const IsoBox& box, const StyleShape& shap
             draw_door(painter, box, front, 0.6, 0.86, 18.0, Color::hex(0xd9406b));
             break;
         case BuildingStyle::STATION:
-            draw_door(painter, box, front, 0.18, 0.4, 19.0, look.accent);
-            draw_window(painter, box, front, 0.55, 0.85, 10.0, 20.0, look.accent);
+            draw_door(painter, box, front, 0.18, 0.4, 19.0, look.accent, panes.opening);
+            draw_window(painter, box, front, 0.55, 0.85, 10.0, 20.0, look.accent, panes.glass);
             break;
         case BuildingStyle::STUDIO:
-            draw_window(painter, box, front, 0.05, 0.95, 16.0, shape.wall - 5.0, look.accent);
-            draw_door(painter, box, front, 0.4, 0.6, 13.0, look.accent);
+            draw_window(painter, box, front, 0.05, 0.95, 16.0, shape.wall - 5.0, look.accent, panes.glass);
+            draw_door(painter, box, front, 0.4, 0.6, 13.0, look.accent, panes.opening);
             break;
     }
 }
 
 void draw_side_windows(ImagePainter& painter, const IsoBox& box, DIRECTIONS side, const StyleShape& shape,
-                       const BuildingLook& look) {
+                       const BuildingArt& art) {
+    const BuildingLook& look = art.look;
     const double length = wall_length(box, side);
     const int count = std::max(1, static_cast<int>(length * 1.6));
     const double low = std::max(8.0, shape.wall * 0.35);
     draw_window_row(painter, box, side, count, low, std::min(low + 10.0, shape.wall - 5.0),
-                    darken(look.wall, 0.35));
+                    darken(look.wall, 0.35), panes_of(art).glass);
 }
 
 bool has_awning(BuildingStyle style) {
@@ -205,7 +217,7 @@ void draw_building(ImagePainter& painter, const BuildingArt& art) {
         if (side == art.facing) {
             draw_front(painter, walls, shape, art);
         } else {
-            draw_side_windows(painter, walls, side, shape, art.look);
+            draw_side_windows(painter, walls, side, shape, art);
         }
     }
     draw_roof(painter, walls, shape, art.look);

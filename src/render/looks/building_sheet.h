@@ -9,13 +9,15 @@
 namespace zoo {
 
 // One building as it stands: its look and sign, its footprint of `across_u` by `across_v` cells ending at
-// the start cell, and the side its entrance faces.
+// the start cell, the side its entrance faces, and whether someone is inside with the lights on (its
+// windows and doorway glow).
 struct BuildingArt {
     BuildingLook look;
     SignEmblem emblem = SignEmblem::CONE;
     int across_u = 1;
     int across_v = 1;
     IdRefs::DIRECTIONS facing = IdRefs::DIRECTIONS::E;
+    bool occupied = false;
 };
 
 StandingFrame building_frame(const BuildingArt& art);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/looks/palette.h"
+#include "render/looks/person_parts.h"
 #include "render/looks/shapes.h"
 
 namespace zoo {
@@ -45,25 +46,10 @@ constexpr std::array<GuestBuild, kGuestLooks> kBuilds{{
      Color::hex(0xd8dde6), false},
 }};
 
-// Tones of the tinted layers: what the guest's own colour is multiplied by.
-constexpr Color kLit = engine::kWhite;
-constexpr Color kShade = Color::hex(0xcfcfcf);
-constexpr Color kFar = Color::hex(0xb4b4b4);
-constexpr Color kStrand = Color::hex(0xa8a8a8);
-
-constexpr Color kEye = Color::hex(0x231a16);
-constexpr Color kMouth = Color::hex(0x9a4a40);
-constexpr Color kShadow{30, 36, 20, 90};
 constexpr Color kCone = Color::hex(0xd49a50);
 constexpr Color kScoop = Color::hex(0xf49fbd);
 
 constexpr int layer(GuestLayer part) { return static_cast<int>(part); }
-
-struct Limb {
-    Vec2 root;
-    Vec2 joint;
-    Vec2 end;
-};
 
 // Where the parts are in one pose. Arms and legs: [0] on the side the guest faces (the left of the
 // picture), [1] on the other.
@@ -78,8 +64,6 @@ struct Skeleton {
 
 // The way the guest faces on the picture, one pixel along: left and down the screen, or left and up it.
 Vec2 forward(GuestFacing facing) { return {-1.0, facing == GuestFacing::TOWARDS ? 0.35 : -0.35}; }
-
-Limb bent(Vec2 root, Vec2 end, Vec2 bend) { return {root, lerp(root, end, 0.5) + bend, end}; }
 
 Skeleton skeleton_of(const GuestBuild& b, GuestPose pose) {
     const bool sitting = pose.action == GuestAction::SITTING;
@@ -181,11 +165,11 @@ class GuestPen {
         const Vec2 sole = foot_down.end + Vec2{-0.55, -0.35};
         const int skin = layer(GuestLayer::SKIN);
         const int details = layer(GuestLayer::DETAILS);
-        const Color shade = far ? kFar : kShade;
+        const Color shade = far ? kTintFar : kTintShade;
         if (b_.legwear == Legwear::TROUSERS) {
-            stroke(details, limb, width, cloth);
+            stroke_limb(painter_, details, limb, width, cloth);
         } else {
-            stroke(skin, limb, width * 0.85, shade);
+            stroke_limb(painter_, skin, limb, width * 0.85, shade);
             if (b_.legwear == Legwear::SHORTS)
                 painter_.fill_polygon(
                     details,
@@ -216,18 +200,18 @@ class GuestPen {
     void arm(std::size_t side, bool far) {
         const Limb& limb = s_.arms[side];
         const double width = b_.limb * 0.85;
-        const Color tone = far ? kFar : kShade;
+        const Color tone = far ? kTintFar : kTintShade;
         const int body = layer(GuestLayer::BODY);
         const int skin = layer(GuestLayer::SKIN);
         if (b_.long_sleeves) {
-            stroke(body, limb, width, far ? kFar : kLit);
+            stroke_limb(painter_, body, limb, width, far ? kTintFar : kTintLit);
         } else {
             painter_.fill_polygon(skin, tapered_limb(limb.joint, width * 0.42, limb.end, width * 0.4), tone);
             painter_.fill_polygon(
                 body, tapered_limb(limb.root, width * 0.55, lerp(limb.root, limb.joint, 1.1), width * 0.5),
-                far ? kFar : kLit);
+                far ? kTintFar : kTintLit);
         }
-        painter_.fill_ellipse(skin, limb.end, {width * 0.5, width * 0.5}, far ? kFar : kLit);
+        painter_.fill_ellipse(skin, limb.end, {width * 0.5, width * 0.5}, far ? kTintFar : kTintLit);
         if (pose_.holding && side == 0) snack(limb.end);
     }
 
@@ -247,13 +231,13 @@ class GuestPen {
                                 waist + Vec2{hw, 0.0},      waist + Vec2{-hw, 0.0},    top + Vec2{-sw, 1.0}};
         painter_.fill_polygon(
             layer(GuestLayer::BODY), smooth_closed(control, 4),
-            engine::Paint::linear(top + Vec2{-sw, 0.0}, kLit, waist + Vec2{hw, 0.0}, kShade));
+            engine::Paint::linear(top + Vec2{-sw, 0.0}, kTintLit, waist + Vec2{hw, 0.0}, kTintShade));
     }
 
     void neck() {
         painter_.fill_polygon(
             layer(GuestLayer::SKIN),
-            rounded_rect(s_.shoulders + Vec2{-0.75, -b_.neck - 0.6}, {1.5, b_.neck + 1.0}, 0.4), kShade);
+            rounded_rect(s_.shoulders + Vec2{-0.75, -b_.neck - 0.6}, {1.5, b_.neck + 1.0}, 0.4), kTintShade);
     }
 
     void head(bool towards) {
@@ -262,30 +246,31 @@ class GuestPen {
         const int skin = layer(GuestLayer::SKIN);
         const int hair = layer(GuestLayer::HAIR);
         const int details = layer(GuestLayer::DETAILS);
-        painter_.fill_ellipse(skin, at, {r * 0.95, r},
-                              engine::Paint::linear(at + Vec2{-r, -r}, kLit, at + Vec2{r, r}, kShade));
+        painter_.fill_ellipse(
+            skin, at, {r * 0.95, r},
+            engine::Paint::linear(at + Vec2{-r, -r}, kTintLit, at + Vec2{r, r}, kTintShade));
         if (towards) {
-            painter_.fill_ellipse(hair, at + Vec2{r * 0.32, -r * 0.52}, {r * 0.82, r * 0.6}, kLit);
-            painter_.fill_ellipse(hair, at + Vec2{r * 0.55, -r * 0.1}, {r * 0.45, r * 0.68}, kLit);
-            painter_.fill_ellipse(skin, at + Vec2{r * 0.62, r * 0.3}, {r * 0.17, r * 0.24}, kShade);
+            painter_.fill_ellipse(hair, at + Vec2{r * 0.32, -r * 0.52}, {r * 0.82, r * 0.6}, kTintLit);
+            painter_.fill_ellipse(hair, at + Vec2{r * 0.55, -r * 0.1}, {r * 0.45, r * 0.68}, kTintLit);
+            painter_.fill_ellipse(skin, at + Vec2{r * 0.62, r * 0.3}, {r * 0.17, r * 0.24}, kTintShade);
             const Vec2 fringe[] = {at + Vec2{-r * 0.95, -r * 0.3}, at + Vec2{-r * 0.45, -r * 1.0},
                                    at + Vec2{r * 0.25, -r * 0.62}};
-            painter_.fill_polygon(hair, fringe, kLit);
+            painter_.fill_polygon(hair, fringe, kTintLit);
             strands(at + Vec2{-r * 0.1, -r * 0.78}, at + Vec2{r * 0.6, -r * 0.4});
             for (const double x : {-0.55, 0.05})
-                painter_.fill_ellipse(details, at + Vec2{r * x, r * 0.2}, {r * 0.13, r * 0.16}, kEye);
+                painter_.fill_ellipse(details, at + Vec2{r * x, r * 0.2}, {r * 0.13, r * 0.16}, kPersonEye);
             const Vec2 mouth[] = {at + Vec2{-r * 0.48, r * 0.6}, at + Vec2{-r * 0.15, r * 0.63}};
-            painter_.stroke_polyline(details, mouth, r * 0.1, kMouth);
+            painter_.stroke_polyline(details, mouth, r * 0.1, kPersonMouth);
             return;
         }
-        painter_.fill_ellipse(hair, at + Vec2{r * 0.06, -r * 0.14}, {r * 1.0, r * 0.88}, kLit);
+        painter_.fill_ellipse(hair, at + Vec2{r * 0.06, -r * 0.14}, {r * 1.0, r * 0.88}, kTintLit);
         strands(at + Vec2{-r * 0.2, -r * 0.5}, at + Vec2{r * 0.35, r * 0.1});
-        painter_.fill_ellipse(skin, at + Vec2{-r * 0.78, r * 0.12}, {r * 0.2, r * 0.28}, kShade);
+        painter_.fill_ellipse(skin, at + Vec2{-r * 0.78, r * 0.12}, {r * 0.2, r * 0.28}, kTintShade);
     }
 
     void strands(Vec2 from, Vec2 to) {
         const Vec2 line[] = {from, lerp(from, to, 0.5) + Vec2{0.2, -0.3}, to};
-        painter_.stroke_polyline(layer(GuestLayer::HAIR), line, b_.head * 0.09, kStrand);
+        painter_.stroke_polyline(layer(GuestLayer::HAIR), line, b_.head * 0.09, kTintStrand);
     }
 
     // Long hair down the back, and pigtails: behind the head seen from the front, over the back seen from
@@ -298,18 +283,13 @@ class GuestPen {
             const double fall = r * 1.55;
             painter_.fill_polygon(
                 hair, rounded_rect(at + Vec2{-r * 1.0, -r * 0.7}, {r * 2.05, r * 0.7 + fall}, r * 0.7),
-                kShade);
+                kTintShade);
             strands(at + Vec2{r * 0.3, 0.0}, at + Vec2{r * 0.55, fall * 0.9});
         } else if (b_.hair == Hair::PIGTAILS) {
             for (const double side : {-1.0, 1.0})
                 painter_.fill_ellipse(hair, at + Vec2{side * r * 1.02, r * 0.15}, {r * 0.36, r * 0.42},
-                                      kShade);
+                                      kTintShade);
         }
-    }
-
-    void stroke(int part, const Limb& limb, double width, const engine::Paint& paint) {
-        const Vec2 points[] = {limb.root, limb.joint, limb.end};
-        painter_.stroke_polyline(part, points, width, paint);
     }
 
     LayeredPainter& painter_;
@@ -330,7 +310,7 @@ void draw_guest_figure(LayeredPainter& painter, int look, GuestPose pose) {
 
 void draw_guest_shadow(engine::ImagePainter& painter, int look) {
     const double hips = build_of(look).hips;
-    painter.fill_ellipse({0.0, -0.1}, {hips * 1.8, hips * 0.55}, kShadow);
+    painter.fill_ellipse({0.0, -0.1}, {hips * 1.8, hips * 0.55}, kPersonShadow);
 }
 
 }  // namespace zoo

@@ -103,4 +103,16 @@ PictureLayers LayeredPainter::split(Color outline) const {
     return layers;
 }
 
+engine::Image compose_layers(const PictureLayers& layers, const std::array<Color, kPictureLayers>& tints) {
+    engine::Image picture(layers[0].width(), layers[0].height());
+    engine::ImagePainter painter(picture);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        engine::Image tinted = layers[i];
+        for (int y = 0; y < tinted.height(); ++y)
+            for (int x = 0; x < tinted.width(); ++x) tinted.set_pixel(x, y, tinted.pixel(x, y) * tints[i]);
+        painter.draw_image(tinted, 0, 0);
+    }
+    return picture;
+}
+
 }  // namespace zoo

@@ -16,6 +16,18 @@ inline constexpr int kPictureLayers = 4;
 
 using PictureLayers = std::array<engine::Image, kPictureLayers>;
 
+// Tones of the parts on a tinted layer: what the layer's tint is multiplied by, white where the tint shows
+// as it is.
+inline constexpr engine::Color kTintLit = engine::kWhite;
+inline constexpr engine::Color kTintShade = engine::Color::hex(0xcfcfcf);
+inline constexpr engine::Color kTintFar = engine::Color::hex(0xb4b4b4);
+inline constexpr engine::Color kTintStrand = engine::Color::hex(0xa8a8a8);
+
+// The layers drawn one over another from layer 0 up, each multiplied by its tint: one picture, as the
+// canvas shows them.
+engine::Image compose_layers(const PictureLayers& layers,
+                             const std::array<engine::Color, kPictureLayers>& tints);
+
 // A picture painted part by part, each part on one layer, in any order, then taken apart into one picture
 // per layer. Drawn one over another from layer 0 up, the layers give back the whole picture, also where a
 // part of a lower layer lies over one of a higher layer: each layer keeps only what shows of it. So each

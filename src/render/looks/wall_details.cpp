@@ -22,37 +22,37 @@ double wall_length(const IsoBox& box, IdRefs::DIRECTIONS side) {
 }
 
 void draw_window(engine::ImagePainter& painter, const IsoBox& box, IdRefs::DIRECTIONS side, double s0,
-                 double s1, double z0, double z1, engine::Color frame) {
+                 double s1, double z0, double z1, engine::Color frame, engine::Color glass) {
     if (!is_front_side(side)) return;
     const double frame_s = kFrame / std::max(wall_length(box, side), 0.1);
     fill_on_face(
         painter,
         box.side_rect(side, s0 - frame_s, s1 + frame_s, z0 - kFramePixels, z1 + kFramePixels, kOnWall),
         box.centre(), frame);
-    fill_on_face(painter, box.side_rect(side, s0, s1, z0, z1, 2 * kOnWall), box.centre(), kWindowGlass);
+    fill_on_face(painter, box.side_rect(side, s0, s1, z0, z1, 2 * kOnWall), box.centre(), glass);
     const double glint = s0 + (s1 - s0) * 0.35;
     fill_on_face(painter,
                  {box.on_side(side, s0, z1, 3 * kOnWall), box.on_side(side, glint, z1, 3 * kOnWall),
                   box.on_side(side, s0, z1 - (z1 - z0) * 0.6, 3 * kOnWall)},
-                 box.centre(), lighten(kWindowGlass, 0.45));
+                 box.centre(), lighten(glass, 0.45));
 }
 
 void draw_window_row(engine::ImagePainter& painter, const IsoBox& box, IdRefs::DIRECTIONS side, int count,
-                     double z0, double z1, engine::Color frame) {
+                     double z0, double z1, engine::Color frame, engine::Color glass) {
     const double pitch = 1.0 / count;
     for (int i = 0; i < count; ++i) {
         const double middle = (i + 0.5) * pitch;
-        draw_window(painter, box, side, middle - pitch * 0.3, middle + pitch * 0.3, z0, z1, frame);
+        draw_window(painter, box, side, middle - pitch * 0.3, middle + pitch * 0.3, z0, z1, frame, glass);
     }
 }
 
 void draw_door(engine::ImagePainter& painter, const IsoBox& box, IdRefs::DIRECTIONS side, double s0,
-               double s1, double z1, engine::Color frame) {
+               double s1, double z1, engine::Color frame, engine::Color opening) {
     if (!is_front_side(side)) return;
     const double frame_s = kFrame / std::max(wall_length(box, side), 0.1);
     fill_on_face(painter, box.side_rect(side, s0 - frame_s, s1 + frame_s, box.z0, z1 + kFramePixels, kOnWall),
                  box.centre(), frame);
-    fill_on_face(painter, box.side_rect(side, s0, s1, box.z0, z1, 2 * kOnWall), box.centre(), kDarkOpening);
+    fill_on_face(painter, box.side_rect(side, s0, s1, box.z0, z1, 2 * kOnWall), box.centre(), opening);
 }
 
 void draw_awning(engine::ImagePainter& painter, const IsoBox& box, IdRefs::DIRECTIONS side, double s0,
