@@ -52,6 +52,12 @@ class StaffScreensRender : public zoo::testing::StaffFixture {
         keeper.staff_data.personal_name = "Marta %s {0} Oliveira";
         keeper.staff_data.skill_task_efficiency = 1.4;
         keeper.staff_data.skill_decision = 1.9;
+        keeper.staff_data.months_of_experience = 14;
+        keeper.staff_data.hired_year = 1;
+        keeper.staff_data.set_current_salary(1100);
+        keeper.staff_data.set_current_happiness(1.7);
+        social_member.staff_data.set_current_salary(1000);
+        social_member.staff_data.set_current_happiness(0.4);
         for (zoo::Staff* member : {&chief(), &keeper, &social_member}) {
             member->on_staff_hired();
             member->send_thought(zoo::IdRefs::STAFF_THOUGHTS::GOOD_HAPPINESS);

@@ -52,7 +52,7 @@ void draw_pay(const PopupFrame& frame, ImDrawList& list, zoo::StaffScreen& scree
     const float body = frame.px(theme::kBodySize);
     text_line(frame, list, row, "SalaryCaption", zoo::tr("UI_STAFF_SALARY"), body, color::kTextDim);
     const std::string& pay = screen.pay_text();
-    const float pay_width = hud::text_size(body, pay).x;
+    const float pay_width = hud::text_size(body, pay).x + frame.px(2.0f);  // room for the rounding
     if (!screen.salary_buttons_visible()) {
         const ImRect value(row.Max.x - pay_width, row.Min.y, row.Max.x, row.Max.y);
         text_line(frame, list, value, "SalaryLabel", pay, body);
