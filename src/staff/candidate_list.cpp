@@ -59,9 +59,7 @@ void CandidateList::on_candidate_pressed(std::size_t row) {
     staff_selected.emit(rows_[row].record);
 }
 
-void CandidateList::on_debug_update() {
-    staff_manager().generate_hire_list();
-    build_list();
-}
+// The roster's `staff_list_changed` rebuilds the rows.
+void CandidateList::on_debug_update() { staff_manager().generate_hire_list(); }
 
 }  // namespace zoo

@@ -35,6 +35,7 @@ StaffStationScreen::StaffStationScreen(StaffStation& popup_data_element) : stati
     }
     hire_key_ = social_media_ ? "UI_SOCIAL_MEDIA_STATION_HIRE" : "UI_ZOOKEEPER_STATION_HIRE";
     build_staff_list();
+    stepped_ = game_clock().stepped.connect([this](double) { close_if_station_gone(); });
 }
 
 StaffStation* StaffStationScreen::station() const { return station_.get(); }
@@ -49,7 +50,17 @@ void StaffStationScreen::on_tab_pressed(TABS tab) {
     shown_tab_ = tab;
 }
 
-void StaffStationScreen::on_close_pressed() { signal_bus().popup_closed.emit(); }
+void StaffStationScreen::on_close_pressed() { close_once(); }
+
+void StaffStationScreen::close_once() {
+    if (closing_) return;
+    closing_ = true;
+    signal_bus().popup_closed.emit();
+}
+
+void StaffStationScreen::close_if_station_gone() {
+    if (!station_) close_once();
+}
 
 void StaffStationScreen::build_staff_list() {
     // The rows may be inside one of their own handlers: they go at the end of the step.
@@ -102,7 +113,7 @@ void StaffStationScreen::on_delete_pressed() {
         [station = station_, screen = engine::Handle<StaffStationScreen>(this)](const ConfirmationData&) {
             if (!station || !station->staff().empty()) return;
             station->remove_building();
-            if (screen) signal_bus().popup_closed.emit();
+            if (screen) screen->close_once();
         };
     signal_bus().open_confirmation_popup.emit(remove, tr("POPUP_CONFIRM_REMOVE_BUILDING"),
                                               ConfirmationData::object());

@@ -20,7 +20,8 @@ class StaffStation;
 
 // The screen of a zookeeper station or a social-media building: its name and upkeep, a row for each
 // member who works there, a hire slot for each free place with the candidate list it opens, and the
-// delete button, which works only for an empty station.
+// delete button, which works only for an empty station. It closes itself on the first step after its
+// station has gone.
 class StaffStationScreen : public PopupScreen {
   public:
     enum class TABS { STAFF, MARKETING };
@@ -59,6 +60,9 @@ class StaffStationScreen : public PopupScreen {
 
     // Empties the staff list and builds it again from the station's member ids.
     void build_staff_list();
+    // Raises `popup_closed`, once, when the station has gone: on every game step, and on every frame its
+    // view draws (the game may be paused).
+    void close_if_station_gone();
 
     WidgetRects& widget_rects() { return widget_rects_; }
     const WidgetRects& widget_rects() const { return widget_rects_; }
@@ -66,6 +70,7 @@ class StaffStationScreen : public PopupScreen {
   private:
     void on_staff_selected(const StaffData* record);
     void close_candidate_list();
+    void close_once();
 
     engine::Handle<StaffStation> station_;
     TABS shown_tab_ = TABS::STAFF;
@@ -81,6 +86,8 @@ class StaffStationScreen : public PopupScreen {
     bool delete_enabled_ = false;
     std::unique_ptr<CandidateList> candidate_list_;
     std::vector<engine::Connection> list_connections_;
+    bool closing_ = false;
+    engine::Connection stepped_;
 
     WidgetRects widget_rects_;
 };

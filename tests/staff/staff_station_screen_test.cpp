@@ -222,6 +222,15 @@ TEST_F(StaffStationScreenTest, DeletingAnEmptyStationAsksThenRemovesItAndCloses)
     play(0.1);
     EXPECT_FALSE(staff_manager().station_list().at(IdRefs::STATION_TYPES::ZOOKEEPER_STATION).contains(id));
     EXPECT_EQ(screen.station(), nullptr);
+    EXPECT_EQ(events, std::vector<std::string>{"popup_closed"}) << "closed once";
+}
+
+TEST_F(StaffStationScreenTest, AStationRemovedElsewhereClosesItsScreenOnce) {
+    const StaffStationScreen screen(social);
+    social.remove_building();
+    play(0.1);
+    EXPECT_EQ(screen.station(), nullptr);
+    EXPECT_EQ(events, std::vector<std::string>{"popup_closed"});
 }
 
 TEST_F(StaffStationScreenTest, LedgerRowsByKind) {

@@ -160,6 +160,7 @@ void draw_candidate_list(const PopupFrame& frame, zoo::CandidateList& candidates
 }  // namespace
 
 void StaffStationScreenView::draw(zoo::StaffStationScreen& screen, float scale) {
+    screen.close_if_station_gone();
     if (!screen.is_visible()) return;
     screen.widget_rects().clear();
     const PopupFrame frame{screen.widget_rects(), scale, ImGui::GetIO().DisplaySize};
