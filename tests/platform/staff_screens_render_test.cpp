@@ -66,7 +66,9 @@ class StaffScreensRender : public zoo::testing::StaffFixture {
     }
 
     static zoo::Staff& chief() { return *zoo::staff_manager().find_staff(STAFF_TYPES::ZOOKEEPER_UNIQUE, 0); }
+    // Each picture shows a panel over its middle, not the bare backdrop.
     static void save(const engine::Image& image, const std::string& name) {
+        EXPECT_NE(image.pixel(image.width() / 2, image.height() / 2), engine::Color::hex(0x5f8f3e)) << name;
         EXPECT_TRUE(write_png(image, testing::picture_folder("staff") / (name + ".png"))) << name;
     }
     // The named parts that were drawn lie inside the panel and do not overlap.
@@ -158,9 +160,12 @@ TEST_F(StaffScreensRender, StationScreensAndTheCandidateList) {
     for (const Layout& layout : {kPortrait, kLandscape}) {
         SCOPED_TRACE(layout.name);
         zoo::StaffStationScreen keeper_screen(keepers);
+        zoo::StaffStationScreen social_screen(social);
         keeper_screen.apply_responsiveness(orientation_of(layout));
+        social_screen.apply_responsiveness(orientation_of(layout));
+        zoo::StaffStationScreen* shown = &keeper_screen;
         StaffStationScreenView view;
-        ScreenFrames frames(layout, [&](float scale) { view.draw(keeper_screen, scale); });
+        ScreenFrames frames(layout, [&](float scale) { view.draw(*shown, scale); });
         frames.frame();
         save(frames.frame(), "station_zookeeper_" + layout.name);
         expect_tidy_parts(keeper_screen.widget_rects(), "StaffStationScreen",
@@ -181,11 +186,9 @@ TEST_F(StaffScreensRender, StationScreensAndTheCandidateList) {
         frames.frame();
         EXPECT_EQ(keeper_screen.candidate_list(), nullptr);
 
-        zoo::StaffStationScreen social_screen(social);
-        social_screen.apply_responsiveness(orientation_of(layout));
-        ScreenFrames social_frames(layout, [&](float scale) { view.draw(social_screen, scale); });
-        social_frames.frame();
-        save(social_frames.frame(), "station_social_media_" + layout.name);
+        shown = &social_screen;
+        frames.frame();
+        save(frames.frame(), "station_social_media_" + layout.name);
         EXPECT_TRUE(social_screen.widget_rects().find("MarketingButton"));
     }
 }
