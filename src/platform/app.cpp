@@ -174,6 +174,8 @@ void App::register_popup_views() {
     popup_views_.add<zoo::StaffStationScreen>([this](zoo::StaffStationScreen& screen, float scale) {
         staff_station_screen_view_.draw(screen, scale);
     });
+    popup_views_.add<zoo::PeepGroupScreen>(
+        [this](zoo::PeepGroupScreen& screen, float scale) { peep_group_screen_view_.draw(screen, scale); });
 }
 
 void App::follow_display() {

@@ -12,6 +12,7 @@
 #include "platform/ui/debug_box_view.h"
 #include "platform/ui/enclosure_screen_view.h"
 #include "platform/ui/in_game_screen_view.h"
+#include "platform/ui/peep_group_screen_view.h"
 #include "platform/ui/popup_views.h"
 #include "platform/ui/staff/staff_screen_view.h"
 #include "platform/ui/staff/staff_station_screen_view.h"
@@ -68,6 +69,7 @@ class App {
     AnimalShopBoxView animal_shop_box_view_{window_.renderer()};
     StaffScreenView staff_screen_view_;
     StaffStationScreenView staff_station_screen_view_;
+    PeepGroupScreenView peep_group_screen_view_{window_.renderer()};
     PopupViews popup_views_;
     FramePacer pacer_;
     // A new scale arrives during the game's step, inside an interface frame; the font is baked anew

@@ -29,17 +29,13 @@ namespace platform {
 namespace {
 
 using testing::Layout;
+using testing::orientation_of;
 using testing::ScreenFrames;
 using TABS = zoo::StaffScreen::TABS;
 using zoo::IdRefs::STAFF_TYPES;
 
 const Layout kPortrait{720, 1280, 0, "portrait"};
 const Layout kLandscape{1280, 720, 0, "landscape"};
-
-zoo::IdRefs::SCREEN_ORIENTATIONS orientation_of(const Layout& layout) {
-    return layout.width > layout.height ? zoo::IdRefs::SCREEN_ORIENTATIONS::LANDSCAPE
-                                        : zoo::IdRefs::SCREEN_ORIENTATIONS::PORTRAIT;
-}
 
 // The chief, a zookeeper and a social-media member with stations, a few thoughts and a full hire list.
 class StaffScreensRender : public zoo::testing::StaffFixture {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/id_refs.h"
 #include "engine/image.h"
 #include "platform/imgui_renderer.h"
 #include "platform/offscreen.h"
@@ -40,6 +41,12 @@ inline const Layout kLayouts[] = {
     {Window::kMinimumSide, Window::kMinimumSide, 0, "landscape_smallest"},
     {Window::kMinimumSide, Window::kMinimumSide + 1, 0, "portrait_smallest"},
 };
+
+// LANDSCAPE for a layout wider than high, else PORTRAIT.
+inline zoo::IdRefs::SCREEN_ORIENTATIONS orientation_of(const Layout& layout) {
+    return layout.width > layout.height ? zoo::IdRefs::SCREEN_ORIENTATIONS::LANDSCAPE
+                                        : zoo::IdRefs::SCREEN_ORIENTATIONS::PORTRAIT;
+}
 
 // Puts `display` at the layout's screen size and scale step; the scale factor the views draw at.
 inline float set_layout(zoo::DisplayManager& display, const Layout& layout) {
