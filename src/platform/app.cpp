@@ -23,6 +23,7 @@
 #include "render/effects_renderer.h"
 #include "services/display_manager.h"
 #include "services/effects.h"
+#include "staff/staff_manager.h"
 #include "ui/debug_box.h"
 #include "world/construction/construction_menu.h"
 #include "world/tile_map_ref.h"
@@ -118,7 +119,7 @@ void App::draw_interface() {
     draw_load_screen();
 }
 
-// The name bubbles the player opened over animals and visitor groups.
+// The name bubbles the player opened over animals, visitor groups and staff.
 void App::draw_info_bubbles() {
     for (const auto& animal : scene_.main.animal_manager.animals()) {
         if (animal && animal->info_bubble().is_visible())
@@ -127,6 +128,11 @@ void App::draw_info_bubbles() {
     for (const auto& group : scene_.main.peep_manager.peep_groups()) {
         if (group && group->info_bubble().is_visible())
             draw_info_bubble(group->info_bubble(), scene_.camera.view());
+    }
+    for (const auto& [type, members] : zoo::staff_manager().staff_list()) {
+        for (const auto& [id, member] : members)
+            if (member->info_bubble().is_visible())
+                draw_info_bubble(member->info_bubble(), scene_.camera.view());
     }
 }
 
@@ -163,6 +169,11 @@ void App::register_popup_views() {
         [this](zoo::AnimalStorageBox& box, float scale) { animal_storage_box_view_.draw(box, scale); });
     popup_views_.add<zoo::AnimalShopBox>(
         [this](zoo::AnimalShopBox& box, float scale) { animal_shop_box_view_.draw(box, scale); });
+    popup_views_.add<zoo::StaffScreen>(
+        [this](zoo::StaffScreen& screen, float scale) { staff_screen_view_.draw(screen, scale); });
+    popup_views_.add<zoo::StaffStationScreen>([this](zoo::StaffStationScreen& screen, float scale) {
+        staff_station_screen_view_.draw(screen, scale);
+    });
     popup_views_.add<zoo::PeepGroupScreen>(
         [this](zoo::PeepGroupScreen& screen, float scale) { peep_group_screen_view_.draw(screen, scale); });
 }

@@ -14,6 +14,8 @@
 #include "platform/ui/in_game_screen_view.h"
 #include "platform/ui/peep_group_screen_view.h"
 #include "platform/ui/popup_views.h"
+#include "platform/ui/staff/staff_screen_view.h"
+#include "platform/ui/staff/staff_station_screen_view.h"
 #include "platform/ui/world/construction/construction_menu_view.h"
 #include "platform/window.h"
 #include "render/zoo_drawing.h"
@@ -65,6 +67,8 @@ class App {
     EnclosureScreenView enclosure_screen_view_{window_.renderer()};
     AnimalStorageBoxView animal_storage_box_view_{window_.renderer()};
     AnimalShopBoxView animal_shop_box_view_{window_.renderer()};
+    StaffScreenView staff_screen_view_;
+    StaffStationScreenView staff_station_screen_view_;
     PeepGroupScreenView peep_group_screen_view_{window_.renderer()};
     PopupViews popup_views_;
     FramePacer pacer_;

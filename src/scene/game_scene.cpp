@@ -9,6 +9,7 @@
 #include "core/engine_services.h"
 #include "engine/game_clock.h"
 #include "services/display_manager.h"
+#include "staff/staff_screen_templates.h"
 #include "ui/debug_box.h"
 #include "ui/peep_group_screen.h"
 #include "world/construction/construction_menu.h"
@@ -26,6 +27,7 @@ PopupTemplates popup_templates() {
     };
     templates.boxes.set(IdRefs::UI_BOXES::DEBUG_MENU, [] { return std::make_unique<DebugBox>(); });
     add_animal_screens(templates);
+    add_staff_screens(templates);
     add_peep_group_screen(templates, display_manager());
     templates.boxes.set(IdRefs::UI_BOXES::ANIMAL_STORAGE,
                         [] { return std::make_unique<AnimalStorageBox>(display_manager()); });

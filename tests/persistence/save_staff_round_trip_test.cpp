@@ -11,6 +11,7 @@
 #include "services/game_manager.h"
 #include "services/zoo_manager.h"
 #include "staff/staff_manager.h"
+#include "staff/staff_saved_state.h"
 #include "staff/staff_zookeeper.h"
 #include "support/headless_run.h"
 #include "support/temp_folder.h"
@@ -23,29 +24,9 @@ namespace {
 using engine::Cell;
 using IdRefs::STAFF_TYPES;
 using testing::HeadlessRun;
-
-// What the save keeps of each member: its record and its whole-pixel position.
-struct MemberState {
-    engine::Json record;
-    engine::Vec2 position;
-    bool operator==(const MemberState&) const = default;
-};
-
-std::vector<MemberState> member_states() {
-    std::vector<MemberState> states;
-    for (const auto& [type, members] : staff_manager().staff_list())
-        for (const auto& [id, member] : members)
-            states.push_back({member->staff_data.to_dict(),
-                              {std::trunc(member->position.x), std::trunc(member->position.y)}});
-    return states;
-}
-
-engine::Json zookeeper_candidates() {
-    engine::Json list = engine::Json::array();
-    for (const StaffData& candidate : staff_manager().available_to_hire().at(STAFF_TYPES::ZOOKEEPER))
-        list.push_back(candidate.to_dict());
-    return list;
-}
+using testing::member_states;
+using testing::MemberState;
+using testing::zookeeper_candidates;
 
 // A new zoo with a path, a station beside it and two zookeepers hired from the list.
 class SaveStaffRoundTrip : public ::testing::Test {

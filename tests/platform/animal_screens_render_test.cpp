@@ -7,14 +7,14 @@
 
 #include "animals/animal.h"
 #include "animals/animal_fixture.h"
+#include "animals/animal_kind_sheet.h"
 #include "animals/animal_screen.h"
 #include "animals/animal_storage_manager.h"
-#include "animals/animal_kind_sheet.h"
 #include "core/engine_services.h"
 #include "platform/offscreen.h"
 #include "platform/picture_folder.h"
-#include "platform/ui/animal_screen_view.h"
 #include "platform/ui/animal_kind_sheet_view.h"
+#include "platform/ui/animal_screen_view.h"
 #include "platform/ui_frames.h"
 #include "services/game_manager.h"
 
@@ -22,40 +22,13 @@ namespace platform {
 namespace {
 
 using testing::Layout;
+using testing::ScreenFrames;
 using testing::UiFrames;
 using TABS = zoo::AnimalScreen::TABS;
 using SHEET_TABS = zoo::SpeciesSheet::TABS;
 
 const Layout kPortrait{720, 1280, 0, "portrait"};
 const Layout kLandscape{1280, 720, 0, "landscape"};
-
-// A screen's view drawn on the software renderer over a plain backdrop.
-class Frames {
-  public:
-    Frames(const Layout& layout, std::function<void(float)> view)
-        : frames_(layout.width, layout.height, testing::set_layout(zoo::display_manager(), layout)),
-          view_(std::move(view)) {}
-
-    engine::Image frame() { return frames_.frame(backdrop(), draw(), UiFrames::kPointerAway, false); }
-    void tap(const zoo::WidgetRects& rects, std::string_view part) {
-        const auto rect = rects.find(part);
-        ASSERT_TRUE(rect) << part;
-        frames_.tap(backdrop(), draw(),
-                    {static_cast<float>(rect->position.x + rect->size.x / 2),
-                     static_cast<float>(rect->position.y + rect->size.y / 2)});
-    }
-
-  private:
-    UiFrames::Draw backdrop() {
-        return [this] { frames_.target().canvas().clear(engine::Color::hex(0x5f8f3e)); };
-    }
-    UiFrames::Draw draw() {
-        return [this] { view_(frames_.scale()); };
-    }
-
-    UiFrames frames_;
-    std::function<void(float)> view_;
-};
 
 class AnimalScreensRender : public zoo::testing::AnimalFixture {
   protected:
@@ -97,7 +70,7 @@ TEST_F(AnimalScreensRender, EveryTabInBothOrientationsShowsItsParts) {
                                         ? zoo::IdRefs::SCREEN_ORIENTATIONS::LANDSCAPE
                                         : zoo::IdRefs::SCREEN_ORIENTATIONS::PORTRAIT);
         AnimalScreenView view;
-        Frames frames(layout, [&](float scale) { view.draw(screen, scale); });
+        ScreenFrames frames(layout, [&](float scale) { view.draw(screen, scale); });
         frames.frame();
         for (const TabCase& tab : tabs) {
             SCOPED_TRACE(layout.name + " " + tab.picture);
@@ -122,7 +95,7 @@ TEST_F(AnimalScreensRender, ADeadAnimalShowsItsCauseAndADisabledStoreButton) {
     animal.die(zoo::IdRefs::CAUSE_OF_DEATH::UNDETERMINED);
     zoo::AnimalScreen screen(animal);
     AnimalScreenView view;
-    Frames frames(kPortrait, [&](float scale) { view.draw(screen, scale); });
+    ScreenFrames frames(kPortrait, [&](float scale) { view.draw(screen, scale); });
     screen.on_tab_pressed(TABS::HEALTH);
     frames.frame();
     save(frames.frame(), "animal_health_dead_portrait");
@@ -140,7 +113,7 @@ TEST_F(AnimalScreensRender, TypingInTheNameFieldRenamesTheAnimal) {
     animal.animal_name.clear();
     zoo::AnimalScreen screen(animal);
     AnimalScreenView view;
-    Frames frames(kPortrait, [&](float scale) { view.draw(screen, scale); });
+    ScreenFrames frames(kPortrait, [&](float scale) { view.draw(screen, scale); });
     frames.frame();
     frames.tap(screen.widget_rects(), "AnimalName");
     ImGui::GetIO().AddInputCharactersUTF8("Dona Zé");
@@ -159,7 +132,7 @@ TEST_F(AnimalScreensRender, AFrameAfterTheAnimalHasGoneClosesTheScreenOnce) {
     const engine::Connection closed = zoo::signal_bus().popup_closed.connect([&] { ++closes; });
     zoo::AnimalScreen screen(animal);
     AnimalScreenView view;
-    Frames frames(kPortrait, [&](float scale) { view.draw(screen, scale); });
+    ScreenFrames frames(kPortrait, [&](float scale) { view.draw(screen, scale); });
     frames.frame();
     EXPECT_EQ(closes, 0);
     zoo::game_clock().set_paused(true);
@@ -176,7 +149,7 @@ TEST_F(AnimalScreensRender, TheSpeciesSheetsTabsInBothOrientations) {
     for (const Layout& layout : {kPortrait, kLandscape}) {
         zoo::SpeciesSheet sheet(animal.animal_res());
         SpeciesSheetView view;
-        Frames frames(layout, [&](float scale) { view.draw(sheet, scale); });
+        ScreenFrames frames(layout, [&](float scale) { view.draw(sheet, scale); });
         frames.frame();
         save(frames.frame(), "species_requirements_" + layout.name);
         EXPECT_TRUE(sheet.widget_rects().find("BiomeLabel"));

@@ -24,6 +24,7 @@ namespace platform {
 namespace {
 
 using testing::Layout;
+using testing::orientation_of;
 using testing::UiFrames;
 using SPECIES = zoo::IdRefs::ANIMAL_SPECIES;
 using PRODUCTS = zoo::IdRefs::PRODUCTS;
@@ -33,11 +34,6 @@ using Screen = zoo::PeepGroupScreen;
 const Layout kLandscape{1280, 720, 0, "landscape"};
 const Layout kPortrait{720, 1280, 0, "portrait"};
 const engine::Color kBackdrop = engine::Color::hex(0x5f8f3e);
-
-zoo::IdRefs::SCREEN_ORIENTATIONS orientation_of(const Layout& layout) {
-    return layout.width > layout.height ? zoo::IdRefs::SCREEN_ORIENTATIONS::LANDSCAPE
-                                        : zoo::IdRefs::SCREEN_ORIENTATIONS::PORTRAIT;
-}
 
 // A group screen and its view, drawn on a screen of `layout` over a plain backdrop.
 class ShownScreen {

@@ -8,9 +8,11 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/id_refs.h"
 #include "engine/image.h"
 #include "platform/imgui_renderer.h"
 #include "platform/offscreen.h"
@@ -39,6 +41,12 @@ inline const Layout kLayouts[] = {
     {Window::kMinimumSide, Window::kMinimumSide, 0, "landscape_smallest"},
     {Window::kMinimumSide, Window::kMinimumSide + 1, 0, "portrait_smallest"},
 };
+
+// LANDSCAPE for a layout wider than high, else PORTRAIT.
+inline zoo::IdRefs::SCREEN_ORIENTATIONS orientation_of(const Layout& layout) {
+    return layout.width > layout.height ? zoo::IdRefs::SCREEN_ORIENTATIONS::LANDSCAPE
+                                        : zoo::IdRefs::SCREEN_ORIENTATIONS::PORTRAIT;
+}
 
 // Puts `display` at the layout's screen size and scale step; the scale factor the views draw at.
 inline float set_layout(zoo::DisplayManager& display, const Layout& layout) {
@@ -125,6 +133,36 @@ class UiFrames {
     OffscreenTarget target_;
     std::unique_ptr<ImGuiContext, decltype(&ImGui::DestroyContext)> context_;
     ImguiRenderer renderer_;
+};
+
+// A screen's view drawn on the software renderer over a plain backdrop, at a layout's size and scale.
+class ScreenFrames {
+  public:
+    ScreenFrames(const Layout& layout, std::function<void(float)> view)
+        : frames_(layout.width, layout.height, set_layout(zoo::display_manager(), layout)),
+          view_(std::move(view)) {}
+
+    engine::Image frame() { return frames_.frame(backdrop(), draw(), UiFrames::kPointerAway, false); }
+    // A tap at the middle of the named part.
+    void tap(const zoo::WidgetRects& rects, std::string_view part) {
+        const auto rect = rects.find(part);
+        ASSERT_TRUE(rect) << part;
+        tap_at({static_cast<float>(rect->position.x + rect->size.x / 2),
+                static_cast<float>(rect->position.y + rect->size.y / 2)});
+    }
+    void tap_at(ImVec2 at) { frames_.tap(backdrop(), draw(), at); }
+    float scale() const { return frames_.scale(); }
+
+  private:
+    UiFrames::Draw backdrop() {
+        return [this] { frames_.target().canvas().clear(engine::Color::hex(0x5f8f3e)); };
+    }
+    UiFrames::Draw draw() {
+        return [this] { view_(frames_.scale()); };
+    }
+
+    UiFrames frames_;
+    std::function<void(float)> view_;
 };
 
 }  // namespace platform::testing

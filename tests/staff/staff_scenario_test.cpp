@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
 #include "staff/staff_manager.h"
+#include "staff/staff_saved_state.h"
 #include "staff/staff_zookeeper.h"
 #include "support/headless_run.h"
 #include "support/temp_folder.h"
@@ -44,15 +46,15 @@ class StaffScenario : public ::testing::Test {
     StaffScenario() {
         game_manager().is_new_game = true;
         game_manager().starting_expedition = &content_manager().expeditions.at(IdRefs::EXPEDITIONS::SAVANNA);
-        main_ = &run_.enter_game_scene();
-        run_.finish_cover();
+        main_ = &run_->enter_game_scene();
+        run_->finish_cover();
         quest_manager().skip_tutorial();  // the chief stops waiting as the quest giver and works too
         main_->path_manager.build_path(testing::rect_cells({0, 31}, {20, 31}), 1);
         main_->path_manager.build_path(testing::rect_cells({0, 32}, {0, 38}), 1);  // to the gate's plaza
-        run_.play(2.0);
+        run_->play(2.0);
         build_enclosure({2, 25}, IdRefs::FENCE_TYPES::CORRAL);
         build_enclosure({12, 25}, IdRefs::FENCE_TYPES::CONCRETE);
-        run_.play(1.0);
+        run_->play(1.0);
         stock({4, 27}, IdRefs::ANIMAL_SPECIES::ZEBRA, 4, 1);
         stock({14, 27}, IdRefs::ANIMAL_SPECIES::KORDOFAN_GIRAFFE, 3, 10);
     }
@@ -74,7 +76,7 @@ class StaffScenario : public ::testing::Test {
         Building* built = main_->building_manager.build_building(
             &content_manager().administration.at(IdRefs::BUILDINGS::ZOOKEEPER_STATION), {10, 33},
             IdRefs::DIRECTIONS::E);
-        run_.play(1.0);
+        run_->play(1.0);
         return *dynamic_cast<StaffStation*>(built);
     }
     static void hire(int months, StaffStation& station) {
@@ -85,7 +87,7 @@ class StaffScenario : public ::testing::Test {
     // Every keeper's state each second: no enclosure is held by two at once.
     void play_and_watch(double seconds) {
         for (double t = 0.0; t < seconds; t += 1.0) {
-            run_.play(1.0);
+            run_->play(1.0);
             std::map<const Enclosure*, int> holders;
             for (const auto& [type, members] : staff_manager().staff_list())
                 for (const auto& [id, member] : members)
@@ -95,7 +97,7 @@ class StaffScenario : public ::testing::Test {
     }
 
     TempFolder root_;
-    testing::HeadlessRun run_{root_.path()};
+    std::optional<testing::HeadlessRun> run_{std::in_place, root_.path()};  // reset to load a save
     Main* main_ = nullptr;
 };
 
@@ -133,7 +135,11 @@ TEST_F(StaffScenario, KeepersHiredAtAStationWorkTheQueueArePaidAndOneQuits) {
     });
     const StaffData chief = staff_manager().find_staff(STAFF_TYPES::ZOOKEEPER_UNIQUE, 0)->staff_data;
 
-    play_and_watch(240.0);
+    play_and_watch(200.0);
+    const std::string saved_file = run_->save_game();
+    const std::vector<testing::MemberState> saved_members = testing::member_states();
+    const engine::Json saved_candidates = testing::zookeeper_candidates();
+    play_and_watch(40.0);
     turned.disconnect();
     EXPECT_GT(main_->enclosure_manager.enclosures().front()->feed_instances().size(), 0u);
     for (const auto& [who, count] : rests) EXPECT_EQ(count, 1) << who->staff_data.personal_name;
@@ -178,16 +184,27 @@ TEST_F(StaffScenario, KeepersHiredAtAStationWorkTheQueueArePaidAndOneQuits) {
     for (int second = 0; second < 600; ++second) {
         if (keeper_with_id(0).zookeeper()->current_state() == States::GOING_TO_ENCLOSURE) break;
         for (const auto& enclosure : main_->enclosure_manager.enclosures()) enclosure->add_to_work_queue();
-        run_.play(1.0);
+        run_->play(1.0);
     }
     const Enclosure* held = keeper_with_id(0).zookeeper()->destination_enclosure();
     ASSERT_NE(held, nullptr);
     keeper_with_id(0).fire_staff();
     const Staff& chief_member = *staff_manager().find_staff(STAFF_TYPES::ZOOKEEPER_UNIQUE, 0);
     for (int second = 0; second < 600 && chief_member.zookeeper()->destination_enclosure() != held; ++second)
-        run_.play(1.0);
+        run_->play(1.0);
     EXPECT_EQ(chief_member.zookeeper()->destination_enclosure(), held);
     EXPECT_TRUE(station.staff().empty());
+
+    // The save at 200 s: the same members, idle, and the zookeeper hire list.
+    run_.reset();
+    testing::HeadlessRun reload(root_.path());
+    reload.enter_saved_game(saved_file);
+    EXPECT_EQ(testing::member_states(), saved_members);
+    EXPECT_EQ(saved_members.size(), 3u);
+    EXPECT_EQ(testing::zookeeper_candidates(), saved_candidates);
+    for (const auto& [type, members] : staff_manager().staff_list())
+        for (const auto& [id, member] : members)
+            EXPECT_EQ(member->zookeeper()->current_state(), States::IDLE);
 }
 
 }  // namespace

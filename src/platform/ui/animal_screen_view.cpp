@@ -12,6 +12,7 @@
 #include "core/engine_services.h"
 #include "platform/ui/hud_widgets.h"
 #include "platform/ui/popup_frame.h"
+#include "platform/ui/smile_face.h"
 
 namespace platform {
 
@@ -122,34 +123,6 @@ void draw_habitat(const PopupFrame& frame, ImDrawList& list, const zoo::AnimalSc
     }
 }
 
-ImU32 smile_color(zoo::Helpers::LEVELS level) {
-    switch (level) {
-        case zoo::Helpers::LEVELS::GOOD:
-            return IM_COL32(120, 196, 96, 255);
-        case zoo::Helpers::LEVELS::AVERAGE:
-            return IM_COL32(240, 196, 64, 255);
-        case zoo::Helpers::LEVELS::BAD:
-            return IM_COL32(220, 80, 64, 255);
-    }
-    return color::kText;
-}
-
-// A round face whose mouth bends up for good health and down for bad.
-void draw_smile(ImDrawList& list, ImVec2 centre, float radius, zoo::Helpers::LEVELS level) {
-    list.AddCircleFilled(centre, radius, smile_color(level));
-    list.AddCircle(centre, radius, color::kTextDark, 0, radius * 0.08f);
-    const float eye = radius * 0.12f;
-    list.AddCircleFilled({centre.x - radius * 0.35f, centre.y - radius * 0.25f}, eye, color::kTextDark);
-    list.AddCircleFilled({centre.x + radius * 0.35f, centre.y - radius * 0.25f}, eye, color::kTextDark);
-    const float bend = level == zoo::Helpers::LEVELS::GOOD  ? 0.25f
-                       : level == zoo::Helpers::LEVELS::BAD ? -0.25f
-                                                            : 0.0f;
-    const ImVec2 left{centre.x - radius * 0.45f, centre.y + radius * 0.3f};
-    const ImVec2 right{centre.x + radius * 0.45f, centre.y + radius * 0.3f};
-    list.AddBezierQuadratic(left, {centre.x, centre.y + radius * (0.3f + bend * 2.0f)}, right,
-                            color::kTextDark, radius * 0.1f);
-}
-
 void draw_health(const PopupFrame& frame, ImDrawList& list, const zoo::AnimalScreen& screen,
                  const ImRect& area) {
     RowCursor rows(frame, list, area);
@@ -193,29 +166,23 @@ void AnimalScreenView::draw(zoo::AnimalScreen& screen, float scale) {
     const PopupFrame frame{screen.widget_rects(), scale, ImGui::GetIO().DisplaySize};
     const ImRect panel = popup_panel_rect(frame, screen.minimum_size(), screen.grid_columns() == 1);
 
-    if (ImDrawList* drawn = hud::begin_screen_panel("##AnimalScreen", panel, scale)) {
-        ImDrawList& list = *drawn;
-        frame.place("AnimalScreen", panel);
-        const TabbedRegions regions = tabbed_regions(frame, panel);
-        const HudIcon sex =
-            screen.gender() == zoo::IdRefs::ANIMAL_GENDERS::MALE ? HudIcon::MALE : HudIcon::FEMALE;
-        if (draw_popup_header(frame, list, regions.header, screen.name_field(), sex, "CloseButton"))
-            screen.on_close_pressed();
-
-        std::vector<TabButton> tabs = {
-            {"InfoButton", zoo::tr("UI_ANIMAL_TAB_INFO"), screen.shown_tab() == TABS::INFO},
-            {"ActionsButton", zoo::tr("UI_ANIMAL_TAB_ACTIONS"), screen.shown_tab() == TABS::ACTIONS},
-            {"HabitatButton", zoo::tr("UI_ANIMAL_TAB_HABITAT"),
-             screen.shown_tab() == TABS::UI_ANIMAL_HABITAT},
-            {"HealthButton", zoo::tr("UI_ANIMAL_TAB_HEALTH"), screen.shown_tab() == TABS::HEALTH},
-        };
-        if (screen.debug_tab_visible())
-            tabs.push_back(
-                {"DebugButton", zoo::tr("UI_ANIMAL_TAB_DEBUG"), screen.shown_tab() == TABS::Debug});
-        if (const int pressed = draw_tab_row(frame, regions.tabs, tabs); pressed >= 0)
-            screen.on_tab_pressed(static_cast<TABS>(pressed));
-
-        const ImRect& area = regions.area;
+    const HudIcon sex =
+        screen.gender() == zoo::IdRefs::ANIMAL_GENDERS::MALE ? HudIcon::MALE : HudIcon::FEMALE;
+    std::vector<TabButton> tabs = {
+        {"InfoButton", zoo::tr("UI_ANIMAL_TAB_INFO"), screen.shown_tab() == TABS::INFO},
+        {"ActionsButton", zoo::tr("UI_ANIMAL_TAB_ACTIONS"), screen.shown_tab() == TABS::ACTIONS},
+        {"HabitatButton", zoo::tr("UI_ANIMAL_TAB_HABITAT"), screen.shown_tab() == TABS::UI_ANIMAL_HABITAT},
+        {"HealthButton", zoo::tr("UI_ANIMAL_TAB_HEALTH"), screen.shown_tab() == TABS::HEALTH},
+    };
+    if (screen.debug_tab_visible())
+        tabs.push_back({"DebugButton", zoo::tr("UI_ANIMAL_TAB_DEBUG"), screen.shown_tab() == TABS::Debug});
+    const TabbedScreen shown =
+        begin_tabbed_screen(frame, panel, {"##AnimalScreen", "AnimalScreen", screen.name_field(), sex}, tabs);
+    if (shown.closed) screen.on_close_pressed();
+    if (shown.pressed_tab >= 0) screen.on_tab_pressed(static_cast<TABS>(shown.pressed_tab));
+    if (shown.list) {
+        ImDrawList& list = *shown.list;
+        const ImRect& area = shown.area;
         switch (screen.shown_tab()) {
             case TABS::INFO:
                 draw_info(frame, list, screen, area);

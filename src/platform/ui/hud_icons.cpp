@@ -347,6 +347,13 @@ void male(const Pen& p) {
     p.polyline({{0.2f, -0.8f}, {0.8f, -0.8f}, {0.8f, -0.2f}}, 0.18f);
 }
 
+void minus(const Pen& p) { p.line(-0.66f, 0.0f, 0.66f, 0.0f, 0.28f); }
+
+void plus(const Pen& p) {
+    minus(p);
+    p.line(0.0f, -0.66f, 0.0f, 0.66f, 0.28f);
+}
+
 }  // namespace
 
 void draw_icon(ImDrawList& list, HudIcon icon, ImVec2 centre, float size, ImU32 color, ImU32 detail) {
@@ -416,6 +423,10 @@ void draw_icon(ImDrawList& list, HudIcon icon, ImVec2 centre, float size, ImU32 
             return female(pen);
         case HudIcon::MALE:
             return male(pen);
+        case HudIcon::MINUS:
+            return minus(pen);
+        case HudIcon::PLUS:
+            return plus(pen);
     }
 }
 

@@ -38,6 +38,8 @@ enum class HudIcon {
     LAMP,
     FEMALE,
     MALE,
+    MINUS,
+    PLUS,
 };
 
 // Draws `icon` filling a square of side `size` centred on `centre`, in `color`; `detail` fills the

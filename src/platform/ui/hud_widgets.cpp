@@ -139,7 +139,10 @@ ImDrawList* begin_screen_panel(const char* name, const ImRect& panel, float scal
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({0.0f, 0.0f});
     ImGui::SetNextWindowSize(display);
-    ImGui::SetNextWindowFocus();  // over the in-game screen: taps beside the panel reach nothing behind it
+    // Over the in-game screen, so that taps beside the panel reach nothing behind it; but never while a
+    // control is held, which may be in a window drawn over this one (a question it asks): taking the focus
+    // would drop that press.
+    if (ImGui::GetActiveID() == 0) ImGui::SetNextWindowFocus();
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     const bool open = ImGui::Begin(name, nullptr, kFlags);

@@ -96,6 +96,20 @@ int draw_tab_row(const PopupFrame& frame, const ImRect& rect, std::span<const Ta
     return pressed;
 }
 
+TabbedScreen begin_tabbed_screen(const PopupFrame& frame, const ImRect& panel,
+                                 const TabbedScreenHeading& heading, std::span<const TabButton> tabs) {
+    TabbedScreen screen;
+    screen.list = hud::begin_screen_panel(heading.window, panel, frame.scale);
+    if (!screen.list) return screen;
+    frame.place(heading.panel_name, panel);
+    const TabbedRegions regions = tabbed_regions(frame, panel);
+    screen.closed =
+        draw_popup_header(frame, *screen.list, regions.header, heading.title, heading.icon, "CloseButton");
+    screen.pressed_tab = draw_tab_row(frame, regions.tabs, tabs);
+    screen.area = regions.area;
+    return screen;
+}
+
 RowCursor::RowCursor(const PopupFrame& frame, ImDrawList& list, const ImRect& area)
     : frame_(frame), list_(list), area_(area), top_(area.Min.y) {}
 

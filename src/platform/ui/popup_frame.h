@@ -54,6 +54,29 @@ struct TabButton {
 // The tab buttons side by side across `rect`: the index of the one pressed, or -1.
 int draw_tab_row(const PopupFrame& frame, const ImRect& rect, std::span<const TabButton> tabs);
 
+// What a tabbed screen shows above its tabs: its window's name, the panel's part name, the title (as it
+// stands) and the title's icon.
+struct TabbedScreenHeading {
+    const char* window;
+    std::string_view panel_name;
+    std::string_view title;
+    HudIcon icon;
+};
+
+// A tabbed screen's frame as begun: the draw list (null when ImGui draws nothing this frame), the shown
+// tab's area, the tab pressed (-1 for none) and whether the close button ("CloseButton") was pressed.
+struct TabbedScreen {
+    ImDrawList* list = nullptr;
+    ImRect area;
+    int pressed_tab = -1;
+    bool closed = false;
+};
+
+// Begins a tabbed screen's window with its panel, header and tab row. ImGui::End() closes the window in
+// every case.
+TabbedScreen begin_tabbed_screen(const PopupFrame& frame, const ImRect& panel,
+                                 const TabbedScreenHeading& heading, std::span<const TabButton> tabs);
+
 // Vertical rows inside a tab's area, top to bottom.
 class RowCursor {
   public:

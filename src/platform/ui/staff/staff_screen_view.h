@@ -1,0 +1,16 @@
+#pragma once
+
+#include "staff/staff_screen.h"
+
+namespace platform {
+
+// Draws the staff screen with ImGui and hands the player's presses to it: a header with the kind's
+// title, the tab buttons and the shown tab: info (portrait, name, mood, pay with its buttons, energy,
+// state), actions (return, fire), stats (experience and the skills' stars), thoughts, and debug.
+class StaffScreenView {
+  public:
+    // One frame, inside an ImGui frame whose display is the whole window.
+    void draw(zoo::StaffScreen& screen, float scale);
+};
+
+}  // namespace platform

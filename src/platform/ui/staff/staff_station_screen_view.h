@@ -1,0 +1,17 @@
+#pragma once
+
+#include "staff/staff_station_screen.h"
+
+namespace platform {
+
+// Draws the station screen with ImGui and hands the player's presses to it: a header with the station's
+// name, the tab buttons, the upkeep line, one row per member (go to, move, fire), one hire slot per free
+// place and the delete button; an open candidate list is drawn in its place.
+class StaffStationScreenView {
+  public:
+    // One frame, inside an ImGui frame whose display is the whole window; nothing while the screen is
+    // hidden.
+    void draw(zoo::StaffStationScreen& screen, float scale);
+};
+
+}  // namespace platform
