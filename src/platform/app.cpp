@@ -163,6 +163,10 @@ void App::register_popup_views() {
         [this](zoo::AnimalStorageBox& box, float scale) { animal_storage_box_view_.draw(box, scale); });
     popup_views_.add<zoo::AnimalShopBox>(
         [this](zoo::AnimalShopBox& box, float scale) { animal_shop_box_view_.draw(box, scale); });
+    popup_views_.add<zoo::ShopScreen>(
+        [this](zoo::ShopScreen& screen, float scale) { shop_screen_view_.draw(screen, scale); });
+    popup_views_.add<zoo::BuildingScreen>(
+        [this](zoo::BuildingScreen& screen, float scale) { building_screen_view_.draw(screen, scale); });
 }
 
 void App::follow_display() {

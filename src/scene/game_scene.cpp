@@ -10,6 +10,7 @@
 #include "engine/game_clock.h"
 #include "services/display_manager.h"
 #include "ui/debug_box.h"
+#include "ui/shops/shop_screen_templates.h"
 #include "world/construction/construction_menu.h"
 #include "world/enclosures/enclosure.h"
 #include "world/enclosures/enclosure_fence.h"
@@ -18,7 +19,8 @@ namespace zoo {
 
 namespace {
 
-PopupTemplates popup_templates() {
+// `confirmations` is only asked once the scene runs.
+PopupTemplates popup_templates(ConfirmationHost& confirmations) {
     PopupTemplates templates;
     templates.construction_menu = [](IdRefs::CONSTRUCTION_MENUS menu) {
         return std::make_unique<ConstructionMenu>(menu);
@@ -39,6 +41,7 @@ PopupTemplates popup_templates() {
         [](engine::Object& shown) {
             return std::make_unique<EnclosureScreen>(display_manager(), dynamic_cast<Enclosure&>(shown));
         }};
+    add_shop_screens(templates, display_manager(), confirmations);
     return templates;
 }
 
@@ -51,7 +54,7 @@ GameScene::GameScene()
              &main.building_manager, &main.shelter_manager, &main.scenery_manager, &main.water_manager,
              &main.animal_manager}),
       in_game_screen(display_manager()),
-      popups(display_manager(), popup_templates()),
+      popups(display_manager(), popup_templates(confirmations)),
       floating_texts([this] { return input.touch_start_global_pos(); }),
       notifications([this] { return in_game_screen.is_visible(); }),
       confetti(display_manager().size()) {

@@ -7,14 +7,15 @@
 
 #include "animals/animal.h"
 #include "animals/animal_fixture.h"
+#include "animals/animal_kind_sheet.h"
 #include "animals/animal_screen.h"
 #include "animals/animal_storage_manager.h"
-#include "animals/animal_kind_sheet.h"
 #include "core/engine_services.h"
 #include "platform/offscreen.h"
 #include "platform/picture_folder.h"
-#include "platform/ui/animal_screen_view.h"
+#include "platform/screen_frames.h"
 #include "platform/ui/animal_kind_sheet_view.h"
+#include "platform/ui/animal_screen_view.h"
 #include "platform/ui_frames.h"
 #include "services/game_manager.h"
 
@@ -22,40 +23,12 @@ namespace platform {
 namespace {
 
 using testing::Layout;
-using testing::UiFrames;
+using Frames = testing::ScreenFrames;
 using TABS = zoo::AnimalScreen::TABS;
 using SHEET_TABS = zoo::SpeciesSheet::TABS;
 
 const Layout kPortrait{720, 1280, 0, "portrait"};
 const Layout kLandscape{1280, 720, 0, "landscape"};
-
-// A screen's view drawn on the software renderer over a plain backdrop.
-class Frames {
-  public:
-    Frames(const Layout& layout, std::function<void(float)> view)
-        : frames_(layout.width, layout.height, testing::set_layout(zoo::display_manager(), layout)),
-          view_(std::move(view)) {}
-
-    engine::Image frame() { return frames_.frame(backdrop(), draw(), UiFrames::kPointerAway, false); }
-    void tap(const zoo::WidgetRects& rects, std::string_view part) {
-        const auto rect = rects.find(part);
-        ASSERT_TRUE(rect) << part;
-        frames_.tap(backdrop(), draw(),
-                    {static_cast<float>(rect->position.x + rect->size.x / 2),
-                     static_cast<float>(rect->position.y + rect->size.y / 2)});
-    }
-
-  private:
-    UiFrames::Draw backdrop() {
-        return [this] { frames_.target().canvas().clear(engine::Color::hex(0x5f8f3e)); };
-    }
-    UiFrames::Draw draw() {
-        return [this] { view_(frames_.scale()); };
-    }
-
-    UiFrames frames_;
-    std::function<void(float)> view_;
-};
 
 class AnimalScreensRender : public zoo::testing::AnimalFixture {
   protected:

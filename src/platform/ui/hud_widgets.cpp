@@ -131,7 +131,7 @@ ButtonInput button(std::string_view id, const ImRect& rect, const ButtonLook& lo
     return input;
 }
 
-ImDrawList* begin_screen_panel(const char* name, const ImRect& panel, float scale) {
+ImDrawList* begin_screen_panel(const char* name, const ImRect& panel, float scale, bool take_focus) {
     constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse;
@@ -139,7 +139,8 @@ ImDrawList* begin_screen_panel(const char* name, const ImRect& panel, float scal
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({0.0f, 0.0f});
     ImGui::SetNextWindowSize(display);
-    ImGui::SetNextWindowFocus();  // over the in-game screen: taps beside the panel reach nothing behind it
+    // Over the in-game screen: taps beside the panel reach nothing behind it.
+    if (take_focus) ImGui::SetNextWindowFocus();
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     const bool open = ImGui::Begin(name, nullptr, kFlags);
