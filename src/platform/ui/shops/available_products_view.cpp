@@ -114,6 +114,8 @@ void draw_available_products(const PopupFrame& frame, RecordIcons& icons,
             ImGui::PopID();
         }
         const auto lines = static_cast<float>((cards.size() + per_line - 1) / per_line);
+        // Each button moved the cursor down by its height: the list is only as tall as its cards.
+        ImGui::GetCurrentWindow()->DC.CursorMaxPos = region.origin;
         animal_box::end_list(region, lines * height + std::max(lines - 1.0f, 0.0f) * gap);
     }
     ImGui::End();

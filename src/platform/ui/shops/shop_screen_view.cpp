@@ -25,9 +25,9 @@ namespace size {
 constexpr float GAP = 8.0f;
 constexpr float PAD = 10.0f;
 constexpr float kButton = 44.0f;
-constexpr float kPicture = 64.0f;
-constexpr float kLine = 26.0f;
-constexpr float kCard = 2.0f * PAD + kPicture + GAP + kButton + GAP + 2.0f * kLine + GAP + kButton;
+constexpr float kPicture = 56.0f;
+constexpr float kLine = 24.0f;
+constexpr float kCard = 2.0f * PAD + kPicture + GAP + kButton + GAP + kLine + GAP + kButton;
 constexpr float kDelete = 50.0f;
 }  // namespace size
 
@@ -57,6 +57,21 @@ void draw_price_buttons(const animal_box::BoxFrame& frame, ImDrawList& list, zoo
     frame.place("Price" + suffix, price);
 }
 
+// A label on the left of `rect` and its value on its right, in dark ink on a card; `name` places the
+// value.
+void card_figure(const animal_box::BoxFrame& frame, ImDrawList& list, const ImRect& rect,
+                 const std::string& name, const std::string& label, const std::string& value,
+                 ImU32 value_color) {
+    const float body = frame.px(theme::kBodySize);
+    const float text_top = rect.GetCenter().y - body * 0.55f;
+    const float value_width = hud::text_size(body, value).x;
+    hud::draw_text(list, {rect.Min.x, text_top}, body, color::kTextDark,
+                   hud::fit_text(label, body, rect.GetWidth() - value_width - frame.px(size::GAP)),
+                   frame.scale);
+    hud::draw_text(list, {rect.Max.x - value_width, text_top}, body, value_color, value, frame.scale);
+    frame.place(name, ImRect(rect.Max.x - value_width, rect.Min.y, rect.Max.x, rect.Max.y));
+}
+
 // One offer's card; what its buttons ask is run by the caller after the list.
 void draw_product_card(const animal_box::BoxFrame& frame, ImDrawList& list, zoo::ProductRow& row,
                        const ImRect& card, std::size_t index, std::function<void()>& pending) {
@@ -75,14 +90,19 @@ void draw_product_card(const animal_box::BoxFrame& frame, ImDrawList& list, zoo:
     const ImRect details(inner.Max.x - button, inner.Min.y, inner.Max.x, inner.Min.y + button);
     const float text_left = inner.Min.x + picture + gap;
     const float heading = frame.px(theme::kHeadingSize);
+    const float room = details.Min.x - gap - text_left;
     hud::draw_text(list, {text_left, inner.Min.y}, heading, color::kTextDark,
-                   hud::fit_text(zoo::tr(row.name_key()), heading, details.Min.x - gap - text_left),
-                   frame.scale);
-    shop_view::draw_level_stars(list, {text_left, inner.Min.y + heading * 1.2f + frame.px(10.0f)},
-                                frame.px(9.0f), row.product_level());
+                   hud::fit_text(zoo::tr(row.name_key()), heading, room), frame.scale);
     const float caption = frame.px(theme::kCaptionSize);
-    hud::draw_text(list, {text_left, inner.Min.y + picture - caption * 1.2f}, caption, color::kTextDark,
-                   zoo::tr("UI_CONST_MAINTENANCE") + " " + row.maintenance_text(), frame.scale);
+    const float star = frame.px(8.0f);
+    const float stars = shop_view::draw_level_stars(list, {text_left, inner.Min.y + picture - caption * 0.6f},
+                                                    star, row.product_level());
+    const float maintenance_left = text_left + stars + gap;
+    hud::draw_text(list, {maintenance_left, inner.Min.y + picture - caption * 1.2f}, caption,
+                   color::kTextDark,
+                   hud::fit_text(zoo::tr("UI_CONST_MAINTENANCE") + " " + row.maintenance_text(), caption,
+                                 inner.Max.x - maintenance_left),
+                   frame.scale);
     frame.place("Details" + suffix, details);
     if (hud::button("Details" + suffix, details, {.icon = HudIcon::INFO, .kind = ButtonKind::INFO},
                     hud::Trigger::CLICK, frame.scale)
@@ -91,33 +111,20 @@ void draw_product_card(const animal_box::BoxFrame& frame, ImDrawList& list, zoo:
 
     float top = inner.Min.y + picture + gap;
     const float half = (inner.GetWidth() - gap) * 0.5f;
+    const float right_left = inner.Min.x + half + gap;
     draw_price_buttons(frame, list, row, ImRect(inner.Min.x, top, inner.Min.x + half, top + button), index);
-    const float body = frame.px(theme::kBodySize);
-    const ImRect stock(inner.Min.x + half + gap, top, inner.Max.x, top + button);
-    hud::draw_text(list, {stock.Min.x, stock.GetCenter().y - body * 0.55f}, body, color::kTextDark,
-                   zoo::tr("UI_SHOP_STOCK"), frame.scale);
-    const std::string stock_text = row.stock_text();
-    const float stock_width = hud::text_size(body, stock_text).x;
-    hud::draw_text(list, {stock.Max.x - stock_width, stock.GetCenter().y - body * 0.55f}, body,
-                   color::kTextDark, stock_text, frame.scale);
-    frame.place("Stock" + suffix, ImRect(stock.Max.x - stock_width, stock.Min.y, stock.Max.x, stock.Max.y));
-    top += button + gap;
-
     const float line = frame.px(size::kLine);
-    const auto figure_line = [&](const char* name, const std::string& label, const std::string& value,
-                                 ImU32 value_color) {
-        const float text_top = top + (line - body) * 0.5f;
-        const float value_width = hud::text_size(body, value).x;
-        hud::draw_text(list, {inner.Min.x, text_top}, body, color::kTextDark,
-                       hud::fit_text(label, body, inner.GetWidth() - value_width - gap), frame.scale);
-        hud::draw_text(list, {inner.Max.x - value_width, text_top}, body, value_color, value, frame.scale);
-        frame.place(name + suffix, ImRect(inner.Max.x - value_width, top, inner.Max.x, top + line));
-        top += line;
-    };
-    figure_line("Sold", zoo::tr("UI_SHOP_SOLD"), row.sold_text(), color::kTextDark);
+    const float figures_top = top + (button - 2.0f * line) * 0.5f;
+    card_figure(frame, list, ImRect(right_left, figures_top, inner.Max.x, figures_top + line),
+                "Stock" + suffix, zoo::tr("UI_SHOP_STOCK"), row.stock_text(), color::kTextDark);
     const zoo::MarginText margin = row.margin_text();
-    figure_line("Margin", zoo::tr("UI_SHOP_MARGIN"), margin.text, shop_view::gain_color(margin.positive));
-    top += gap;
+    card_figure(frame, list, ImRect(right_left, figures_top + line, inner.Max.x, figures_top + 2.0f * line),
+                "Margin" + suffix, zoo::tr("UI_SHOP_MARGIN"), margin.text,
+                shop_view::gain_color(margin.positive));
+    top += button + gap;
+    card_figure(frame, list, ImRect(inner.Min.x, top, inner.Max.x, top + line), "Sold" + suffix,
+                zoo::tr("UI_SHOP_SOLD"), row.sold_text(), color::kTextDark);
+    top += line + gap;
 
     const float third = (inner.GetWidth() - 2.0f * gap) / 3.0f;
     const auto action = [&](int column) {
@@ -127,7 +134,7 @@ void draw_product_card(const animal_box::BoxFrame& frame, ImDrawList& list, zoo:
     if (animal_box::caption_button(frame, "Restock" + suffix, action(0), zoo::tr("UI_SHOP_RESTOCK"),
                                    ButtonKind::ACTION, HudIcon::CRATE))
         pending = [&row] { row.on_replenish_pressed(); };
-    if (animal_box::caption_button(frame, "AutoRestock" + suffix, action(1), zoo::tr("UI_SHOP_AUTO_RESTOCK"),
+    if (animal_box::caption_button(frame, "AutoRestock" + suffix, action(1), zoo::tr("UI_SHOP_AUTO"),
                                    ButtonKind::NEUTRAL, HudIcon::CHECK, row.auto_restock()))
         pending = [&row] { row.on_auto_replenish_toggled(!row.auto_restock()); };
     if (animal_box::caption_button(frame, "Remove" + suffix, action(2), zoo::tr("UI_SHOP_REMOVE_PRODUCT"),
@@ -173,6 +180,8 @@ void draw_products(const animal_box::BoxFrame& frame, ImDrawList& list, zoo::Sho
         draw_empty_slot(frame, cards, cell(rows.size() + i), i, add_pressed);
     const std::size_t cells = rows.size() + slots;
     const auto lines = static_cast<float>((cells + columns - 1) / columns);
+    // Each button moved the cursor down by its height: the list is only as tall as its cards.
+    ImGui::GetCurrentWindow()->DC.CursorMaxPos = region.origin;
     animal_box::end_list(region, lines * height + std::max(lines - 1.0f, 0.0f) * gap);
     // The rows may be made again: only now that none is drawn.
     if (pending) pending();
@@ -215,7 +224,9 @@ void ShopScreenView::draw(zoo::ShopScreen& screen, float scale) {
     if (screen.close_if_gone()) return;
     const PopupFrame frame{screen.widget_rects(), scale, ImGui::GetIO().DisplaySize};
     const animal_box::BoxFrame box{screen.widget_rects(), icons_, scale};
-    const ImRect panel = popup_panel_rect(frame, screen.minimum_size(), screen.grid_columns() == 1);
+    // The display's whole height, so that two lines of cards show in landscape.
+    const engine::Vec2 least{screen.minimum_size().x, frame.display.y / scale};
+    const ImRect panel = popup_panel_rect(frame, least, screen.grid_columns() == 1);
     const bool covered = screen.product_screen() || screen.available_products_screen();
     if (ImDrawList* drawn = hud::begin_screen_panel("##ShopScreen", panel, scale, !covered)) {
         ImDrawList& list = *drawn;
