@@ -1,5 +1,6 @@
 #include "platform/ui/shops/building_screen_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "buildings/building.h"
@@ -20,7 +21,7 @@ constexpr float PAD = 14.0f;
 constexpr float GAP = 10.0f;
 constexpr float kHeader = 52.0f;
 constexpr float kPicture = 200.0f;
-constexpr float kLine = 34.0f;
+constexpr float kLine = 44.0f;
 constexpr float kButton = 54.0f;
 }  // namespace size
 
@@ -49,27 +50,29 @@ void BuildingScreenView::draw(zoo::BuildingScreen& screen, float scale) {
             screen.on_close_pressed();
 
         const ImRect demolish(inner.Min.x, inner.Max.y - frame.px(size::kButton), inner.Max.x, inner.Max.y);
+        // The picture with the maintenance line under it, in the middle of the room above the button.
         const float line = screen.maintenance_text().empty() ? 0.0f : frame.px(size::kLine);
-        const ImRect room(inner.Min.x, header.Max.y + gap, inner.Max.x, demolish.Min.y - gap - line);
-        const float side = std::min({frame.px(size::kPicture), room.GetWidth(), room.GetHeight()});
-        const ImVec2 centre = room.GetCenter();
-        const ImRect picture(centre.x - side * 0.5f, centre.y - side * 0.5f, centre.x + side * 0.5f,
-                             centre.y + side * 0.5f);
+        const ImRect room(inner.Min.x, header.Max.y + gap, inner.Max.x, demolish.Min.y - gap);
+        const float side = std::min({frame.px(size::kPicture), room.GetWidth(), room.GetHeight() - line});
+        const float top = room.GetCenter().y - (side + line) * 0.5f;
+        const float centre_x = room.GetCenter().x;
+        const ImRect picture(centre_x - side * 0.5f, top, centre_x + side * 0.5f, top + side);
         list.AddRectFilled(picture.Min, picture.Max, color::kPanelInner, frame.px(12.0f));
         const zoo::ContentRecord* record = record_of(*screen.popup_data_element());
         SDL_Texture* texture = record ? icons_.get(*record, static_cast<int>(std::lround(side))) : nullptr;
         if (texture) {
             list.AddImage(texture, picture.Min, picture.Max);
         } else {
-            draw_icon(list, HudIcon::BUILDING, centre, side * 0.6f, color::kCardEdge, color::kPanelInner);
+            draw_icon(list, HudIcon::BUILDING, picture.GetCenter(), side * 0.6f, color::kCardEdge,
+                      color::kPanelInner);
         }
         frame.place("BuildingPicture", picture);
 
         if (!screen.maintenance_text().empty()) {
-            const ImRect maintenance(inner.Min.x, room.Max.y, inner.Max.x, room.Max.y + line);
-            const float body = frame.px(theme::kBodySize);
-            hud::draw_text_centred(list, maintenance, body, color::kText,
-                                   hud::fit_text(screen.maintenance_text(), body, maintenance.GetWidth()),
+            const ImRect maintenance(inner.Min.x, picture.Max.y, inner.Max.x, picture.Max.y + line);
+            const float heading = frame.px(theme::kHeadingSize);
+            hud::draw_text_centred(list, maintenance, heading, color::kText,
+                                   hud::fit_text(screen.maintenance_text(), heading, maintenance.GetWidth()),
                                    scale);
             frame.place("MaintenanceLabel", maintenance);
         }
