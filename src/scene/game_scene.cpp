@@ -63,6 +63,7 @@ GameScene::GameScene()
     main.enclosure_manager.set_click_detector_areas(&click_detectors);
     main.animal_manager.set_click_detector_areas(&click_detectors);
     main.building_manager.set_click_detector_areas(&click_detectors);
+    main.shelter_manager.set_click_detector_areas(&click_detectors);
     main.staff_controller.set_click_detector_areas(&click_detectors);
     main.peep_manager.set_overlap_world(&overlaps, &click_detectors);
     main.fixture_manager.set_removal_world({&overlaps, &input.bulldozer()});

@@ -48,6 +48,18 @@ class ShopScreenFixture : public WorldFixture {
         return waiting.size() == 1 ? waiting.front() : nullptr;
     }
 
+    // The one question waiting asks to demolish, with no data; saying yes closes the open screen, and
+    // what it showed goes at the end of the step.
+    void confirm_demolition() {
+        ConfirmationPopup* asked = question();
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->text(), tr("POPUP_CONFIRM_REMOVE_BUILDING"));
+        EXPECT_EQ(asked->request().data, ConfirmationData::object());
+        asked->accept();
+        EXPECT_EQ(opened(), nullptr);
+        play(engine::GameClock::kStepSeconds);
+    }
+
     BuildingManager buildings{*path_manager};
     ConfirmationHost confirmations;
     std::unique_ptr<PopupManager> popups;

@@ -151,12 +151,7 @@ TEST_F(ShopScreenTest, RemovingAProductIsAskedFirst) {
 TEST_F(ShopScreenTest, DemolishingIsAskedAndClosesTheScreen) {
     const engine::Handle<Building> standing(&stall);
     screen().on_delete_pressed();
-    ASSERT_TRUE(question());
-    EXPECT_EQ(question()->text(), tr("POPUP_CONFIRM_REMOVE_BUILDING"));
-    EXPECT_EQ(question()->request().data, ConfirmationData::object());
-    question()->accept();
-    EXPECT_EQ(opened(), nullptr);
-    play(engine::GameClock::kStepSeconds);
+    confirm_demolition();
     EXPECT_FALSE(standing);
     EXPECT_TRUE(buildings.buildings().empty());
 }
@@ -215,11 +210,7 @@ TEST_F(BuildingScreenTest, DemolishingIsAskedAndClosesTheScreen) {
     auto* plain = dynamic_cast<BuildingScreen*>(opened());
     ASSERT_TRUE(plain);
     plain->on_delete_pressed();
-    ASSERT_TRUE(question());
-    EXPECT_EQ(question()->text(), tr("POPUP_CONFIRM_REMOVE_BUILDING"));
-    question()->accept();
-    EXPECT_EQ(opened(), nullptr);
-    play(engine::GameClock::kStepSeconds);
+    confirm_demolition();
     EXPECT_TRUE(buildings.buildings().empty());
 }
 
