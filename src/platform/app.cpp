@@ -176,6 +176,10 @@ void App::register_popup_views() {
     });
     popup_views_.add<zoo::PeepGroupScreen>(
         [this](zoo::PeepGroupScreen& screen, float scale) { peep_group_screen_view_.draw(screen, scale); });
+    popup_views_.add<zoo::ShopScreen>(
+        [this](zoo::ShopScreen& screen, float scale) { shop_screen_view_.draw(screen, scale); });
+    popup_views_.add<zoo::BuildingScreen>(
+        [this](zoo::BuildingScreen& screen, float scale) { building_screen_view_.draw(screen, scale); });
 }
 
 void App::follow_display() {

@@ -16,6 +16,8 @@
 #include "platform/ui/popup_views.h"
 #include "platform/ui/staff/staff_screen_view.h"
 #include "platform/ui/staff/staff_station_screen_view.h"
+#include "platform/ui/shops/building_screen_view.h"
+#include "platform/ui/shops/shop_screen_view.h"
 #include "platform/ui/world/construction/construction_menu_view.h"
 #include "platform/window.h"
 #include "render/zoo_drawing.h"
@@ -70,6 +72,8 @@ class App {
     StaffScreenView staff_screen_view_;
     StaffStationScreenView staff_station_screen_view_;
     PeepGroupScreenView peep_group_screen_view_{window_.renderer()};
+    ShopScreenView shop_screen_view_{window_.renderer()};
+    BuildingScreenView building_screen_view_{window_.renderer()};
     PopupViews popup_views_;
     FramePacer pacer_;
     // A new scale arrives during the game's step, inside an interface frame; the font is baked anew

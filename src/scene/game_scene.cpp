@@ -12,6 +12,7 @@
 #include "staff/staff_screen_templates.h"
 #include "ui/debug_box.h"
 #include "ui/peep_group_screen.h"
+#include "ui/shops/shop_screen_templates.h"
 #include "world/construction/construction_menu.h"
 #include "world/enclosures/enclosure.h"
 #include "world/enclosures/enclosure_fence.h"
@@ -20,7 +21,8 @@ namespace zoo {
 
 namespace {
 
-PopupTemplates popup_templates() {
+// `confirmations` is only asked once the scene runs.
+PopupTemplates popup_templates(ConfirmationHost& confirmations) {
     PopupTemplates templates;
     templates.construction_menu = [](IdRefs::CONSTRUCTION_MENUS menu) {
         return std::make_unique<ConstructionMenu>(menu);
@@ -43,6 +45,7 @@ PopupTemplates popup_templates() {
         [](engine::Object& shown) {
             return std::make_unique<EnclosureScreen>(display_manager(), dynamic_cast<Enclosure&>(shown));
         }};
+    add_shop_screens(templates, display_manager(), confirmations);
     return templates;
 }
 
@@ -55,7 +58,7 @@ GameScene::GameScene()
              &main.building_manager, &main.shelter_manager, &main.scenery_manager, &main.water_manager,
              &main.animal_manager}),
       in_game_screen(display_manager()),
-      popups(display_manager(), popup_templates()),
+      popups(display_manager(), popup_templates(confirmations)),
       floating_texts([this] { return input.touch_start_global_pos(); }),
       notifications([this] { return in_game_screen.is_visible(); }),
       confetti(display_manager().size()) {
@@ -64,6 +67,7 @@ GameScene::GameScene()
     main.enclosure_manager.set_click_detector_areas(&click_detectors);
     main.animal_manager.set_click_detector_areas(&click_detectors);
     main.building_manager.set_click_detector_areas(&click_detectors);
+    main.shelter_manager.set_click_detector_areas(&click_detectors);
     main.staff_controller.set_click_detector_areas(&click_detectors);
     main.peep_manager.set_overlap_world(&overlaps, &click_detectors);
     main.fixture_manager.set_removal_world({&overlaps, &input.bulldozer()});

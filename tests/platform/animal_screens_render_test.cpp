@@ -13,6 +13,7 @@
 #include "core/engine_services.h"
 #include "platform/offscreen.h"
 #include "platform/picture_folder.h"
+#include "platform/screen_frames.h"
 #include "platform/ui/animal_kind_sheet_view.h"
 #include "platform/ui/animal_screen_view.h"
 #include "platform/ui_frames.h"
@@ -24,6 +25,7 @@ namespace {
 using testing::Layout;
 using testing::ScreenFrames;
 using testing::UiFrames;
+using Frames = testing::ScreenFrames;
 using TABS = zoo::AnimalScreen::TABS;
 using SHEET_TABS = zoo::SpeciesSheet::TABS;
 

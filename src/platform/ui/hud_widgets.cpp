@@ -131,7 +131,7 @@ ButtonInput button(std::string_view id, const ImRect& rect, const ButtonLook& lo
     return input;
 }
 
-ImDrawList* begin_screen_panel(const char* name, const ImRect& panel, float scale) {
+ImDrawList* begin_screen_panel(const char* name, const ImRect& panel, float scale, bool take_focus) {
     constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse;
@@ -142,7 +142,7 @@ ImDrawList* begin_screen_panel(const char* name, const ImRect& panel, float scal
     // Over the in-game screen, so that taps beside the panel reach nothing behind it; but never while a
     // control is held, which may be in a window drawn over this one (a question it asks): taking the focus
     // would drop that press.
-    if (ImGui::GetActiveID() == 0) ImGui::SetNextWindowFocus();
+    if (take_focus && ImGui::GetActiveID() == 0) ImGui::SetNextWindowFocus();
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     const bool open = ImGui::Begin(name, nullptr, kFlags);

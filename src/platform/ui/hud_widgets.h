@@ -59,8 +59,9 @@ float beside_button_width(std::string_view caption, float height, float scale);
 
 // Begins a window over the whole display that dims the game and keeps taps from whatever is behind it,
 // with a screen's wooden panel at `panel`: the window's draw list, or null when ImGui draws nothing this
-// frame. ImGui::End() closes the window in either case.
-ImDrawList* begin_screen_panel(const char* name, const ImRect& panel, float scale);
+// frame. ImGui::End() closes the window in either case. A screen under another one's panel does not
+// take the focus (`take_focus` false), which would drop the press on the upper screen's button.
+ImDrawList* begin_screen_panel(const char* name, const ImRect& panel, float scale, bool take_focus = true);
 
 // A screen's round red close button.
 bool close_button(std::string_view id, const ImRect& rect, float scale);

@@ -7,19 +7,27 @@
 #include "services/effects.h"
 #include "services/helpers.h"
 #include "world/enclosures/enclosure.h"
+#include "world/input_controller.h"
 #include "world/tile_map_ref.h"
 
 namespace zoo {
 
 Shelter::Shelter(const shelter_resource& record, engine::Cell start, IdRefs::DIRECTIONS direction,
-                 std::vector<engine::Cell> used_coordinates, Enclosure& enclosure)
+                 std::vector<engine::Cell> used_coordinates, Enclosure& enclosure,
+                 ClickDetectorAreas* click_areas)
     : shelter_res_(&record),
       starting_tile_(start),
       direction_(direction),
       used_coordinates_(std::move(used_coordinates)),
       enclosure_(&enclosure),
       shelter_position_(TileMapRef::cell_to_position(start)),
-      shelter_level_(static_cast<int>(record.shelter_level)) {}
+      shelter_level_(static_cast<int>(record.shelter_level)),
+      click_detector_(*this, ClickDetector::ANSWER::OPEN_POPUP),
+      click_areas_(click_areas) {}
+
+Shelter::~Shelter() {
+    if (click_areas_ && tap_area_) click_areas_->remove(*tap_area_);
+}
 
 // Animals go in at the start cell and rest on any cell of the footprint.
 void Shelter::enter_game_scene() {
@@ -32,6 +40,7 @@ void Shelter::enter_game_scene() {
     rest_spots_.clear();
     for (const engine::Cell cell : used_coordinates_)
         rest_spots_.push_back(TileMapRef::cell_to_position(cell));
+    place_tap_area();
     effects().wobble(*this, [this](engine::Vec2 scale) { scale_ = scale; });
     audio_manager().play_fixture_place();
     if (Enclosure* holder = enclosure()) holder->update_navigation_region();
@@ -49,5 +58,19 @@ Enclosure* Shelter::enclosure() const {
 }
 
 void Shelter::set_enclosure(Enclosure* enclosure) { enclosure_ = enclosure; }
+
+// A disc over the middle of the footprint, wide enough for its larger side.
+void Shelter::place_tap_area() {
+    engine::Vec2 centre;
+    for (const engine::Vec2 spot : rest_spots_) centre += spot;
+    click_detector_.position =
+        rest_spots_.empty() ? shelter_position_ : centre / static_cast<double>(rest_spots_.size());
+    if (!click_areas_ || tap_area_) return;
+    const int extra_cells = std::max(shelter_res_->size.x, shelter_res_->size.y) - 1;
+    tap_area_ = click_areas_->add(click_detector_,
+                                  engine::CircleShape{kTapRadius + kTapRadiusPerExtraCell * extra_cells},
+                                  InputController::kClickDetectorLayers);
+    click_areas_->move(*tap_area_, click_detector_.position);
+}
 
 }  // namespace zoo

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "core/content/records/shelter_resource.h"
 #include "core/id_refs.h"
 #include "engine/object.h"
+#include "engine/overlap_world.h"
 #include "engine/signal.h"
 #include "engine/vec2.h"
+#include "ui/click_detector.h"
 
 namespace zoo {
 
@@ -16,11 +19,18 @@ class Enclosure;
 // A small building inside one enclosure that gives its animals cover; owned by the shelter manager.
 class Shelter : public engine::Object {
   public:
+    static constexpr double kTapRadius = 28.0;
+    static constexpr double kTapRadiusPerExtraCell = 16.0;
+
+    // Its tap area goes into `click_areas` when given.
     Shelter(const shelter_resource& record, engine::Cell start, IdRefs::DIRECTIONS direction,
-            std::vector<engine::Cell> used_coordinates, Enclosure& enclosure);
+            std::vector<engine::Cell> used_coordinates, Enclosure& enclosure,
+            ClickDetectorAreas* click_areas = nullptr);
+    ~Shelter() override;
 
     // Takes its place in the world: its draw order, what animals may use (entrances of an enterable one,
-    // rest spots), the pop-in and the sound; its enclosure rebuilds the animals' areas.
+    // rest spots), its tap area over the footprint, the pop-in and the sound; its enclosure rebuilds the
+    // animals' areas.
     void enter_game_scene();
     // Asks the manager (through `shelter_removed`) to take it away.
     void remove_building() { shelter_removed.emit(*this); }
@@ -43,10 +53,14 @@ class Shelter : public engine::Object {
     const std::vector<engine::Vec2>& shelter_entrances() const { return shelter_entrances_; }
     const std::vector<engine::Vec2>& rest_spots() const { return rest_spots_; }
     engine::Vec2 scale() const { return scale_; }
+    // A tap opens its screen.
+    ClickDetector& click_detector() { return click_detector_; }
 
     engine::Signal<Shelter&> shelter_removed;
 
   private:
+    void place_tap_area();
+
     const shelter_resource* shelter_res_;
     engine::Cell starting_tile_;
     IdRefs::DIRECTIONS direction_;
@@ -60,6 +74,9 @@ class Shelter : public engine::Object {
     std::vector<engine::Vec2> shelter_entrances_;
     std::vector<engine::Vec2> rest_spots_;
     engine::Vec2 scale_{1.0, 1.0};
+    ClickDetector click_detector_;
+    ClickDetectorAreas* click_areas_;
+    std::optional<engine::ShapeId> tap_area_;
 };
 
 }  // namespace zoo

@@ -35,8 +35,8 @@ Shelter* ShelterManager::build_shelter(const shelter_resource* record, engine::C
     std::vector<engine::Cell> footprint = Helpers::get_building_cells(record->size, start, direction);
     if (refuses_footprint(*enclosure, footprint)) return nullptr;
 
-    Placed& placed = shelters_.emplace_back(
-        Placed{std::make_unique<Shelter>(*record, start, direction, footprint, *enclosure), {}});
+    Placed& placed = shelters_.emplace_back(Placed{
+        std::make_unique<Shelter>(*record, start, direction, footprint, *enclosure, click_areas_), {}});
     Shelter& shelter = *placed.shelter;
     placed.removed =
         shelter.shelter_removed.connect([this](Shelter& removed) { on_shelter_removed(removed); });

@@ -21,6 +21,9 @@ class ShelterManager {
     ShelterManager(const ShelterManager&) = delete;
     ShelterManager& operator=(const ShelterManager&) = delete;
 
+    // Where the shelters built from now on put their tap areas.
+    void set_click_detector_areas(ClickDetectorAreas* areas) { click_areas_ = areas; }
+
     // One shelter whose footprint reaches from `start` (get_building_cells), all of it inside the
     // enclosure that holds `start` and on free cells; while the game runs it is paid first. A refusal says
     // why at the cell concerned and charges nothing; a start outside every enclosure ends quietly. The
@@ -47,6 +50,7 @@ class ShelterManager {
         engine::Connection removed;
     };
     std::vector<Placed> shelters_;
+    ClickDetectorAreas* click_areas_ = nullptr;
 };
 
 }  // namespace zoo
