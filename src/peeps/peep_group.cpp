@@ -421,7 +421,7 @@ void PeepGroup::on_animal_wait_ended() {
 void PeepGroup::set_sight_radius(double radius) {
     sight_radius_ = radius;
     if (!world_.overlaps || sight_probe_ == engine::ShapeId::NONE) return;
-    world_.overlaps->change(sight_probe_, {position, engine::CircleShape{radius}, 0, Animal::kSightLayer});
+    world_.overlaps->change(sight_probe_, {position, engine::CircleShape{radius}, 0, kSightLayers});
 }
 
 void PeepGroup::set_members_state(PEEP_STATES state) {

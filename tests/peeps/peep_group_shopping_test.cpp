@@ -520,6 +520,7 @@ TEST_F(ShoppingTest, ASouvenirShopSeenTurnsAGroupThatWantsOne) {
     group.set_souvenir_desireability(1.7);
     ASSERT_TRUE(group.wants_souvenir);
     group.place_at(TileMapRef::cell_to_position({0, 38}));
+    group.change_state(group_states::WAITING_ANIMAL);  // its sight grows
     play(engine::GameClock::kStepSeconds);
     Building& shop = build(BUILDINGS::SOURVENIR_STALL, {2, 36}, {{PRODUCTS::STICKERS, 3.0}});
     play(engine::GameClock::kStepSeconds * 2);
