@@ -23,9 +23,8 @@ struct SceneOverlaps {
 // A new zoo of 20 corrals of 15 x 14 cells in four rows of five with 5 zebras each, a path along the row
 // below each row of corrals and one up from the gate between them; the groups see the animals in the
 // scene's overlap world. 500 groups enter at a free gate and walk for 30 s before the measuring begins.
-// With shops, 40 buildings stand on the free row below the east-west paths (ice cream stalls, souvenir
-// stalls and bathrooms in turn) with benches by them, and a third of the groups come hungry, a third
-// needing a toilet.
+// With shops, 40 buildings line the way up from the gate, with benches by it, and a third of the groups
+// come hungry, a third needing a toilet.
 class VisitedZoo : private SceneOverlaps, public bench::NewZoo {
   public:
     enum class SHOPS { NONE, FORTY };
@@ -38,7 +37,7 @@ class VisitedZoo : private SceneOverlaps, public bench::NewZoo {
     static constexpr int kGateColumn = 5;
     static constexpr double kWalkSeconds = 30.0;
     static constexpr int kShops = 40;
-    static constexpr int kShopSpacing = 9;
+    static constexpr int kFirstShopRow = 21;
     static constexpr double kHungry = 45.0;
     static constexpr double kNeedsToilet = 35.0;
 
@@ -78,28 +77,31 @@ class VisitedZoo : private SceneOverlaps, public bench::NewZoo {
     }
 
   private:
+    // Both sides of the way up from the gate, below the corrals, face it: ice cream stalls and souvenir
+    // stalls in turn on its west side, bathrooms and ice cream stalls on its east side; benches where it
+    // leaves the gate's row.
     void open_shops() {
         const zoo::ContentManager& content = zoo::content_manager();
         using zoo::IdRefs::BUILDINGS;
-        const std::array records = {content.eateries.find(BUILDINGS::ICE_CREAM_STALL),
-                                    content.shops.find(BUILDINGS::SOURVENIR_STALL),
-                                    content.services.find(BUILDINGS::SMALL_BATHROOM)};
-        const zoo::fixture_resource& bench = content.fixtures.at(zoo::IdRefs::FIXTURES::WOODEN_BENCH);
-        int built = 0;
-        for (int row = 0; row < kRows; ++row) {
-            const int path_row = -44 + row * (kHeight + 2) + kHeight;
-            for (int index = 0; index < kShops / kRows; ++index) {
-                const int x = -44 + index * kShopSpacing;
-                const zoo::building_resource* record =
-                    records[static_cast<std::size_t>(built++) % records.size()];
-                zoo::Building* building = main_.building_manager.build_building(
-                    record, {x, path_row + 1}, zoo::IdRefs::DIRECTIONS::E,
-                    zoo::BuildingLoadData{zoo::zoo_manager().generate_building_id()});
-                bench::stock_first_products(*building);
-                main_.fixture_manager.place_fixture(zoo::TileMapRef::cell_to_position({x + 4, path_row}),
-                                                    bench, true, zoo::IdRefs::DIRECTIONS::S);
-            }
+        using zoo::IdRefs::DIRECTIONS;
+        const zoo::building_resource* stall = content.eateries.find(BUILDINGS::ICE_CREAM_STALL);
+        const zoo::building_resource* souvenirs = content.shops.find(BUILDINGS::SOURVENIR_STALL);
+        const zoo::building_resource* bathroom = content.services.find(BUILDINGS::SMALL_BATHROOM);
+        for (int index = 0; index < kShops / 2; ++index) {
+            const int y = kFirstShopRow + index;
+            open(index % 2 == 0 ? *stall : *souvenirs, {kGateColumn - 1, y}, DIRECTIONS::E);
+            open(index % 2 == 0 ? *bathroom : *stall, {kGateColumn + 1, y}, DIRECTIONS::W);
         }
+        const zoo::fixture_resource& bench = content.fixtures.at(zoo::IdRefs::FIXTURES::WOODEN_BENCH);
+        for (int y = kFirstShopRow + kShops / 2; y < 44; ++y)
+            for (const DIRECTIONS side : {DIRECTIONS::E, DIRECTIONS::W})
+                main_.fixture_manager.place_fixture(zoo::TileMapRef::cell_to_position({kGateColumn, y}),
+                                                    bench, true, side);
+    }
+    void open(const zoo::building_resource& record, engine::Cell start, zoo::IdRefs::DIRECTIONS facing) {
+        zoo::Building* building = main_.building_manager.build_building(
+            &record, start, facing, zoo::BuildingLoadData{zoo::zoo_manager().generate_building_id()});
+        if (building) bench::stock_first_products(*building);
     }
 
     // Once the groups are set up: every third hungry, the next needing a toilet.
