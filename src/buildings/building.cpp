@@ -95,6 +95,11 @@ const ProductOffer* Building::find_offer(IdRefs::PRODUCTS product_id) const {
     return found == offers_.end() ? nullptr : &*found;
 }
 
+std::ptrdiff_t Building::record_rank(IdRefs::PRODUCTS product_id) const {
+    const auto& listed = building_res->possible_products;
+    return std::ranges::find(listed, product_id) - listed.begin();
+}
+
 ProductOffer* Building::offer_of(IdRefs::PRODUCTS product_id) {
     return const_cast<ProductOffer*>(std::as_const(*this).find_offer(product_id));
 }
@@ -138,10 +143,9 @@ void Building::replenish_item_stock(IdRefs::PRODUCTS product_id) {
 
 void Building::add_product(const product_resource& product) {
     if (find_offer(product.id)) return;
-    const auto& listed = building_res->possible_products;
-    const auto rank = [&](IdRefs::PRODUCTS id) { return std::ranges::find(listed, id) - listed.begin(); };
-    const auto before = std::ranges::find_if(
-        offers_, [&](const ProductOffer& offer) { return rank(offer.product->id) > rank(product.id); });
+    const auto before = std::ranges::find_if(offers_, [&](const ProductOffer& offer) {
+        return record_rank(offer.product->id) > record_rank(product.id);
+    });
     offers_.insert(before, {.product = &product, .current_price = product.base_sell_value});
     shop_product_data_.try_emplace(product.id);
     replenish_item_stock(product.id);

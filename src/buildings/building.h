@@ -114,6 +114,8 @@ class Building : public engine::Object {
 
   private:
     ProductOffer* offer_of(IdRefs::PRODUCTS product_id);
+    // Where the record lists the product; unlisted ones come last.
+    std::ptrdiff_t record_rank(IdRefs::PRODUCTS product_id) const;
     void pay_product_maintenance();
     void place_tap_area();
     void read_positions();

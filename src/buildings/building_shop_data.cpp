@@ -41,7 +41,7 @@ ProductPeriod read_period(const Json& period, std::string_view context) {
 }
 
 template <typename Figure, typename ReadFigure>
-ThreePeriods<Figure> read_periods(const Json& periods, std::string_view context, ReadFigure read) {
+ThreePeriods<Figure> read_periods(const Json& periods, ReadFigure read) {
     if (!periods.is_object()) return {};
     return {.previous_month = read(periods, "previous_month"),
             .current_month = read(periods, "current_month"),
@@ -51,7 +51,7 @@ ThreePeriods<Figure> read_periods(const Json& periods, std::string_view context,
 MoneyPeriods read_money(const Json& stats, std::string_view key, const std::string& context) {
     const Json* periods = stats.is_object() && stats.contains(key) ? &stats.at(std::string(key)) : nullptr;
     if (!periods) return {};
-    return read_periods<double>(*periods, context, [&](const Json& object, std::string_view period) {
+    return read_periods<double>(*periods, [&](const Json& object, std::string_view period) {
         return read_amount(object, period, context);
     });
 }
@@ -112,10 +112,8 @@ void Building::restore_data(const Json& data) {
                                  " had its stock or price out of range; held within");
             if (!find_offer(product_id)) offers_.push_back(offer);
         }
-        std::ranges::sort(offers_, {}, [&](const ProductOffer& offer) {
-            return std::ranges::find(building_res->possible_products, offer.product->id) -
-                   building_res->possible_products.begin();
-        });
+        std::ranges::sort(offers_, {},
+                          [&](const ProductOffer& offer) { return record_rank(offer.product->id); });
     }
     const Json* stats = data.contains("shop_stats") ? &data["shop_stats"] : nullptr;
     if (!stats) return;

@@ -163,6 +163,8 @@ void App::register_popup_views() {
         [this](zoo::AnimalStorageBox& box, float scale) { animal_storage_box_view_.draw(box, scale); });
     popup_views_.add<zoo::AnimalShopBox>(
         [this](zoo::AnimalShopBox& box, float scale) { animal_shop_box_view_.draw(box, scale); });
+    popup_views_.add<zoo::PeepGroupScreen>(
+        [this](zoo::PeepGroupScreen& screen, float scale) { peep_group_screen_view_.draw(screen, scale); });
 }
 
 void App::follow_display() {

@@ -5,14 +5,15 @@
 
 #include "engine/audio_device.h"
 #include "platform/frame_pacer.h"
+#include "platform/ui/animal_kind_sheet_view.h"
 #include "platform/ui/animal_screen_view.h"
 #include "platform/ui/animal_shop_box_view.h"
 #include "platform/ui/animal_storage_box_view.h"
 #include "platform/ui/debug_box_view.h"
 #include "platform/ui/enclosure_screen_view.h"
 #include "platform/ui/in_game_screen_view.h"
+#include "platform/ui/peep_group_screen_view.h"
 #include "platform/ui/popup_views.h"
-#include "platform/ui/animal_kind_sheet_view.h"
 #include "platform/ui/world/construction/construction_menu_view.h"
 #include "platform/window.h"
 #include "render/zoo_drawing.h"
@@ -64,6 +65,7 @@ class App {
     EnclosureScreenView enclosure_screen_view_{window_.renderer()};
     AnimalStorageBoxView animal_storage_box_view_{window_.renderer()};
     AnimalShopBoxView animal_shop_box_view_{window_.renderer()};
+    PeepGroupScreenView peep_group_screen_view_{window_.renderer()};
     PopupViews popup_views_;
     FramePacer pacer_;
     // A new scale arrives during the game's step, inside an interface frame; the font is baked anew

@@ -10,6 +10,7 @@
 #include "engine/game_clock.h"
 #include "services/display_manager.h"
 #include "ui/debug_box.h"
+#include "ui/peep_group_screen.h"
 #include "world/construction/construction_menu.h"
 #include "world/enclosures/enclosure.h"
 #include "world/enclosures/enclosure_fence.h"
@@ -25,6 +26,7 @@ PopupTemplates popup_templates() {
     };
     templates.boxes.set(IdRefs::UI_BOXES::DEBUG_MENU, [] { return std::make_unique<DebugBox>(); });
     add_animal_screens(templates);
+    add_peep_group_screen(templates, display_manager());
     templates.boxes.set(IdRefs::UI_BOXES::ANIMAL_STORAGE,
                         [] { return std::make_unique<AnimalStorageBox>(display_manager()); });
     templates.boxes.set(IdRefs::UI_BOXES::ANIMAL_STORE,

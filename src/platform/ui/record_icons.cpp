@@ -13,16 +13,7 @@ SDL_Texture* RecordIcons::get(const zoo::ContentRecord& record, int pixels) {
 
     std::optional<engine::Image> image;
     zoo::visit_card_record(record, [&](const auto& typed) { image = zoo::make_icon(typed.look, pixels); });
-    TexturePtr texture(nullptr, &SDL_DestroyTexture);
-    if (image) {
-        texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                        image->width(), image->height()));
-    }
-    if (texture) {
-        SDL_UpdateTexture(texture.get(), nullptr, image->bytes().data(), image->pitch());
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    }
+    TexturePtr texture = image ? image_texture(renderer_, *image) : TexturePtr(nullptr, &SDL_DestroyTexture);
     return textures_.emplace(key, std::move(texture)).first->second.get();  // a failure is not retried
 }
 

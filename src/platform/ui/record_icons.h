@@ -3,8 +3,9 @@
 #include <SDL.h>
 
 #include <map>
-#include <memory>
 #include <utility>
+
+#include "platform/ui/image_texture.h"
 
 namespace zoo {
 class ContentRecord;
@@ -23,8 +24,6 @@ class RecordIcons {
     SDL_Texture* get(const zoo::ContentRecord& record, int pixels);
 
   private:
-    using TexturePtr = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
-
     SDL_Renderer* renderer_;
     std::map<std::pair<const zoo::ContentRecord*, int>, TexturePtr> textures_;
 };

@@ -162,13 +162,8 @@ void glyph(ImagePainter& painter, IconShape icon, Color badge) {
 }  // namespace
 
 engine::Image make_icon(const IconLook& look, int size) {
-    return draw_icon(size, darken(look.color, 0.55), [&](ImagePainter& painter) {
-        painter.fill_ellipse(kCentre, {46.0, 46.0}, darken(look.color, 0.15));
-        painter.fill_ellipse(
-            kCentre + Vec2{0.0, -1.5}, {44.0, 44.0},
-            engine::Paint::linear({50.0, 6.0}, lighten(look.color, 0.14), {50.0, 94.0}, look.color));
-        glyph(painter, look.icon, look.color);
-    });
+    return draw_badge_icon(size, look.color,
+                           [&](ImagePainter& painter) { glyph(painter, look.icon, look.color); });
 }
 
 }  // namespace zoo

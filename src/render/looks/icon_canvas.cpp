@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "render/looks/palette.h"
+
 namespace zoo {
 
 namespace {
@@ -53,6 +55,16 @@ engine::Image draw_icon(int size, std::optional<engine::Color> outline, const Ic
     draw(painter);
     if (outline) engine::add_outline(image, *outline);
     return image;
+}
+
+engine::Image draw_badge_icon(int size, engine::Color color, const IconDrawing& glyph) {
+    constexpr Vec2 kCentre{kIconUnits / 2.0, kIconUnits / 2.0};
+    return draw_icon(size, darken(color, 0.55), [&](engine::ImagePainter& painter) {
+        painter.fill_ellipse(kCentre, {46.0, 46.0}, darken(color, 0.15));
+        painter.fill_ellipse(kCentre + Vec2{0.0, -1.5}, {44.0, 44.0},
+                             engine::Paint::linear({50.0, 6.0}, lighten(color, 0.14), {50.0, 94.0}, color));
+        glyph(painter);
+    });
 }
 
 engine::Image fitted_icon(int size, engine::Color outline, DrawingBounds probe, const IconDrawing& draw) {

@@ -18,6 +18,9 @@ using IconDrawing = std::function<void(engine::ImagePainter&)>;
 // A square picture drawn by `draw` in icon units, outlined when `outline` is given.
 engine::Image draw_icon(int size, std::optional<engine::Color> outline, const IconDrawing& draw);
 
+// A round badge of `color`, lit from above, with `glyph` drawn over it in icon units.
+engine::Image draw_badge_icon(int size, engine::Color color, const IconDrawing& glyph);
+
 // The part of a drawing space a drawing covers.
 struct DrawingBounds {
     engine::Vec2 min;
