@@ -8,6 +8,7 @@
 #include "new_zoo.h"
 #include "services/zoo_manager.h"
 #include "staff/staff_manager.h"
+#include "stocked_shop.h"
 #include "world/tile_map_ref.h"
 
 namespace bench {
@@ -15,7 +16,8 @@ namespace bench {
 // A new savanna zoo in the game scene, running: its scattered trees and plants, the whole square
 // criss-crossed by paths every sixth row and column, and the ground between painted in blocks of gravel,
 // laid while the cover still shows (at once and free, as a loaded zoo's); every third block fenced as an
-// enclosure with a lake and a shelter, every third a building's block, benches and lamps along the paths;
+// enclosure with a lake and a shelter, every third a building's block (each shop stocked with its first
+// products), benches and lamps along the paths;
 // then the cover's two seconds played, and herds placed once the gates stand: capybaras in the first
 // enclosure, zebras in the next ones whose fences hold them, each herd with a feed spot kept full; and
 // kHiredKeepers zookeepers at its stations beside the chief, unless asked for without staff. The one
@@ -97,12 +99,14 @@ class RunningZoo : public NewZoo {
             {corner.x + 5, corner.y + 5}, zoo::IdRefs::DIRECTIONS::E);
     }
 
-    // The block's buildings in turn, standing in its corner by the paths, as a saved zoo's.
+    // The block's buildings in turn, standing in its corner by the paths, as a saved zoo's; each shop
+    // offers the first products its slots take.
     void build_in_block(engine::Cell corner) {
         const zoo::building_resource* record = buildings_[built_++ % buildings_.size()];
-        main_.building_manager.build_building(
+        zoo::Building* building = main_.building_manager.build_building(
             record, {corner.x + record->size.x, corner.y + record->size.y}, zoo::IdRefs::DIRECTIONS::E,
             zoo::BuildingLoadData{zoo::zoo_manager().generate_building_id()});
+        if (building && record->is_shop) stock_first_products(*building);
     }
 
     // The stations take keepers in turn, each paid as a hire is.

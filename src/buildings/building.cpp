@@ -85,7 +85,7 @@ void Building::place_tap_area() {
     const int extra_cells = std::max(building_res->size.x, building_res->size.y) - 1;
     tap_area_ = click_areas_->add(click_detector_,
                                   engine::CircleShape{kTapRadius + kTapRadiusPerExtraCell * extra_cells},
-                                  InputController::kClickDetectorLayers);
+                                  InputController::kClickDetectorLayers | kSightLayer);
     click_areas_->move(*tap_area_, click_detector_.position);
 }
 

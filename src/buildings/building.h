@@ -27,6 +27,8 @@ class Building : public engine::Object {
     static constexpr int kAutoRestockBelow = 10;
     static constexpr double kMaxPrice = 50.0;
     static constexpr double kTapRadius = 28.0;
+    // Visitor groups see the building by its tap area, which is also on this layer.
+    static constexpr std::uint32_t kSightLayer = engine::collision_layer(4);
 
     // Its tap area goes into `click_areas` when given.
     explicit Building(ClickDetectorAreas* click_areas = nullptr);

@@ -109,7 +109,7 @@ std::optional<MoneyBubble> Peep::money_bubble() const {
 
 void Peep::on_screen_entered() {
     on_screen_ = true;
-    sprite_visible_ = true;
+    sprite_visible_ = !hidden_;
     frame_timer_.start();
 }
 

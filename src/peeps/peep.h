@@ -54,7 +54,15 @@ class Peep {
     void set_look_direction(int bench_direction);
     void add_thought_bubble(int frame);
     void add_money_bubble(double amount);
-    void show_peep() { sprite_visible_ = true; }
+    // Shown again, or hidden (inside a building) also while on screen.
+    void show_peep() {
+        hidden_ = false;
+        sprite_visible_ = true;
+    }
+    void hide_peep() {
+        hidden_ = true;
+        sprite_visible_ = false;
+    }
 
     // The renderer tells it when it comes on screen and goes off it.
     void on_screen_entered();
@@ -100,6 +108,7 @@ class Peep {
     bool flip_h_ = false;
     bool on_screen_ = false;
     bool sprite_visible_ = false;
+    bool hidden_ = false;
     engine::Timer frame_timer_;
 
     int thought_frame_ = 0;

@@ -27,6 +27,10 @@ namespace {
 
 using REVIEW_ELEMENT_IDS = IdRefs::REVIEW_ELEMENT_IDS;
 
+// What a group's sight sees: animals, buildings and benches.
+constexpr std::uint32_t kSightLayers =
+    Animal::kSightLayer | Building::kSightLayer | FixtureBench::kSightLayer;
+
 engine::Vec2 cell_centre(engine::Cell cell) { return TileMapRef::cell_to_position(cell); }
 
 engine::Vec2 unit_towards(engine::Vec2 from, engine::Vec2 to) {
@@ -96,12 +100,14 @@ PeepGroup::PeepGroup(PeepManager& manager, PeepGroupWorld world, engine::Vec2 st
       animal_wait_timer_(game_clock(), kAnimalWaitSeconds, [this] { on_animal_wait_ended(); }),
       stuck_timer_(
           game_clock(), kStuckCheckSeconds, [this] { check_if_group_stuck(); }, engine::TimerMode::REPEATING),
-      restaurant_timer_(game_clock(), kRestaurantSeconds, [this] { get_new_destination(); }) {
+      restaurant_timer_(game_clock(), kRestaurantSeconds, [this] { finish_meal(); }),
+      toilet_timer_(game_clock(), kToiletSeconds, [this] { get_new_destination(); }) {
     agent_->set_position(start);
     click_detector_.position = start;
 }
 
 PeepGroup::~PeepGroup() {
+    end_state(group_states::STOPPED);
     leave_screen();
     if (world_.overlaps && sight_probe_ != engine::ShapeId::NONE) world_.overlaps->remove(sight_probe_);
     if (world_.click_areas && tap_area_ != engine::ShapeId::NONE) world_.click_areas->remove(tap_area_);
@@ -123,12 +129,11 @@ void PeepGroup::set_up(const std::optional<PeepGroupRecord>& loaded) {
     connections_.push_back(click_detector_.clicked.connect([this] { on_clicked(); }));
     connections_.push_back(click_detector_.clean_view_tapped.connect([this] { tought_bubble(0); }));
     if (world_.overlaps && world_.click_areas) {
-        sight_probe_ = world_.overlaps->add_probe(
-            {position, engine::CircleShape{sight_radius_}, 0, Animal::kSightLayer});
+        sight_probe_ =
+            world_.overlaps->add_probe({position, engine::CircleShape{sight_radius_}, 0, kSightLayers});
         connections_.push_back(world_.overlaps->entered(sight_probe_).connect([this](engine::ShapeId area) {
-            const ClickDetector* detector = world_.click_areas->detector_of(area);
-            if (auto* animal = detector ? dynamic_cast<Animal*>(&detector->parent()) : nullptr)
-                on_animal_seen(*animal);
+            if (const ClickDetector* detector = world_.click_areas->detector_of(area))
+                on_seen(detector->parent());
         }));
         tap_area_ = world_.click_areas->add(click_detector_, engine::CircleShape{kTapRadius},
                                             InputController::kClickDetectorLayers);
@@ -246,6 +251,7 @@ void PeepGroup::set_souvenir_desireability(double value) {
 }
 
 void PeepGroup::change_state(group_states state) {
+    end_state(state);
     group_state = state;
     if (!is_move_state(state)) {
         agent_->stop();
@@ -286,10 +292,11 @@ void PeepGroup::change_state(group_states state) {
         case group_states::GOING_TO_FOOD:
         case group_states::GOING_TO_SHOP:
         case group_states::GOING_TO_RESTAURANT:
-            head_for_building(target_building);
+            head_for_building(target_building,
+                              target_building && target_building->building_res->is_building_entereable);
             break;
         case group_states::GOING_TO_TOILET:
-            head_for_building(target_toilet);
+            head_for_building(target_toilet, true);
             break;
         case group_states::GOING_TO_BENCH:
             set_members_state(PEEP_STATES::MOVING);
@@ -341,14 +348,33 @@ void PeepGroup::sit_down() {
     }
 }
 
-// The building's doors come with the shops; until then the group heads for its start cell.
-void PeepGroup::head_for_building(const engine::Handle<Building>& building) {
+// What leaving the current state for `next` undoes: the wait for an animal (its end would stop the group
+// wherever it went since), a bench claim given up before the rest is over, and the stay inside a
+// restaurant or toilet.
+void PeepGroup::end_state(group_states next) {
+    if (group_state == group_states::WAITING_ANIMAL) animal_wait_timer_.stop();
+    const bool keeps_bench = next == group_states::GOING_TO_BENCH || next == group_states::RESTING;
+    if (!keeps_bench && (group_state == group_states::GOING_TO_BENCH || group_state == group_states::RESTING))
+        free_bench();
+    if (group_state == group_states::INSIDE_RESTAURANT) {
+        restaurant_timer_.stop();
+        come_out_of(target_building);
+    }
+    if (group_state == group_states::USING_TOILET) {
+        toilet_timer_.stop();
+        come_out_of(target_toilet);
+    }
+}
+
+// One of its doors when the group goes inside, else one of the spots where guests stand to buy.
+void PeepGroup::head_for_building(const engine::Handle<Building>& building, bool goes_inside) {
     if (!building) {
         change_state(group_states::STOPPED);
         return;
     }
-    const engine::Vec2 start = building->start_tile;
-    head_for(cell_centre({static_cast<int>(start.x), static_cast<int>(start.y)}));
+    const engine::Vec2* spot =
+        rng().pick(goes_inside ? building->enter_positions() : building->sell_positions());
+    head_for(spot ? *spot : building->position);
     set_members_state(PEEP_STATES::MOVING);
 }
 
@@ -395,7 +421,7 @@ void PeepGroup::on_animal_wait_ended() {
 void PeepGroup::set_sight_radius(double radius) {
     sight_radius_ = radius;
     if (!world_.overlaps || sight_probe_ == engine::ShapeId::NONE) return;
-    world_.overlaps->change(sight_probe_, {position, engine::CircleShape{radius}, 0, Animal::kSightLayer});
+    world_.overlaps->change(sight_probe_, {position, engine::CircleShape{radius}, 0, kSightLayers});
 }
 
 void PeepGroup::set_members_state(PEEP_STATES state) {

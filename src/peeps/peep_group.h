@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,7 +51,8 @@ bool is_move_state(group_states state);  // the group walks
 bool is_busy_state(group_states state);  // animals seen are ignored
 
 // What a group needs of the game scene: the visitors' walkable area, and the overlap world in which it
-// sees animals and is tapped (none in a scene without one: then it sees and is tapped by nothing).
+// sees animals, buildings and benches and is tapped (none in a scene without one: then it sees and is
+// tapped by nothing).
 struct PeepGroupWorld {
     engine::NavGrid* navigation = nullptr;
     engine::OverlapWorld* overlaps = nullptr;
@@ -64,10 +66,18 @@ struct GroupDestination {
     engine::Vec2 view_position;
 };
 
+// The product a group chose at a building: the price it saw and the utility that price gave.
+struct ProductChoice {
+    const product_resource* product = nullptr;
+    double price = 0.0;
+    double utility = 0.0;
+};
+
 // One visiting group of one to six guests, owned by the spawner. It comes up the road, pays at the gate
 // or turns back, walks to the enclosures it wants to see, watches their animals, forms thoughts and
-// leaves with a reason; its needs drain meanwhile. It moves itself along the visitors' walkable area
-// while a navigation agent plans its way, only in the moving states; its decisions run on its timers.
+// leaves with a reason; its needs drain meanwhile, and it eats, buys, rests on benches and uses toilets. It
+// moves itself along the visitors' walkable area while a navigation agent plans its way, only in the moving
+// states; its decisions run on its timers.
 //
 // What a renderer reads: `position`, `z_index()`, `peeps()` (each member's place, colours, frame and
 // bubbles) and `info_bubble()`; it calls `on_screen_entered` and `on_screen_exited` as the group comes
@@ -126,6 +136,15 @@ class PeepGroup : public engine::Object, public CameraTarget {
     static constexpr double kAnimalWaitSeconds = 10.0;
     static constexpr double kStuckCheckSeconds = 10.0;
     static constexpr double kRestaurantSeconds = 15.0;
+    static constexpr double kToiletSeconds = 10.0;
+    // Buildings: how far a group looks for them, and how near it must come for a visit (pixels).
+    static constexpr double kFoodPlaceRange = 150000.0;
+    static constexpr double kToiletRange = 100000.0;
+    static constexpr double kFoodPlaceReach = 160.0;
+    static constexpr double kShopReach = 100.0;
+    static constexpr double kToiletReach = 100.0;
+    // A purchase above this utility is a free or great-value item.
+    static constexpr double kGreatValueAbove = 1.5;
     // Sight radii.
     static constexpr double kFirstSightRadius = 150.0;
     static constexpr double kObservingSightRadius = 75.0;
@@ -162,6 +181,8 @@ class PeepGroup : public engine::Object, public CameraTarget {
     void get_new_destination();
     void leave_zoo();
     void reset_state();
+    // Stands there at once, with its members, agent and areas.
+    void place_at(engine::Vec2 point);
     void check_if_group_stuck();
     void update_cached_position() { cached_position = position; }
     void move_toward_direction(engine::Vec2 towards, double delta) { position += towards * (speed * delta); }
@@ -179,6 +200,22 @@ class PeepGroup : public engine::Object, public CameraTarget {
     void on_screen_exited();
     void on_path_erased(engine::Cell cell);
     void on_animal_seen(Animal& animal);
+    // A souvenir shop seen turns a group that wants a souvenir; a free bench seen is claimed by a group that
+    // looks for rest. Neither turns a group inside a building or on its way to food, a shop or a toilet.
+    void on_building_seen(Building& building);
+    void on_bench_seen(FixtureBench& seen);
+
+    // The nearest food place (restaurants first for a group that prefers them) or toilet within range that
+    // the group has not ruled out; none, with a thought and a review element, when there is none.
+    engine::Handle<Building> search_food_place();
+    engine::Handle<Building> search_toilet();
+    // Arrivals at the target building or toilet.
+    void buy_food();
+    void buy_at_shop();
+    void use_toilet();
+    // The best offer by utility that the group does not own yet and whose price it accepts; none, with
+    // the building's remarks and the group's thoughts, when there is none.
+    std::optional<ProductChoice> select_product_to_buy(Building& building);
 
     // Needs: setting one clamps it to 0..100, sets its search flag and notes an unmet need.
     double needs_rest() const { return needs_rest_; }
@@ -232,6 +269,7 @@ class PeepGroup : public engine::Object, public CameraTarget {
     engine::Vec2 cached_position;
 
     bool is_initialized() const { return initialized_; }
+    bool is_visible() const { return visible_; }
     bool is_on_screen() const { return on_screen_; }
     bool has_left() const { return has_left_; }
     int z_index() const { return z_index_; }
@@ -257,12 +295,23 @@ class PeepGroup : public engine::Object, public CameraTarget {
     void choose_desired_enclosures();
     void create_members();
     void sit_down();
-    void head_for_building(const engine::Handle<Building>& building);
+    void end_state(group_states next);
+    void on_seen(engine::Object& seen);
+    void head_for_building(const engine::Handle<Building>& building, bool goes_inside);
     void head_for(engine::Vec2 target);
     void follow_position(bool at_once);
-    // Toilets and food places come with the shops; until then none is found.
-    bool search_toilet() const { return false; }
-    bool search_food_place() const { return false; }
+    bool is_on_an_errand() const;
+    bool was_visited(int building_id) const;
+    bool is_unreachable(const Building& building) const;
+    void visit_building(double reach, const std::function<bool(Building&)>& on_sale);
+    void book_purchase(Building& building, const ProductChoice& choice);
+    void note_nothing_to_buy(Building& building);
+    void eat_at(Building& eatery);
+    void go_inside(Building& restaurant);
+    void finish_meal();
+    void end_visit();
+    void come_out_of(const engine::Handle<Building>& building);
+    void set_visible(bool visible);
     void leave_for(REASON reason);
     void on_arrived();
     void gate_decision();
@@ -277,7 +326,6 @@ class PeepGroup : public engine::Object, public CameraTarget {
     void note_new_species(Animal& animal);
     void add_closing_review_elements();
     void free_bench();
-    void place_at(engine::Vec2 point);
     void leave_screen();
 
     PeepManager& manager_;
@@ -294,6 +342,7 @@ class PeepGroup : public engine::Object, public CameraTarget {
     double toilet_drain_rate = 0.0;
     double souvenir_desireability_ = 0.0;
     bool initialized_ = false;
+    bool visible_ = true;
     bool on_screen_ = false;
     bool has_left_ = false;
     int z_index_ = 0;
@@ -307,6 +356,7 @@ class PeepGroup : public engine::Object, public CameraTarget {
     engine::Timer animal_wait_timer_;
     engine::Timer stuck_timer_;
     engine::Timer restaurant_timer_;
+    engine::Timer toilet_timer_;
     std::vector<engine::Connection> connections_;
 };
 

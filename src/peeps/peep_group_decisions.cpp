@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "animals/animal.h"
+#include "buildings/building.h"
 #include "core/content_manager.h"
 #include "core/engine_services.h"
 #include "engine/log.h"
@@ -28,11 +29,13 @@ void erase_value(std::vector<T>& items, const T& value) {
 
 void PeepGroup::get_new_destination() {
     if (searching_toilet) {
-        if (!search_toilet()) return leave_for(REASON::FOUND_NO_TOILET);
+        target_toilet = search_toilet();
+        if (!target_toilet) return leave_for(REASON::FOUND_NO_TOILET);
         return change_state(group_states::GOING_TO_TOILET);
     }
     if (searching_food_spot) {
-        if (!search_food_place()) return leave_for(REASON::HUNGRY);
+        target_building = search_food_place();
+        if (!target_building) return leave_for(REASON::HUNGRY);
         return change_state(group_states::GOING_TO_FOOD);
     }
     if (moving_towards_exit) return change_state(group_states::GOING_TO_EXIT);
@@ -54,6 +57,15 @@ void PeepGroup::on_arrived() {
             break;
         case group_states::GOING_TO_BENCH:
             change_state(group_states::RESTING);
+            break;
+        case group_states::GOING_TO_FOOD:
+            buy_food();
+            break;
+        case group_states::GOING_TO_SHOP:
+            buy_at_shop();
+            break;
+        case group_states::GOING_TO_TOILET:
+            use_toilet();
             break;
         case group_states::GOING_TO_EXIT:
             leave_zoo();

@@ -70,6 +70,7 @@ GameScene::GameScene()
     main.shelter_manager.set_click_detector_areas(&click_detectors);
     main.staff_controller.set_click_detector_areas(&click_detectors);
     main.peep_manager.set_overlap_world(&overlaps, &click_detectors);
+    main.fixture_manager.set_click_detector_areas(&click_detectors);
     main.fixture_manager.set_removal_world({&overlaps, &input.bulldozer()});
     main.water_manager.set_removal_world({&overlaps, &input.bulldozer()});
     main.scenery_manager.set_removal_world({&overlaps, &input.bulldozer()});

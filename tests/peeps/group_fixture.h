@@ -16,7 +16,7 @@
 namespace zoo::testing {
 
 // A running zoo's world without its screens: the scene's managers, and the overlap world in which
-// visitor groups see the animals. A path runs north from the gate along column 0.
+// visitor groups see the animals, buildings and benches. A path runs north from the gate along column 0.
 class GroupFixture : public GameFixture {
   protected:
     static constexpr int kPathNorthEnd = 30;
@@ -25,6 +25,8 @@ class GroupFixture : public GameFixture {
         game_manager().game_running = true;
         zoo_manager().load_zoo_milestone(IdRefs::ZOO_LEVELS::VACANT_LOT);
         main_->animal_manager.set_click_detector_areas(&click_areas);
+        main_->building_manager.set_click_detector_areas(&click_areas);
+        main_->fixture_manager.set_click_detector_areas(&click_areas);
         main_->peep_manager.set_overlap_world(&overlaps, &click_areas);
         std::vector<engine::Cell> path = {{-1, 44}, {1, 44}};
         for (int y = kPathNorthEnd; y <= 44; ++y) path.push_back({0, y});
