@@ -108,6 +108,12 @@ std::vector<const Building*> BuildingManager::buildings() const {
     return all;
 }
 
+std::vector<Building*> BuildingManager::placed_buildings() {
+    std::vector<Building*> all;
+    for (Entry& entry : entries_) all.push_back(entry.building.get());
+    return all;
+}
+
 std::vector<SavedBuilding> BuildingManager::saved_buildings() const {
     std::vector<SavedBuilding> saved;
     for (const Entry& entry : entries_) {

@@ -46,6 +46,8 @@ class BuildingManager {
     void on_building_removed(Building& building);
 
     std::vector<const Building*> buildings() const;
+    // The same, for those that change them (the world drawing marks which are on screen).
+    std::vector<Building*> placed_buildings();
 
     // The buildings as the save keeps them, in the order they were placed.
     std::vector<SavedBuilding> saved_buildings() const;

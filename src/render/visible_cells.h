@@ -17,6 +17,9 @@ struct WorldRect {
     bool meets(const WorldRect& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
+    bool contains(engine::Vec2 at) const {
+        return at.x >= min.x && at.x < max.x && at.y >= min.y && at.y < max.y;
+    }
 };
 
 // The part of the world that a canvas of `screen_size` pixels shows through `view`.

@@ -1,5 +1,6 @@
 #include "render/zoo_drawing.h"
 
+#include "buildings/building_manager.h"
 #include "core/content_manager.h"
 #include "render/effects_renderer.h"
 #include "render/lake_preview.h"
@@ -17,14 +18,18 @@ namespace {
 // Each lake's visibility detector stands at its centroid.
 void follow_lakes_on_screen(WaterManager& water, const WorldRect& rect) {
     for (Lake* lake : water.lakes()) {
-        const engine::Vec2 at = lake->centroid();
-        const bool shows = at.x >= rect.min.x && at.x < rect.max.x && at.y >= rect.min.y && at.y < rect.max.y;
-        if (shows) {
+        if (rect.contains(lake->centroid())) {
             lake->on_visibility_entered();
         } else {
             lake->on_visibility_exited();
         }
     }
+}
+
+// A building rings its till only while its start cell shows.
+void follow_buildings_on_screen(BuildingManager& buildings, const WorldRect& rect) {
+    for (Building* building : buildings.placed_buildings())
+        building->on_screen = rect.contains(building->position);
 }
 
 }  // namespace
@@ -39,6 +44,7 @@ bool ZooDrawing::draw(const engine::View& view, Main& main, engine::Color tint) 
     staff_.gather(staff_manager(), rect, level);
     scenery_.gather(main.scenery_manager, rect, level);
     follow_lakes_on_screen(main.water_manager, rect);
+    follow_buildings_on_screen(main.building_manager, rect);
     park_.gather({main.water_manager, main.building_manager, main.shelter_manager, main.fixture_manager,
                   lake_look(content_manager())},
                  rect, level);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -81,7 +82,8 @@ class ShopsScenario : public VisitorZooScene {
             note_spending(left);
             if (!left.has_entered_zoo) return;
             ++left_with_review;
-            EXPECT_EQ(left.review().submitted_reviews, 1);
+            EXPECT_EQ(score_manager().review_list().back().review_elements, left.review().ordered_elements())
+                << "the group's own review is the newest";
         }));
     }
     void note_spending(const PeepGroup& group) {
@@ -188,6 +190,14 @@ TEST_F(ShopsScenario, GroupsEatSitUseTheToiletBuyAndLeaveAndTheBooksAgree) {
     EXPECT_NEAR(booked(PAY_OUT::FACILITY_MAINTENANCE) - facility_upkeep_before,
                 months_passed * bathroom->building_res->base_maintenance, 1e-6);
     EXPECT_EQ(zoo_manager().peep_count(), peeps().get_peep_count());
+
+    // The star score is the mean of the kept reviews, and the attractiveness follows it.
+    double stars = 0.0;
+    for (const Review& review : score.review_list()) stars += review.star_score;
+    ASSERT_FALSE(score.review_list().empty());
+    EXPECT_DOUBLE_EQ(score.star_score(), stars / static_cast<double>(score.review_list().size()));
+    EXPECT_EQ(score.zoo_attractiveness,
+              static_cast<int>(score.zoo_rating * 0.5 * std::clamp(score.star_score(), 0.25, 5.0) * 0.25));
 }
 
 }  // namespace

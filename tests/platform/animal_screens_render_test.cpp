@@ -13,10 +13,9 @@
 #include "core/engine_services.h"
 #include "platform/offscreen.h"
 #include "platform/picture_folder.h"
-#include "platform/screen_frames.h"
+#include "platform/ui_frames.h"
 #include "platform/ui/animal_kind_sheet_view.h"
 #include "platform/ui/animal_screen_view.h"
-#include "platform/ui_frames.h"
 #include "services/game_manager.h"
 
 namespace platform {

@@ -142,6 +142,7 @@ class ScreenFrames {
         : frames_(layout.width, layout.height, set_layout(zoo::display_manager(), layout)),
           view_(std::move(view)) {}
 
+    SDL_Renderer* renderer() { return frames_.target().renderer(); }
     engine::Image frame() { return frames_.frame(backdrop(), draw(), UiFrames::kPointerAway, false); }
     // A tap at the middle of the named part.
     void tap(const zoo::WidgetRects& rects, std::string_view part) {
