@@ -19,6 +19,7 @@
 #include "ui/click_detector.h"
 #include "ui/info_bubble.h"
 
+#include "world/camera.h"
 namespace zoo {
 
 class AnimalFeed;
@@ -63,8 +64,11 @@ struct FloatingIcon {
 // from its needs on a decision timer, drains them on a decay timer, walks, runs and swims on its
 // enclosure's navigation areas, eats at feed spots, rests (inside shelters where it can), leaves
 // droppings, judges its habitat and keeps its health.
-class Animal : public engine::Object {
+class Animal : public engine::Object, public CameraTarget {
   public:
+    // The camera follows it from its screen's go-to button.
+    engine::Vec2 camera_target_position() const override { return position_; }
+
     static constexpr double kDecisionSeconds = 4.0;
     static constexpr double kDecaySeconds = 1.0;
     static constexpr double kNoSwimSeconds = 3.0;

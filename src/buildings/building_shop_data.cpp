@@ -122,8 +122,8 @@ void Building::restore_data(const Json& data) {
     for (const engine::NumberedItem& item : engine::numbered_items(product_stats, context)) {
         const auto product_id = engine::json_as<PRODUCTS>(Json(item.key));
         if (!product_id) continue;
-        shop_product_data_[*product_id] = read_periods<ProductPeriod>(
-            *item.value, context, [&](const Json& object, std::string_view period) {
+        shop_product_data_[*product_id] =
+            read_periods<ProductPeriod>(*item.value, [&](const Json& object, std::string_view period) {
                 return object.contains(period) ? read_period(object[std::string(period)], context)
                                                : ProductPeriod{};
             });

@@ -18,6 +18,7 @@
 #include "ui/click_detector.h"
 #include "ui/info_bubble.h"
 
+#include "world/camera.h"
 namespace zoo {
 
 class Animal;
@@ -71,8 +72,11 @@ struct GroupDestination {
 // What a renderer reads: `position`, `z_index()`, `peeps()` (each member's place, colours, frame and
 // bubbles) and `info_bubble()`; it calls `on_screen_entered` and `on_screen_exited` as the group comes
 // into view and leaves it.
-class PeepGroup : public engine::Object {
+class PeepGroup : public engine::Object, public CameraTarget {
   public:
+    // The camera follows it from its screen's go-to button.
+    engine::Vec2 camera_target_position() const override { return position; }
+
     using PEEP_THOUGHTS = IdRefs::PEEP_THOUGHTS;
     using REVIEW_ELEMENT_IDS = IdRefs::REVIEW_ELEMENT_IDS;
     using REASON = IdRefs::GROUP_REASON_TO_LEAVE;

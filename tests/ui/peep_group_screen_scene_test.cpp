@@ -27,5 +27,20 @@ TEST_F(PeepGroupScreenScene, TheGroupsBubbleOpensItsScreen) {
     EXPECT_TRUE(scene_->in_game_screen.is_visible());
 }
 
+// Go-to closes the screen and the camera keeps the group in the middle as it walks.
+TEST_F(PeepGroupScreenScene, GoToHasTheCameraFollowTheGroup) {
+    enter(false);
+    PeepGroup* group = scene_->main.peep_manager.instantiate_peep_group();
+    frames(60);
+    ASSERT_TRUE(group && group->is_initialized());
+    group->info_bubble().on_more_info_pressed();
+    auto* screen = dynamic_cast<PeepGroupScreen*>(scene_->popups.opened_popup());
+    ASSERT_TRUE(screen);
+    screen->on_go_to_pressed();
+    frames(240);
+    EXPECT_EQ(scene_->popups.opened_popup(), nullptr);
+    EXPECT_LT(scene_->camera.position().distance_to(group->position), 40.0);
+}
+
 }  // namespace
 }  // namespace zoo::testing
