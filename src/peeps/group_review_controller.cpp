@@ -7,6 +7,8 @@
 
 #include "core/content/records/milestone_resource.h"
 #include "engine/log.h"
+#include "peeps/score_manager.h"
+#include "progression/expedition/expedition_manager.h"
 #include "services/zoo_manager.h"
 
 namespace zoo {
@@ -44,16 +46,25 @@ bool GroupReviewController::has_unfulfilled_need() const {
            contains(REVIEW_ELEMENT_IDS::COULD_NOT_FIND_SEATING);
 }
 
-std::vector<int> GroupReviewController::ordered_elements() const {
-    std::deque<int> ordered;
+std::vector<GroupReviewController::REVIEW_ELEMENT_IDS> GroupReviewController::ordered_elements() const {
+    std::deque<REVIEW_ELEMENT_IDS> ordered;
     for (const auto& [element, count] : list_) {
         if (score_of(element) > 0.0) {
-            ordered.push_front(static_cast<int>(element));
+            ordered.push_front(element);
         } else {
-            ordered.push_back(static_cast<int>(element));
+            ordered.push_back(element);
         }
     }
     return {ordered.begin(), ordered.end()};
+}
+
+void GroupReviewController::submit_review() const {
+    const double rating = calculate_star_score();
+    score_manager().store_peep_group_review(
+        {.star_score = std::clamp(static_cast<int>(rating), Review::kLowestStars, Review::kHighestStars),
+         .review_elements = ordered_elements(),
+         .reason_for_leaving = group_reason_for_leaving});
+    expedition_manager().new_peep_group_rating(rating);
 }
 
 engine::Json GroupReviewController::to_dict() const {

@@ -39,9 +39,10 @@ class GroupReviewController {
     bool contains(REVIEW_ELEMENT_IDS element) const;
     double count_of(REVIEW_ELEMENT_IDS element) const;
     // Positive elements first, latest first; then the others in the order they came.
-    std::vector<int> ordered_elements() const;
-    // The score's review store comes with its own issue; until then a submission is only counted.
-    void submit_review() { ++submitted_reviews; }
+    std::vector<REVIEW_ELEMENT_IDS> ordered_elements() const;
+    // Hands the review to the score, its stars cut to whole and at least one, and the uncut rating to
+    // the expeditions' ticket progress.
+    void submit_review() const;
 
     // The saved form, "review_data".
     engine::Json to_dict() const;
@@ -53,7 +54,6 @@ class GroupReviewController {
     IdRefs::GROUP_REASON_TO_LEAVE group_reason_for_leaving = IdRefs::GROUP_REASON_TO_LEAVE::NONE;
     int base_star_score = 0;
     int animal_seen_rating_sum = 0;
-    int submitted_reviews = 0;
 
   private:
     std::vector<std::pair<REVIEW_ELEMENT_IDS, double>> list_;

@@ -15,6 +15,8 @@
 #include "engine/log.h"
 #include "peeps/peep_group_data.h"
 #include "peeps/peep_manager.h"
+#include "peeps/score_manager.h"
+#include "peeps/score_save.h"
 #include "persistence/save_format.h"
 #include "services/finance_manager.h"
 #include "services/research_manager.h"
@@ -89,6 +91,10 @@ constexpr std::array kLoadSteps = {
     LoadStep{
         "zoo_manager_data", "LOAD PHASE - ZOO MANAGER",
         [](const engine::Json& block, const SaveWorld& /*world*/) { zoo_manager().load_from_dict(block); }},
+    LoadStep{"score_manager_data", "LOAD PHASE - ZOO MANAGER DATA",
+             [](const engine::Json& block, const SaveWorld& /*world*/) {
+                 load_score_manager_data(block, score_manager());
+             }},
     LoadStep{"saveFileData", "LOAD PHASE - SAVE FILE DATA", load_save_file_data},
     LoadStep{
         "researchData", "LOAD PHASE - RESEARCH",

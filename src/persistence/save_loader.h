@@ -11,9 +11,9 @@ bool is_loadable_save(const engine::Json& data);
 
 // Rebuilds the saved zoo from a file that is_loadable_save accepts, before the game runs: the tile
 // layers first, then the blocks in their fixed order ("storedAnimalData", "AnimalStoreData",
-// "zoo_manager_data", "saveFileData", "researchData", "financeData", "timeData"), each phase logged. A
-// missing block is skipped; without "timeData" a full month starts. Ends with a rebuild of the visitors'
-// navigation area.
+// "zoo_manager_data", "score_manager_data", "saveFileData", "researchData", "financeData", "timeData"), each
+// phase logged. A missing block is skipped; without "timeData" a full month starts. Ends with a rebuild of
+// the visitors' navigation area.
 void load_save_document(const engine::Json& data, const SaveWorld& world);
 
 }  // namespace zoo

@@ -13,6 +13,8 @@
 #include "engine/system_clock.h"
 #include "peeps/peep_group_data.h"
 #include "peeps/peep_manager.h"
+#include "peeps/score_manager.h"
+#include "peeps/score_save.h"
 #include "persistence/save_format.h"
 #include "services/finance_manager.h"
 #include "services/research_manager.h"
@@ -80,6 +82,8 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
                                          saved_from(world.peep_manager, &PeepManager::saved_peep_groups),
                                          peep_group_data_block));
     snapshot.blocks.push_back({"zoo_manager_data", zoo_manager().to_dict()});
+    snapshot.blocks.push_back(
+        made_later("score_manager_data", saved_score(score_manager()), score_manager_data_block));
     snapshot.blocks.push_back(
         made_later("buildingData", saved_from(world.building_manager, &BuildingManager::saved_buildings),
                    building_data_block));

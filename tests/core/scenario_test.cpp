@@ -54,7 +54,9 @@ engine::Json game_state() {
         {"storage",
          {storage.current_stored_count(), stock, storage.store_animals_available_count,
           storage.get_renew_store_time_left()}},
-        {"score", {score.star_score(), score.animal_rating, score.zoo_rating, score.zoo_attractiveness}},
+        {"score",
+         {score.star_score(), score.review_list().size(), score.animal_rating, score.zoo_rating,
+          score.zoo_attractiveness}},
         {"running", {game_manager().game_running, save_manager().is_autosave_running()}},
     };
 }

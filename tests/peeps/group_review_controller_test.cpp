@@ -4,12 +4,15 @@
 
 #include <vector>
 
+#include "peeps/score_manager.h"
+#include "progression/expedition/expedition_manager.h"
 #include "support/game_fixture.h"
 
 namespace zoo {
 namespace {
 
 using E = IdRefs::REVIEW_ELEMENT_IDS;
+using REASON = IdRefs::GROUP_REASON_TO_LEAVE;
 
 class GroupReviewTest : public testing::GameFixture {};
 
@@ -49,11 +52,50 @@ TEST_F(GroupReviewTest, PositiveElementsLeadLatestFirst) {
     for (const E element :
          {E::GOOD_ENTRANCE_PRICE, E::SAW_DEAD_ANIMAL, E::FREE_FOOD_ITEM, E::EXPENSIVE_ENTRANCE_PRICE})
         review.add_review_element(element);
-    EXPECT_EQ(review.ordered_elements(),
-              (std::vector<int>{static_cast<int>(E::FREE_FOOD_ITEM), static_cast<int>(E::GOOD_ENTRANCE_PRICE),
-                                static_cast<int>(E::SAW_DEAD_ANIMAL),
-                                static_cast<int>(E::EXPENSIVE_ENTRANCE_PRICE)}));
+    EXPECT_EQ(review.ordered_elements(), (std::vector<E>{E::FREE_FOOD_ITEM, E::GOOD_ENTRANCE_PRICE,
+                                                         E::SAW_DEAD_ANIMAL, E::EXPENSIVE_ENTRANCE_PRICE}));
     EXPECT_EQ(GroupReviewController::text_key(E::FREE_FOOD_ITEM), "REVIEW_FREE_ITEM");
+}
+
+struct SubmissionCase {
+    int base;
+    std::vector<E> added;
+    int stored_stars;
+    int ticket_gain;  // from the uncut rating
+};
+
+TEST_F(GroupReviewTest, SubmittingStoresWholeStarsAndEarnsTicketProgressFromTheUncutRating) {
+    const std::vector<SubmissionCase> cases = {
+        {3, {}, 3, 4},
+        {3, {E::FREE_ENTRANCE, E::FOUND_RESTAURANT_MEAL}, 5, 8},
+        {3, {E::COULD_NOT_FIND_FOOD, E::COULD_NOT_FIND_TOILET}, 1, 0},  // 0 stars still stores one
+        {3, {E::SAW_DEAD_ANIMAL}, 1, 2},                                // 1.5
+        {3, {E::SEEN_FAVORITE_ANIMAL}, 4, 8},                           // 4.5
+        {2, {E::SAW_DEAD_ANIMAL, E::FREE_ENTRANCE}, 3, 6},              // 3.5: stored 3, counted as 4
+        {1, {}, 1, 0},
+    };
+    ExpeditionManager& expeditions = expedition_manager();
+    expeditions.set_expedition_tickets(0);
+    int earned_events = 0;
+    const engine::Connection earned = expeditions.ticket_progress_earned.connect([&] { ++earned_events; });
+    for (const SubmissionCase& submission : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "base " << submission.base << ", " << submission.added.size() << " elements");
+        GroupReviewController review;
+        review.base_star_score = submission.base;
+        review.group_reason_for_leaving = REASON::HUNGRY;
+        for (const E element : submission.added) review.add_review_element(element);
+        const int progress_before = expeditions.free_ticket_progress();
+        const int events_before = earned_events;
+
+        review.submit_review();
+        EXPECT_EQ(score_manager().review_list().back(), (Review{.star_score = submission.stored_stars,
+                                                                .review_elements = review.ordered_elements(),
+                                                                .reason_for_leaving = REASON::HUNGRY}));
+        EXPECT_EQ(expeditions.free_ticket_progress() - progress_before, submission.ticket_gain);
+        EXPECT_EQ(earned_events - events_before, submission.ticket_gain > 0 ? 1 : 0);
+    }
+    EXPECT_EQ(score_manager().review_list().size(), cases.size());
 }
 
 TEST_F(GroupReviewTest, OnlyFoodToiletAndSeatingAreUnmetNeeds) {

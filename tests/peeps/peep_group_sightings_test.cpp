@@ -5,6 +5,7 @@
 
 #include "peeps/group_fixture.h"
 #include "peeps/peep_group.h"
+#include "peeps/score_manager.h"
 
 namespace zoo::testing {
 namespace {
@@ -124,13 +125,15 @@ TEST_F(SightingsTest, LeavingClosesTheReviewByWhatWasSeen) {
         group.group_desired_destinations.clear();
         for (int i = 0; i < closing.species_seen; ++i)
             group.observed_animals.push_back(static_cast<SPECIES>(i));
+        const std::size_t stored = score_manager().review_list().size();
         group.leave_zoo();
         const GroupReviewController& review = group.review();
         for (const E element : closing.present) EXPECT_TRUE(review.contains(element)) << closing.species_seen;
         for (const E element : closing.absent) EXPECT_FALSE(review.contains(element)) << closing.species_seen;
         EXPECT_TRUE(review.contains(E::SEEN_ALL_DESIRED_ANIMALS));
         EXPECT_TRUE(review.contains(E::HAD_ALL_NEEDS_MET));
-        EXPECT_EQ(review.submitted_reviews, 1);
+        ASSERT_EQ(score_manager().review_list().size(), stored + 1) << "the score holds the group's review";
+        EXPECT_EQ(score_manager().review_list().back().review_elements, review.ordered_elements());
     }
 }
 

@@ -19,6 +19,8 @@ using SPECIES = IdRefs::ANIMAL_SPECIES;
 class VisitorsScenario : public VisitorZooScene {
   protected:
     static constexpr double kPhaseSeconds = 15 * 60.0;
+    // An entrance price that seems worth it also once the reviews have brought the stars down.
+    static constexpr double kPaidByAll = 5.0;
 
     // The saved zoo, compared as its start-up leaves it: before the scene's first frames.
     void enter_saved_zoo_scene() {
@@ -60,10 +62,11 @@ class VisitorsScenario : public VisitorZooScene {
                 ++refused;
                 EXPECT_DOUBLE_EQ(left.spent_money, 0.0);
                 EXPECT_EQ(review.group_reason_for_leaving, REASON::EXPENSIVE_ENTRANCE);
-                EXPECT_EQ(review.submitted_reviews, 0);
                 return;
             }
             ++visits;
+            EXPECT_EQ(score_manager().review_list().back().review_elements, review.ordered_elements())
+                << "the newest review is the group's";
             admitted_guests += *left.peep_count;
             EXPECT_DOUBLE_EQ(left.spent_money, price * *left.peep_count);
             EXPECT_TRUE(review.contains(E::SEEN_TOO_FEW_ANIMALS)) << "two species at most";
@@ -75,7 +78,6 @@ class VisitorsScenario : public VisitorZooScene {
             }
             EXPECT_DOUBLE_EQ(left.observed_species_rating_sum, rating);
             EXPECT_NE(review.group_reason_for_leaving, REASON::EXPENSIVE_ENTRANCE);
-            EXPECT_EQ(review.submitted_reviews, 1);
         }));
     }
     double entrance_income() const {
@@ -96,6 +98,10 @@ class VisitorsScenario : public VisitorZooScene {
   private:
     std::set<int> watched_;
     std::vector<engine::Connection> connections_;
+    // Only a group that turned back leaves for an expensive entrance, and such a group reviews nothing.
+    engine::Connection reviews_checked_ = score_manager().reviews_changed.connect([] {
+        EXPECT_NE(score_manager().review_list().back().reason_for_leaving, REASON::EXPENSIVE_ENTRANCE);
+    });
 };
 
 TEST_F(VisitorsScenario, GroupsComePayWatchLeaveAndComeBackFromASave) {
@@ -115,13 +121,14 @@ TEST_F(VisitorsScenario, GroupsComePayWatchLeaveAndComeBackFromASave) {
             if (group->is_initialized()) saved[group->id] = *group->peep_count;
     });
     const double income_before = entrance_income();
-    play_phase(kPhaseSeconds, 10.0);
+    play_phase(kPhaseSeconds, kPaidByAll);
     EXPECT_GT(spawned, 100);
     EXPECT_GT(visits, 20);
-    EXPECT_EQ(refused, 0) << "at 10 every group pays";
+    EXPECT_EQ(refused, 0) << "at " << kPaidByAll << " every group pays, at " << score.star_score()
+                          << " stars";
     double paid_inside = 0.0;
     for (const auto& group : peeps().peep_groups()) paid_inside += group->spent_money;
-    EXPECT_DOUBLE_EQ(entrance_income() - income_before, 10.0 * admitted_guests + paid_inside);
+    EXPECT_DOUBLE_EQ(entrance_income() - income_before, kPaidByAll * admitted_guests + paid_inside);
 
     scene_->main.on_back_to_menu();
     finish_saving();

@@ -1,6 +1,7 @@
 #include "progression/expedition/expedition_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/content_manager.h"
 #include "core/engine_services.h"
@@ -34,6 +35,16 @@ void ExpeditionManager::update_ticket_progress(int value) {
         earn_expedition_tickets(1);
     }
     ticket_progress_updated.emit();
+}
+
+void ExpeditionManager::new_peep_group_rating(double rating) {
+    constexpr int kPointsPerStar = 2;
+    constexpr int kMostCountedStars = 5;
+    const int counted_stars = std::clamp(static_cast<int>(std::round(rating - 1.0)), 0, kMostCountedStars);
+    const int gain = kPointsPerStar * counted_stars;
+    if (gain <= 0) return;
+    ticket_progress_earned.emit();
+    update_ticket_progress(gain);
 }
 
 void ExpeditionManager::start() {

@@ -35,6 +35,9 @@ class ExpeditionManager {
     // Adds progress toward a free ticket; every 100 points make one.
     void update_ticket_progress(int value);
     int free_ticket_progress() const { return free_ticket_progress_; }
+    // A leaving group's star rating (0..5 in halves) as progress: two points per star above the first,
+    // rounded half away from zero; a gain raises `ticket_progress_earned` before it is added.
+    void new_peep_group_rating(double rating);
 
     // Starts the free-ticket timer and gives every region its progress entry.
     void start();
@@ -47,6 +50,7 @@ class ExpeditionManager {
 
     engine::Signal<> ticket_earned;
     engine::Signal<> ticket_progress_updated;
+    engine::Signal<> ticket_progress_earned;
 
   private:
     static constexpr int kInitialTickets = 10;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/game_fixture.h"
 
 namespace zoo {
@@ -44,6 +47,39 @@ TEST_F(ExpeditionManagerTest, EveryHundredPointsOfProgressMakeATicketAndTheRestS
     EXPECT_EQ(expeditions.free_ticket_progress(), 4);
     EXPECT_EQ(expeditions.expedition_tickets(), 9);
     EXPECT_EQ(updates, 2);
+}
+
+TEST_F(ExpeditionManagerTest, AGroupsRatingEarnsTwoPointsPerStarAboveTheFirstHalvesGoingUp) {
+    struct Case {
+        double rating;
+        int gain;
+    };
+    const std::vector<Case> cases = {{0.0, 0}, {0.5, 0}, {1.0, 0}, {1.5, 2}, {2.0, 2}, {2.5, 4},
+                                     {3.0, 4}, {3.5, 6}, {4.0, 6}, {4.5, 8}, {5.0, 8}};
+    ExpeditionManager& expeditions = expedition_manager();
+    std::vector<std::string> events;
+    const engine::Connection earned =
+        expeditions.ticket_progress_earned.connect([&] { events.push_back("earned"); });
+    const engine::Connection updated =
+        expeditions.ticket_progress_updated.connect([&] { events.push_back("updated"); });
+    for (const Case& c : cases) {
+        const int before = expeditions.free_ticket_progress();
+        events.clear();
+        expeditions.new_peep_group_rating(c.rating);
+        EXPECT_EQ(expeditions.free_ticket_progress() - before, c.gain) << c.rating;
+        const std::vector<std::string> expected =
+            c.gain > 0 ? std::vector<std::string>{"earned", "updated"} : std::vector<std::string>{};
+        EXPECT_EQ(events, expected) << c.rating;
+    }
+}
+
+TEST_F(ExpeditionManagerTest, ARatingThatCompletesATicketLeavesTheRest) {
+    ExpeditionManager& expeditions = expedition_manager();
+    expeditions.set_expedition_tickets(3);
+    expeditions.update_ticket_progress(98);
+    expeditions.new_peep_group_rating(3.5);
+    EXPECT_EQ(expeditions.expedition_tickets(), 4);
+    EXPECT_EQ(expeditions.free_ticket_progress(), 4);
 }
 
 TEST_F(ExpeditionManagerTest, StartGivesEveryRegionAnEntryAndRunsTheFreeTicketTimer) {
