@@ -44,6 +44,8 @@ void SocialMediaStaff::start() {
     review_timer_.start(kReviewSeconds / std::max(speed, kLowestReviewSkill));
 }
 
+StaffStation* SocialMediaStaff::destination_building() const { return destination_building_.get(); }
+
 void SocialMediaStaff::change_state(SocialMediaStates state) {
     current_state_ = state;
     switch (state) {

@@ -37,7 +37,7 @@ class SocialMediaStaff : public StaffBehavior {
     void station_changed() override;
 
     SocialMediaStates current_state() const { return current_state_; }
-    StaffStation* destination_building() const { return destination_building_.get(); }
+    StaffStation* destination_building() const;
     engine::Vec2 pictures_direction() const { return pictures_direction_; }
     bool is_in_office() const { return in_office_; }
     double review_period() const { return review_timer_.wait_time(); }

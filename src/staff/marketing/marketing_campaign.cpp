@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "buildings/staff_station.h"
 #include "core/content_manager.h"
 #include "engine/log.h"
 #include "peeps/score_manager.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/content_manager.h"
+#include "core/engine_services.h"
 #include "core/signal_bus.h"
 #include "engine/log.h"
-#include "engine/translator.h"
 #include "services/finance_manager.h"
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
