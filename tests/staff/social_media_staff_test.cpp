@@ -178,7 +178,9 @@ TEST_F(SocialMediaCycleTest, LeavingTheOfficeEarlyExitsItOnce) {
         c.leave(member, other);
         play(0.05);  // a fired member goes at the end of the step
         EXPECT_EQ(office.number_of_peeps_inside(), 1);
-        if (handle) EXPECT_TRUE(handle->is_visible()) << "shown at once";
+        if (handle) {
+            EXPECT_TRUE(handle->is_visible()) << "shown at once";
+        }
         play(SocialMediaStaff::kOfficeSeconds + 0.1);
         EXPECT_EQ(office.number_of_peeps_inside(), 1) << "the minute's end exits nothing more";
         EXPECT_TRUE(office.shows_occupied());

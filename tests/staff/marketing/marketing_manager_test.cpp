@@ -319,12 +319,12 @@ TEST_F(MarketingManagerTest, TheZooRatingAddsTheMarketingRatingAtItsNextRecomput
     StaffStation& a = studio({2, -1});
     social_member(a, 0.8, 0.8);
     score_manager().calculate_animal_rating();
-    const int animals = score_manager().animal_rating;
+    const int animal_rating = score_manager().animal_rating;
     marketing().create_campaign(reach(MARKETING_CAMPAIGNS::WEB_AD_CAMPAIGN),
                                 focus(MARKETING_FOCUSES::ZOO_PRODUCT_QUALITY), a.id);
-    EXPECT_EQ(score_manager().zoo_rating, animals);
+    EXPECT_EQ(score_manager().zoo_rating, animal_rating);
     score_manager().calculate_zoo_rating();
-    EXPECT_EQ(score_manager().zoo_rating, animals + 40);
+    EXPECT_EQ(score_manager().zoo_rating, animal_rating + 40);
 }
 
 TEST_F(MarketingManagerTest, RestoringSkipsCampaignsThatCannotRunAndFixesANegativeCost) {
