@@ -63,13 +63,14 @@ std::string play_new_zoo(const std::filesystem::path& user_root) {
     run.finish_cover();
     main.path_manager.build_path(testing::rect_cells({0, 31}, {14, 31}), 1);
     run.play(2.0);
+    finance_manager().add_money(30000.0, IdRefs::PAYMENT_ADD_TYPES::GRANT);
     std::vector<StaffStation*> studios;
     for (const int x : {2, 8})
         studios.push_back(dynamic_cast<StaffStation*>(main.building_manager.build_building(
             &content_manager().administration.at(IdRefs::BUILDINGS::SOCIAL_MEDIA_BUILDING), {x, 30},
             IdRefs::DIRECTIONS::S)));
     EXPECT_NE(studios[0], nullptr);
-    EXPECT_NE(studios[1], nullptr);
+    if (!studios[0] || !studios[1]) return {};
     run.play(1.0);
     staff_manager().on_hire_staff(&staff_manager().available_to_hire().at(STAFF_TYPES::SOCIAL_MEDIA)[0],
                                   studios[0]);

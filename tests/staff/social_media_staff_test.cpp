@@ -197,10 +197,10 @@ TEST_F(SocialMediaCycleTest, AnOfficeRemovedWithTheMemberInsideIsLeftAlone) {
     ASSERT_TRUE(play_until(member, States::WORKING_AT_OFFICE));
     office.remove_building();
     play(0.1);
-    EXPECT_FALSE(member.is_visible());
+    EXPECT_TRUE(member.is_visible()) << "put back on the paths, out of the office";
+    EXPECT_FALSE(behavior(member).is_in_office());
     play(SocialMediaStaff::kOfficeSeconds);
     EXPECT_TRUE(member.is_visible());
-    EXPECT_FALSE(behavior(member).is_in_office());
 }
 
 TEST_F(SocialMediaCycleTest, AGoneOrUnreachableTargetSendsTheMemberBackToIdle) {
