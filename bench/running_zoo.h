@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "buildings/staff_station.h"
@@ -7,6 +10,7 @@
 #include "herds.h"
 #include "new_zoo.h"
 #include "services/zoo_manager.h"
+#include "staff/marketing/marketing_manager.h"
 #include "staff/staff_manager.h"
 #include "stocked_shop.h"
 #include "world/tile_map_ref.h"
@@ -32,8 +36,13 @@ class RunningZoo : public NewZoo {
     static constexpr int kZebrasEach = 3;
     static constexpr int kHiredKeepers = 29;
     static constexpr int kVisitorGroups = 100;
+    // The mixed staff: with the chief 20 keepers, and two social-media members in each of 5 studios,
+    // each studio running a campaign.
+    static constexpr int kMixedKeepers = 19;
+    static constexpr int kCampaignStudios = 5;
+    static constexpr int kSocialMediaMembers = 2 * kCampaignStudios;
 
-    enum class STAFF { HIRED, CHIEF_ONLY };
+    enum class STAFF { HIRED, CHIEF_ONLY, MIXED };
 
     explicit RunningZoo(STAFF staff = STAFF::HIRED) : NewZoo("zoo-bench-running") {
         lay_paths_and_paint();
@@ -42,7 +51,12 @@ class RunningZoo : public NewZoo {
         finish_cover();
         place_herds();
         admit_visitors();
-        if (staff == STAFF::HIRED) hire_keepers();
+        if (staff == STAFF::HIRED) hire(zoo::IdRefs::STAFF_TYPES::ZOOKEEPER, kHiredKeepers);
+        if (staff == STAFF::MIXED) {
+            hire(zoo::IdRefs::STAFF_TYPES::ZOOKEEPER, kMixedKeepers);
+            hire(zoo::IdRefs::STAFF_TYPES::SOCIAL_MEDIA, kSocialMediaMembers, kCampaignStudios);
+            start_campaigns();
+        }
     }
 
   private:
@@ -109,19 +123,40 @@ class RunningZoo : public NewZoo {
         if (building && record->is_shop) stock_first_products(*building);
     }
 
-    // The stations take keepers in turn, each paid as a hire is.
-    static void hire_keepers() {
+    // The first `station_count` stations of the member's kind take members in turn, each paid as a hire
+    // is.
+    static void hire(zoo::IdRefs::STAFF_TYPES type, int count, std::size_t station_count = SIZE_MAX) {
         zoo::StaffManager& roster = zoo::staff_manager();
-        const auto& stations = roster.station_list().at(zoo::IdRefs::STATION_TYPES::ZOOKEEPER_STATION);
+        const auto kind = type == zoo::IdRefs::STAFF_TYPES::SOCIAL_MEDIA
+                              ? zoo::IdRefs::STATION_TYPES::SOCIAL_MEDIA_BUILDING
+                              : zoo::IdRefs::STATION_TYPES::ZOOKEEPER_STATION;
+        const auto& stations = roster.station_list().at(kind);
+        const auto last = std::next(stations.begin(),
+                                    static_cast<std::ptrdiff_t>(std::min(station_count, stations.size())));
         auto station = stations.begin();
-        for (int i = 0; i < kHiredKeepers && !stations.empty(); ++i) {
-            if (station == stations.end()) station = stations.begin();
-            zoo::StaffData candidate = roster.generate_random_staff(zoo::IdRefs::STAFF_TYPES::ZOOKEEPER);
-            candidate.id = roster.get_new_staff_id(zoo::IdRefs::STAFF_TYPES::ZOOKEEPER);
+        for (int i = 0; i < count && !stations.empty(); ++i) {
+            if (station == last) station = stations.begin();
+            zoo::StaffData candidate = roster.generate_random_staff(type);
+            candidate.id = roster.get_new_staff_id(type);
             candidate.station_id = station->first;
             candidate.set_current_salary(candidate.expected_salary + zoo::StaffManager::kHiringRaise);
             roster.spawn_staff(candidate, station->second->position);
             ++station;
+        }
+    }
+
+    // The campaign studios each run a campaign of the reaches in turn and a focus of its own.
+    static void start_campaigns() {
+        const auto& reaches = zoo::content_manager().marketing_campaigns;
+        const auto& focuses = zoo::content_manager().marketing_focuses;
+        auto reach = reaches.begin();
+        auto focus = focuses.begin();
+        const auto& studios =
+            zoo::staff_manager().station_list().at(zoo::IdRefs::STATION_TYPES::SOCIAL_MEDIA_BUILDING);
+        for (auto studio = studios.begin(); studio != studios.end() && focus != focuses.end(); ++studio) {
+            if (std::distance(studios.begin(), studio) >= kCampaignStudios) break;
+            zoo::marketing_manager().create_campaign(*reach, *focus++, studio->first);
+            if (++reach == reaches.end()) reach = reaches.begin();
         }
     }
 

@@ -5,6 +5,7 @@
 #include "buildings/staff_station.h"
 #include "engine/game_clock.h"
 #include "running_zoo.h"
+#include "staff/marketing/marketing_manager.h"
 #include "staff/staff_manager.h"
 #include "world/enclosures/enclosure.h"
 
@@ -47,5 +48,23 @@ void staff_step_30_on_built_zoo(benchmark::State& state) {
     state.SetLabel("target <= 50 us per step above the floor; A* per game minute, none per step");
 }
 BENCHMARK(staff_step_30_on_built_zoo)->Unit(benchmark::kMicrosecond);
+
+// 20 zookeepers and 10 social-media members in 5 studios that run campaigns.
+void staff_step_30_mixed(benchmark::State& state) {
+    bench::RunningZoo zoo(bench::RunningZoo::STAFF::MIXED);
+    run_steps(state, zoo);
+    state.counters["campaigns"] = static_cast<double>(zoo::marketing_manager().active_campaigns().size());
+    state.SetLabel("target <= 50 us per step above built_zoo_step_with_the_chief_only");
+}
+BENCHMARK(staff_step_30_mixed)->Unit(benchmark::kMicrosecond);
+
+// The campaigns of the mixed zoo updated and their sums made again.
+void apply_campaign_effects(benchmark::State& state) {
+    bench::RunningZoo zoo(bench::RunningZoo::STAFF::MIXED);
+    for (auto _ : state) zoo::marketing_manager().apply_campaign_effects();
+    state.counters["campaigns"] = static_cast<double>(zoo::marketing_manager().active_campaigns().size());
+    state.SetLabel("target <= 5 us");
+}
+BENCHMARK(apply_campaign_effects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

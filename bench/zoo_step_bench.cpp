@@ -6,9 +6,10 @@
 namespace {
 
 // One 60 Hz logic step of the whole large zoo, over its first minute of play: the visitor groups admitted
-// at its start are still about (a longer run would measure an emptied zoo).
+// at its start are still about (a longer run would measure an emptied zoo). Its staff are the mixed ones:
+// keepers, and social-media members whose studios run campaigns.
 void zoo_step_of_the_large_zoo(benchmark::State& state) {
-    bench::RunningZoo zoo;
+    bench::RunningZoo zoo(bench::RunningZoo::STAFF::MIXED);
     engine::GameClock& clock = zoo.services().game_clock;
     state.counters["visitor_groups_at_start"] =
         static_cast<double>(zoo.main().peep_manager.peep_groups().size());

@@ -22,6 +22,8 @@
 #include "services/research_manager.h"
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
+#include "staff/marketing/marketing_manager.h"
+#include "staff/marketing/marketing_save.h"
 #include "staff/staff_manager.h"
 #include "staff/staff_save.h"
 #include "world/enclosures/enclosure_data.h"
@@ -66,7 +68,8 @@ void load_save_file_data(const engine::Json& block, const SaveWorld& /*world*/) 
 
 // Later blocks rely on earlier ones: the storage after the animals (whose spawns are already scheduled),
 // the staff after the buildings (their stations), the registry's level and region before the unlocks, the
-// clock after the world so that its month runs from the load; the zookeeper hire list comes at the end.
+// clock after the world so that its month runs from the load; the zookeeper hire list comes near the end
+// and the campaigns last, once their buildings and staff stand.
 constexpr std::array kLoadSteps = {
     LoadStep{"storedAnimalData", "LOAD PHASE - STORED ANIMALS",
              [](const engine::Json& block, const SaveWorld& /*world*/) {
@@ -107,6 +110,10 @@ constexpr std::array kLoadSteps = {
     LoadStep{"availableStaffData", "",
              [](const engine::Json& block, const SaveWorld& /*world*/) {
                  load_available_staff_data(block, staff_manager());
+             }},
+    LoadStep{"marketingData", "LOAD PHASE - MARKETING DATA",
+             [](const engine::Json& block, const SaveWorld& /*world*/) {
+                 load_marketing_data(block, marketing_manager());
              }},
 };
 

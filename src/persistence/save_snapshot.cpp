@@ -20,6 +20,8 @@
 #include "services/research_manager.h"
 #include "services/time_manager.h"
 #include "services/zoo_manager.h"
+#include "staff/marketing/marketing_manager.h"
+#include "staff/marketing/marketing_save.h"
 #include "staff/staff_manager.h"
 #include "staff/staff_save.h"
 #include "world/enclosures/enclosure_data.h"
@@ -102,6 +104,8 @@ SaveSnapshot take_save_snapshot(const WorldLayers& layers, const SaveWorld& worl
     snapshot.blocks.push_back(made_later("availableStaffData", saved_zookeeper_candidates(staff_manager()),
                                          available_staff_data_block));
     snapshot.blocks.push_back({"storedAnimalData", stored_animal_data_block(animal_storage_manager())});
+    snapshot.blocks.push_back(
+        made_later("marketingData", saved_campaigns(marketing_manager()), marketing_data_block));
     // The zoo's map position goes out as text, where a number check does not see it.
     if (!is_finite(zoo_manager().zoo_world_position))
         snapshot.non_finite_fields.emplace_back("zoo_manager_data/zoo_world_position");

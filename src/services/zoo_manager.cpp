@@ -20,6 +20,7 @@
 #include "services/helpers.h"
 #include "services/research_manager.h"
 #include "services/time_manager.h"
+#include "staff/marketing/marketing_manager.h"
 #include "staff/staff_manager.h"
 
 namespace zoo {
@@ -196,6 +197,7 @@ void ZooManager::remove_zookeeper_station(int id) {
 }
 
 void ZooManager::remove_social_media_station(int id) {
+    if (marketing_manager().find_campaign(id)) marketing_manager().end_campaign(id);
     staff_manager().remove_station_from_list(IdRefs::STATION_TYPES::SOCIAL_MEDIA_BUILDING, id);
     state_.social_media_stations.remove(id);
 }

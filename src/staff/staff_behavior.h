@@ -43,10 +43,4 @@ class StaffBehavior : public engine::Object {
     engine::Signal<bool> set_visible;  // hidden inside a station
 };
 
-// A member that only stands: the social-media staff until their own work exists.
-class StandingStaffBehavior : public StaffBehavior {
-  public:
-    void start() override { apply_animation.emit(IdRefs::STAFF_ANIMATIONS::STOPPED); }
-};
-
 }  // namespace zoo

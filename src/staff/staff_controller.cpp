@@ -3,6 +3,7 @@
 #include "core/engine_services.h"
 #include "engine/game_clock.h"
 #include "engine/log.h"
+#include "staff/social_media_staff.h"
 #include "staff/staff_manager.h"
 #include "staff/staff_zookeeper.h"
 
@@ -14,7 +15,7 @@ using IdRefs::GENDERS;
 using IdRefs::STAFF_TYPES;
 
 std::unique_ptr<StaffBehavior> behavior_for(STAFF_TYPES type) {
-    if (type == STAFF_TYPES::SOCIAL_MEDIA) return std::make_unique<StandingStaffBehavior>();
+    if (type == STAFF_TYPES::SOCIAL_MEDIA) return std::make_unique<SocialMediaStaff>();
     return std::make_unique<StaffZooKeeper>();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "services/game_manager.h"
 #include "services/time_manager.h"
+#include "staff/marketing/marketing_manager.h"
 #include "staff/staff_controller.h"
 #include "world/tile_map_ref.h"
 
@@ -154,6 +155,7 @@ Staff* StaffManager::spawn_staff(StaffData data, engine::Vec2 position) {
     add_staff_to_station(spawned.staff_data);
     fired_connections_[&spawned] = spawned.staff_fired.connect([this](Staff& fired) { remove_staff(fired); });
     members[spawned.staff_data.id] = std::move(member);
+    if (spawned.staff_type() == STAFF_TYPES::SOCIAL_MEDIA) marketing_manager().update_campaigns();
     return &spawned;
 }
 
@@ -194,6 +196,8 @@ void StaffManager::set_to_station_at_position(engine::Vec2 position, int staff_i
         remove_staff_from_station(staff_id, staff_type, record.station_id);
         record.station_id = id;
         add_staff_to_station(record);
+        // Leaving the old building applied the effects without the member; its new one counts it now.
+        if (staff_type == STAFF_TYPES::SOCIAL_MEDIA) marketing_manager().apply_campaign_effects();
         signal_bus().tooltip.emit(tr("TOOLTIP_ADDED_TO_STATION"), position);
         if (moves && member->staff_behavior()) member->staff_behavior()->station_changed();
         signal_bus().tool_finalized.emit();
@@ -223,6 +227,7 @@ void StaffManager::remove_staff_from_station(int staff_id, STAFF_TYPES staff_typ
     record.type = staff_type;
     record.station_id = station_id;
     if (StaffStation* station = listed_station(record)) station->remove_staff(staff_id);
+    if (staff_type == STAFF_TYPES::SOCIAL_MEDIA) marketing_manager().apply_campaign_effects();
 }
 
 void StaffManager::add_station_to_list(IdRefs::STATION_TYPES station_type, int id,

@@ -45,7 +45,8 @@ TEST_F(SaveLoadTest, TheLoadRestoresTheSavedBlocksInItsPhases) {
                   "loading game", "LOAD PHASE - TILEMAPS", "LOAD PHASE - STORED ANIMALS",
                   "LOAD PHASE - ANIMAL STORE", "LOAD PHASE - PEEP GROUPS", "LOAD PHASE - STAFF",
                   "LOAD PHASE - ZOO MANAGER", "LOAD PHASE - ZOO MANAGER DATA", "LOAD PHASE - SAVE FILE DATA",
-                  "LOAD PHASE - RESEARCH", "LOAD PHASE - UPDATING NAVIGATION", "LOAD FINISHED"}));
+                  "LOAD PHASE - RESEARCH", "LOAD PHASE - MARKETING DATA", "LOAD PHASE - UPDATING NAVIGATION",
+                  "LOAD FINISHED"}));
     EXPECT_EQ(zoo_manager().zoo_name, "Lakeside");
     EXPECT_EQ(zoo_manager().starting_zoo_expedition, IdRefs::EXPEDITIONS::JAPAN);
     EXPECT_TRUE(research_manager().unlocked_animals.contains(IdRefs::ANIMAL_SPECIES::RED_PANDA));

@@ -74,10 +74,11 @@ TEST_F(SaveManagerTest, ASaveWritesTheFileAndItsBackupThenAnnouncesItOnTheMainTh
     std::vector<std::string> keys;
     for (const auto& [key, block] : file.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{
-                        "tilemapData", "enclosureData", "animalData", "sceneryData", "peepGroupData",
-                        "zoo_manager_data", "score_manager_data", "buildingData", "waterData", "fixtureData",
-                        "staffData", "AnimalStoreData", "shelterData", "financeData", "timeData",
-                        "researchData", "saveFileData", "availableStaffData", "storedAnimalData"}));
+                        "tilemapData",   "enclosureData",      "animalData",         "sceneryData",
+                        "peepGroupData", "zoo_manager_data",   "score_manager_data", "buildingData",
+                        "waterData",     "fixtureData",        "staffData",          "AnimalStoreData",
+                        "shelterData",   "financeData",        "timeData",           "researchData",
+                        "saveFileData",  "availableStaffData", "storedAnimalData",   "marketingData"}));
     EXPECT_EQ(file["saveFileData"]["datetime"], "2026-12-31T00:00:00") << "the fixed wall clock, zero-padded";
     EXPECT_EQ(file["saveFileData"]["unixTime"], static_cast<double>(kUnixTime));
     EXPECT_EQ(file["tilemapData"]["PathLayer"].size(), PathManager::gate_path_cells().size());
