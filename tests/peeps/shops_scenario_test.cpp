@@ -3,59 +3,25 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
 #include "buildings/building.h"
 #include "peeps/score_manager.h"
-#include "peeps/visitor_zoo_scene.h"
+#include "peeps/shops_zoo_scene.h"
 #include "services/finance_manager.h"
 #include "services/time_manager.h"
-#include "world/fixtures/fixture_manager.h"
 
 namespace zoo::testing {
 namespace {
 
-using IdRefs::BUILDINGS;
-using IdRefs::DIRECTIONS;
-using IdRefs::PRODUCTS;
 using PAY_IN = IdRefs::PAYMENT_ADD_TYPES;
 using PAY_OUT = IdRefs::PAYMENT_REMOVE_TYPES;
 
-// The visitors' zoo with an enclosure of two Indian rhinoceroses north of its loop, and on the loop's east
-// side an ice cream stall, a souvenir stall and a small bathroom, with two benches on its west side.
-class ShopsScenario : public VisitorZooScene {
+class ShopsScenario : public ShopsZooScene {
   protected:
     static constexpr double kEntrancePrice = 10.0;
     static constexpr double kPlayedSeconds = 30 * 60.0;
-
-    void build_shops() {
-        finance_manager().add_money(20000.0, PAY_IN::GRANT);
-        Enclosure& rhinos = enclosure(30);
-        play(1.0);
-        stock(rhinos, SPECIES::INDIAN_RHINOCEROS, 2);
-        feed(rhinos);
-        stall =
-            &build(BUILDINGS::ICE_CREAM_STALL, {10, 36}, {PRODUCTS::ICE_CREAM_CONE, PRODUCTS::MILK_SHAKE});
-        souvenirs = &build(BUILDINGS::SOURVENIR_STALL, {11, 40}, {PRODUCTS::STICKERS, PRODUCTS::TSHIRT});
-        bathroom = &build(BUILDINGS::SMALL_BATHROOM, {10, 43}, {});
-        const fixture_resource& bench = content_manager().fixtures.at(IdRefs::FIXTURES::WOODEN_BENCH);
-        for (const int y : {37, 41})
-            main().fixture_manager.place_fixture(TileMapRef::cell_to_position({-1, y}), bench, true,
-                                                 DIRECTIONS::W);
-        play(1.0);
-    }
-    Building& build(BUILDINGS id, engine::Cell start, const std::vector<PRODUCTS>& products) {
-        const ContentManager& content = content_manager();
-        const building_resource* record = nullptr;
-        for (const auto* list : {&content.eateries, &content.services, &content.shops})
-            if (!record) record = list->find(id);
-        Building* built = main().building_manager.build_building(record, start, DIRECTIONS::W);
-        if (!built) throw std::runtime_error("not built");
-        for (const PRODUCTS product : products) built->add_product(*content.products.find(product));
-        return *built;
-    }
 
     // Each step: the guest count is those inside; who sits, who uses the toilet; each group's entrance and
     // purchases are noted when it leaves, or at the end for those still about.
@@ -113,9 +79,6 @@ class ShopsScenario : public VisitorZooScene {
         return all;
     }
 
-    Building* stall = nullptr;
-    Building* souvenirs = nullptr;
-    Building* bathroom = nullptr;
     double entrances = 0.0;
     std::map<PRODUCTS, int> units_sold;
     std::set<int> rested, used_toilet, ate;
