@@ -21,7 +21,6 @@ using IdRefs::BUILDING_TYPES;
 
 // How far towards the neighbouring cell a guest stands to buy: the front edge of the floor.
 constexpr double kSellSpotTowardsFront = 0.35;
-constexpr double kTapRadiusPerExtraCell = 16.0;
 
 std::optional<IdRefs::PAYMENT_ADD_TYPES> sales_payment(BUILDING_TYPES type) {
     switch (type) {
@@ -82,9 +81,7 @@ void Building::place_tap_area() {
     click_detector_.position =
         used_coordinates.empty() ? position : centre / static_cast<double>(used_coordinates.size());
     if (!click_areas_) return;
-    const int extra_cells = std::max(building_res->size.x, building_res->size.y) - 1;
-    tap_area_ = click_areas_->add(click_detector_,
-                                  engine::CircleShape{kTapRadius + kTapRadiusPerExtraCell * extra_cells},
+    tap_area_ = click_areas_->add(click_detector_, footprint_tap_circle(building_res->size),
                                   InputController::kClickDetectorLayers | kSightLayer);
     click_areas_->move(*tap_area_, click_detector_.position);
 }

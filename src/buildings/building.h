@@ -26,7 +26,6 @@ class Building : public engine::Object {
     static constexpr std::size_t kFeedbackKept = 101;
     static constexpr int kAutoRestockBelow = 10;
     static constexpr double kMaxPrice = 50.0;
-    static constexpr double kTapRadius = 28.0;
     // Visitor groups see the building by its tap area, which is also on this layer.
     static constexpr std::uint32_t kSightLayer = engine::collision_layer(4);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/object.h"
@@ -36,6 +37,14 @@ class ClickDetector {
     engine::Object* parent_;
     ANSWER answer_;
 };
+
+// The tap disc of a building or shelter of `size` cells: 28 px, and 16 more for each cell its larger side
+// spans beyond one.
+inline engine::CircleShape footprint_tap_circle(engine::Cell size) {
+    constexpr double kOneCellRadius = 28.0;
+    constexpr double kRadiusPerExtraCell = 16.0;
+    return {kOneCellRadius + kRadiusPerExtraCell * (std::max(size.x, size.y) - 1)};
+}
 
 // The detectors' areas in an overlap world, and the probes that set them off: a probe that starts to
 // overlap a detector's area taps it.

@@ -66,9 +66,7 @@ void Shelter::place_tap_area() {
     click_detector_.position =
         rest_spots_.empty() ? shelter_position_ : centre / static_cast<double>(rest_spots_.size());
     if (!click_areas_ || tap_area_) return;
-    const int extra_cells = std::max(shelter_res_->size.x, shelter_res_->size.y) - 1;
-    tap_area_ = click_areas_->add(click_detector_,
-                                  engine::CircleShape{kTapRadius + kTapRadiusPerExtraCell * extra_cells},
+    tap_area_ = click_areas_->add(click_detector_, footprint_tap_circle(shelter_res_->size),
                                   InputController::kClickDetectorLayers);
     click_areas_->move(*tap_area_, click_detector_.position);
 }

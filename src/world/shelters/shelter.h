@@ -19,9 +19,6 @@ class Enclosure;
 // A small building inside one enclosure that gives its animals cover; owned by the shelter manager.
 class Shelter : public engine::Object {
   public:
-    static constexpr double kTapRadius = 28.0;
-    static constexpr double kTapRadiusPerExtraCell = 16.0;
-
     // Its tap area goes into `click_areas` when given.
     Shelter(const shelter_resource& record, engine::Cell start, IdRefs::DIRECTIONS direction,
             std::vector<engine::Cell> used_coordinates, Enclosure& enclosure,
