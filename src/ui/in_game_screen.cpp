@@ -217,7 +217,12 @@ void InGameScreen::on_deselect_tool() {
                    R::TOOL_LABEL_CONTAINER, R::CANCEL_AREA});
     contextual_bulldozer_pressed_ = false;
     pressed_bulldozer_.reset();
-    if (stored_tool_ != TOOLS::SELECT_STATION) on_build_mode_button_toggled(true);
+    if (stored_tool_ != TOOLS::SELECT_STATION) {
+        on_build_mode_button_toggled(true);
+    } else {
+        // The station tool hid the main buttons; without build mode nothing else brings them back.
+        regions_.show({R::MAIN_MARGIN, R::BOTTOM_MARGIN, R::ANIMAL_MODE_BUTTON_CONTAINER});
+    }
     signal_bus().tool_deselected.emit();
     forget_tool();
 }

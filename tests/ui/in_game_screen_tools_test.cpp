@@ -92,6 +92,8 @@ TEST_F(InGameScreenTools, TheStationToolEndsWithoutBuildMode) {
     EXPECT_EQ(events.events(), Strings{"tool_deselected"});
     EXPECT_FALSE(screen.is_build_mode_button_pressed());
     EXPECT_EQ(screen.stored_tool(), TOOLS::NONE);
+    EXPECT_EQ(regions_not(true, {R::MAIN_MARGIN, R::BOTTOM_MARGIN, R::ANIMAL_MODE_BUTTON_CONTAINER}),
+              Strings{});
 }
 
 TEST_F(InGameScreenTools, TheStationToolShowsTheScreenThatItsScreenHid) {
