@@ -170,12 +170,12 @@ TEST(StaffIcons, PortraitsShowTheMembersColoursAndTheChiefsOwn) {
 // icons are square and drawn.
 TEST(StaffIcons, HappinessFacesGoFromRedToGreen) {
     const struct {
-        HappinessFace face;
+        HAPPINESS_PICTURES face;
         bool reddest;
         bool greenest;
-    } cases[] = {{HappinessFace::LOW, true, false},
-                 {HappinessFace::MEDIUM, false, false},
-                 {HappinessFace::HIGH, false, true}};
+    } cases[] = {{HAPPINESS_PICTURES::LOW, true, false},
+                 {HAPPINESS_PICTURES::MEDIUM, false, false},
+                 {HAPPINESS_PICTURES::HIGH, false, true}};
     for (const auto& c : cases) {
         const engine::Image face = make_happiness_face(c.face, 64);
         const Color cheek = face.pixel(16, 24);

@@ -46,10 +46,14 @@ bool draw_popup_header(const PopupFrame& frame, ImDrawList& list, const ImRect& 
 
 // One button of a tab row.
 struct TabButton {
-    std::string_view name;  // its part's name
-    std::string caption;    // translated
-    bool shown;             // its tab is the one shown
+    std::string_view name;       // its part's name
+    std::string caption;         // translated
+    bool shown;                  // its tab is the one shown
+    ImTextureID icon = nullptr;  // drawn before the caption, tab_icon_pixels wide, when given
 };
+
+// The side in pixels of a tab button's icon.
+int tab_icon_pixels(const PopupFrame& frame);
 
 // The tab buttons side by side across `rect`: the index of the one pressed, or -1.
 int draw_tab_row(const PopupFrame& frame, const ImRect& rect, std::span<const TabButton> tabs);
