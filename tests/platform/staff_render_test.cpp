@@ -108,7 +108,7 @@ TEST_F(StaffRenderTest, StaffAtWorkAndStationsAtZoomStepsZeroAndFive) {
     chief.start_giving_quest();
     walker_->toggle_pathfinding();
 
-    look_at({11, 35});
+    look_at({11, 34});  // the chief's quest icon inside the picture at zoom step 5
     zoom_to(0);
     arrange();
     render("staff_zoom_0.png");

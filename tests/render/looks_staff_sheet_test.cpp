@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "render/looks/palette.h"
 #include "render/looks/staff_icons.h"
@@ -188,6 +189,23 @@ TEST(StaffIcons, HappinessFacesGoFromRedToGreen) {
         EXPECT_EQ(icon.height(), 40);
         EXPECT_GT(coverage(icon, whole_of(icon)).drawn, 300);
     }
+}
+
+// The station tabs' icons: the staff of each kind of station in the uncoloured look, and the marketing
+// megaphone, each its own picture.
+TEST(StaffIcons, StationTabIconsAreThreeDrawnPictures) {
+    const StationTabIcon icons[] = {StationTabIcon::ZOOKEEPERS, StationTabIcon::SOCIAL_MEDIA,
+                                    StationTabIcon::MARKETING};
+    std::vector<engine::Image> drawn;
+    for (const StationTabIcon icon : icons) {
+        drawn.push_back(make_station_tab_icon(icon, 30));
+        EXPECT_EQ(drawn.back().width(), 30);
+        EXPECT_GT(coverage(drawn.back(), whole_of(drawn.back())).drawn, 30 * 30 / 4)
+            << static_cast<int>(icon);
+    }
+    EXPECT_NE(drawn[0], drawn[1]);
+    EXPECT_NE(drawn[1], drawn[2]);
+    EXPECT_NE(drawn[0], drawn[2]);
 }
 
 }  // namespace

@@ -185,14 +185,12 @@ void RowCursor::text_box(std::string_view name, std::string_view heading, std::s
     frame_.place(name, box);
 }
 
-bool RowCursor::button(std::string_view name, HudIcon icon, std::string_view caption, bool disabled) {
+bool RowCursor::button(std::string_view name, HudIcon icon, std::string_view caption, bool disabled,
+                       theme::ButtonKind kind) {
     const ImRect row = take(frame_.px(size::kButton));
     frame_.place(name, row);
-    const hud::ButtonLook look{.icon = icon,
-                               .kind = theme::ButtonKind::INFO,
-                               .caption = caption,
-                               .caption_beside = true,
-                               .disabled = disabled};
+    const hud::ButtonLook look{
+        .icon = icon, .kind = kind, .caption = caption, .caption_beside = true, .disabled = disabled};
     return hud::button(name, row, look, hud::Trigger::CLICK, frame_.scale).acted;
 }
 

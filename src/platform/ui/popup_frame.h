@@ -10,6 +10,7 @@
 #include "engine/color.h"
 #include "engine/vec2.h"
 #include "platform/ui/hud_icons.h"
+#include "platform/ui/theme.h"
 #include "ui/widget_rects.h"
 
 namespace platform {
@@ -94,7 +95,8 @@ class RowCursor {
     // Wrapped text in a box of its own.
     void text_box(std::string_view name, std::string_view heading, std::string_view text);
     // A full-width button: true when pressed.
-    bool button(std::string_view name, HudIcon icon, std::string_view caption, bool disabled = false);
+    bool button(std::string_view name, HudIcon icon, std::string_view caption, bool disabled = false,
+                theme::ButtonKind kind = theme::ButtonKind::INFO);
     // The room left below the rows.
     ImRect take(float height);
 

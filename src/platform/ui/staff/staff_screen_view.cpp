@@ -87,7 +87,8 @@ void draw_info(const PopupFrame& frame, ImDrawList& list, StaffPictures& picture
 void draw_actions(const PopupFrame& frame, ImDrawList& list, zoo::StaffScreen& screen, const ImRect& area) {
     RowCursor rows(frame, list, area);
     if (rows.button("ReturnButton", HudIcon::BACK, zoo::tr("UI_STAFF_RETURN"))) screen.on_return_pressed();
-    if (screen.fire_button_visible() && rows.button("FireButton", HudIcon::CLOSE, zoo::tr("UI_STAFF_FIRE")))
+    if (screen.fire_button_visible() &&
+        rows.button("FireButton", HudIcon::CLOSE, zoo::tr("UI_STAFF_FIRE"), false, theme::ButtonKind::DANGER))
         screen.on_fire_pressed();
 }
 

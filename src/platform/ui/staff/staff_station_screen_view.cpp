@@ -24,6 +24,7 @@ namespace size {
 constexpr float kLine = 34.0f;
 constexpr float kMemberRow = 84.0f;
 constexpr float kCandidateRow = 132.0f;
+constexpr float kCandidatePicture = 104.0f;
 constexpr float kHireButton = 150.0f;
 }  // namespace size
 
@@ -67,34 +68,16 @@ bool draw_hire_slot(const PopupFrame& frame, ImDrawList& list, const zoo::StaffS
     return hud::button(name + "/HireButton", button, look, hud::Trigger::CLICK, frame.scale).acted;
 }
 
-void draw_staff_tab(const PopupFrame& frame, ImDrawList& list, StaffPictures& pictures,
-                    zoo::StaffStationScreen& screen, const ImRect& area) {
-    RowCursor rows(frame, list, area);
-    if (const auto& maintenance = screen.maintenance_text())
-        text_line(frame, list, rows.take(frame.px(size::kLine)), "MaintenanceLabel", *maintenance,
-                  frame.px(theme::kBodySize), color::kTextDim);
-    const auto& members = screen.member_rows();
-    for (std::size_t i = 0; i < members.size(); ++i)
-        draw_member_row(frame, list, pictures, *members[i], rows.take(frame.px(size::kMemberRow)),
-                        "StaffRow/" + std::to_string(i));
-    bool hire = false;
-    for (int i = 0; i < screen.hire_slots(); ++i)
-        hire |= draw_hire_slot(frame, list, screen, rows.take(frame.px(size::kMemberRow)),
-                               "HireSlot/" + std::to_string(i));
-    if (rows.button("DeleteButton", HudIcon::BULLDOZER, zoo::tr("UI_STATION_DELETE"),
-                    !screen.delete_enabled()))
-        screen.on_delete_pressed();
-    if (hire) screen.on_hire_pressed();
-}
-
 void draw_candidate(const PopupFrame& frame, ImDrawList& list, StaffPictures& pictures,
                     const zoo::CandidateRow& row, const ImRect& rect, const std::string& name,
                     bool& pressed) {
     staff_view::draw_card(frame, list, rect);
     frame.place(name, rect);
     const float inset = frame.px(8.0f);
-    const ImRect picture =
-        staff_view::left_square(ImRect(rect.Min, {rect.Max.x, rect.Min.y + frame.px(88.0f)}), inset);
+    const float half_picture = frame.px(size::kCandidatePicture) * 0.5f;
+    const ImRect picture = staff_view::left_square(
+        ImRect(rect.Min.x, rect.GetCenter().y - half_picture, rect.Max.x, rect.GetCenter().y + half_picture),
+        inset);
     pictures.draw_portrait(list, row.portrait, picture);
     const ImRect button(rect.Max.x - inset - frame.px(size::kHireButton),
                         rect.GetCenter().y - frame.px(26.0f), rect.Max.x - inset,
@@ -161,6 +144,26 @@ void draw_candidate_list(const PopupFrame& frame, StaffPictures& pictures, zoo::
 
 }  // namespace
 
+void StaffStationScreenView::draw_staff_tab(const PopupFrame& frame, ImDrawList& list,
+                                            zoo::StaffStationScreen& screen, const ImRect& area) {
+    RowCursor rows(frame, list, area);
+    if (const auto& maintenance = screen.maintenance_text())
+        text_line(frame, list, rows.take(frame.px(size::kLine)), "MaintenanceLabel", *maintenance,
+                  frame.px(theme::kBodySize), color::kTextDim);
+    const auto& members = screen.member_rows();
+    for (std::size_t i = 0; i < members.size(); ++i)
+        draw_member_row(frame, list, pictures_, *members[i], rows.take(frame.px(size::kMemberRow)),
+                        "StaffRow/" + std::to_string(i));
+    bool hire = false;
+    for (int i = 0; i < screen.hire_slots(); ++i)
+        hire |= draw_hire_slot(frame, list, screen, rows.take(frame.px(size::kMemberRow)),
+                               "HireSlot/" + std::to_string(i));
+    if (rows.button("DeleteButton", HudIcon::BULLDOZER, zoo::tr("UI_STATION_DELETE"),
+                    !screen.delete_enabled(), theme::ButtonKind::DANGER))
+        screen.on_delete_pressed();
+    if (hire) screen.on_hire_pressed();
+}
+
 void StaffStationScreenView::draw(zoo::StaffStationScreen& screen, float scale) {
     screen.close_if_station_gone();
     if (!screen.is_visible()) return;
@@ -188,7 +191,7 @@ void StaffStationScreenView::draw(zoo::StaffStationScreen& screen, float scale) 
     if (shown.closed) screen.on_close_pressed();
     if (shown.pressed_tab >= 0) screen.on_tab_pressed(static_cast<TABS>(shown.pressed_tab));
     if (shown.list && screen.shown_tab() == TABS::STAFF)
-        draw_staff_tab(frame, *shown.list, pictures_, screen, shown.area);
+        draw_staff_tab(frame, *shown.list, screen, shown.area);
     ImGui::End();
 }
 

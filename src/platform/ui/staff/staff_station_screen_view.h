@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/ui/popup_frame.h"
 #include "platform/ui/staff/staff_pictures.h"
 #include "staff/staff_station_screen.h"
 
@@ -19,6 +20,9 @@ class StaffStationScreenView {
     void draw(zoo::StaffStationScreen& screen, float scale);
 
   private:
+    void draw_staff_tab(const PopupFrame& frame, ImDrawList& list, zoo::StaffStationScreen& screen,
+                        const ImRect& area);
+
     StaffPictures pictures_;
 };
 
