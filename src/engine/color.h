@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <cstdint>
 
 namespace engine {
@@ -31,7 +32,7 @@ struct Color {
         return {modulate(r, o.r), modulate(g, o.g), modulate(b, o.b), modulate(a, o.a)};
     }
 
-    constexpr bool operator==(const Color&) const = default;
+    constexpr auto operator<=>(const Color&) const = default;
 
   private:
     static std::uint8_t to_byte(double channel) {

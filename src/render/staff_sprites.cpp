@@ -8,7 +8,6 @@
 #include "render/detail_level.h"
 #include "render/looks/staff_sheet.h"
 #include "render/tile_key.h"
-#include "staff/staff_controller.h"
 
 namespace zoo {
 
@@ -41,6 +40,18 @@ void pick(const std::vector<engine::Color>& palette, int index, engine::Color& i
         into = palette[static_cast<std::size_t>(index)];
 }
 
+STAFF_SHEETS portrait_sheet(const StaffPortrait& portrait) {
+    switch (portrait.kind) {
+        case PORTRAIT_KINDS::CHIEF_ZOOKEEPER:
+            return STAFF_SHEETS::CHIEF_ZOOKEEPER;
+        case PORTRAIT_KINDS::SOCIAL_MEDIA:
+            return portrait.male ? STAFF_SHEETS::SOCIAL_MEDIA_MALE : STAFF_SHEETS::SOCIAL_MEDIA_FEMALE;
+        case PORTRAIT_KINDS::ZOOKEEPER:
+            break;
+    }
+    return portrait.male ? STAFF_SHEETS::ZOOKEEPER_MALE : STAFF_SHEETS::ZOOKEEPER_FEMALE;
+}
+
 }  // namespace
 
 StaffTints staff_tints_of(const StaffData& record) {
@@ -50,10 +61,11 @@ StaffTints staff_tints_of(const StaffData& record) {
     return tints;
 }
 
-engine::Image staff_portrait_of(const StaffData& record, int pixels) {
-    const bool chief = record.type == IdRefs::STAFF_TYPES::ZOOKEEPER_UNIQUE;
-    return make_staff_portrait(StaffController::sheet_for(record),
-                               chief ? StaffTints{} : staff_tints_of(record), pixels);
+engine::Image staff_portrait_of(const StaffPortrait& portrait, int pixels) {
+    StaffTints tints;
+    if (portrait.skin_color) tints.skin = *portrait.skin_color;
+    if (portrait.hair_color) tints.hair = *portrait.hair_color;
+    return make_staff_portrait(portrait_sheet(portrait), tints, pixels);
 }
 
 StaffPicture StaffSprites::member(STAFF_SHEETS kind, const StaffSheetCell& cell, const StaffTints& tints,

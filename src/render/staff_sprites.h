@@ -9,6 +9,7 @@
 #include "render/texture_cache.h"
 #include "render/visible_cells.h"
 #include "staff/staff.h"
+#include "staff/staff_screen_parts.h"
 
 namespace zoo {
 
@@ -17,9 +18,9 @@ using StaffPicture = std::array<engine::Sprite, kStaffLayers>;
 
 // The record's skin and hair colours from the shared palettes; an index off its list keeps the default.
 StaffTints staff_tints_of(const StaffData& record);
-// The staff screens' portrait of the record, `pixels` on a side: the sheet of its kind and picture gender
-// in its colours; the chief zookeeper's in its own.
-engine::Image staff_portrait_of(const StaffData& record, int pixels);
+// The staff screens' portrait, `pixels` on a side: the sheet of its kind and picture gender in its colours,
+// the default look's where it has none.
+engine::Image staff_portrait_of(const StaffPortrait& portrait, int pixels);
 
 // The staff's pictures: each frame of the five sheets as its layers, and the quest and tired icons, drawn
 // once per detail level on first use and kept within the textures' budget. A member's own colours are the

@@ -212,6 +212,17 @@ void Staff::reset_staff(std::optional<engine::Vec2> target) {
     update_cached_position();
     move_tap_area();
     if (behavior_) behavior_->reset_state();
+    resume_quest_part();
+}
+
+// A reset moves the member, not its part in the tutorial: a quest giver waits again with its icon where
+// it now stands, a speaker stands still until its speech ends.
+void Staff::resume_quest_part() {
+    if (is_quest_giver_) {
+        start_giving_quest();
+    } else if (is_giving_speech_) {
+        on_start_speech();
+    }
 }
 
 void Staff::check_position() {
@@ -284,7 +295,7 @@ void Staff::on_clicked() {
 void Staff::start_giving_quest() {
     if (StaffZooKeeper* keeper = zookeeper()) keeper->start_quest_giver();
     is_quest_giver_ = true;
-    bob_quest_icon({});
+    if (!quest_icon_offset_) bob_quest_icon({});
     sheet_cell_.sprite_y = kQuestRow;
     sheet_cell_.flip_h = false;
     is_moving_ = false;

@@ -73,7 +73,8 @@ class Staff : public engine::Object {
     // One game step: moving, arriving, the leap, the draw order.
     void physics_process(double delta);
 
-    // To the position, or to the reset point; the behaviour starts over from idle.
+    // To the position, or to the reset point; the behaviour starts over from idle, or from giving the
+    // quest or the speech the member is in the middle of.
     void reset_staff(std::optional<engine::Vec2> position = std::nullopt);
     // Raises `staff_fired`, unless this is the chief zookeeper.
     void fire_staff();
@@ -154,6 +155,7 @@ class Staff : public engine::Object {
     void move_tap_area();
     void random_thought();
     void bob_quest_icon(engine::Vec2 from);
+    void resume_quest_part();
 
     STAFF_SHEETS sheet_{};
     bool removed_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <string>
 
@@ -30,7 +31,7 @@ struct StaffPortrait {
     std::optional<engine::Color> skin_color;
     std::optional<engine::Color> hair_color;
 
-    bool operator==(const StaffPortrait&) const = default;
+    auto operator<=>(const StaffPortrait&) const = default;
 };
 
 // The portrait of the record's kind, male when `picture_gender` is MALE and female otherwise.

@@ -108,7 +108,7 @@ TEST_F(StaffRenderTest, StaffAtWorkAndStationsAtZoomStepsZeroAndFive) {
     chief.start_giving_quest();
     walker_->toggle_pathfinding();
 
-    look_at({11, 35});
+    look_at({11, 34});  // the chief's quest icon inside the picture at zoom step 5
     zoom_to(0);
     arrange();
     render("staff_zoom_0.png");
@@ -152,7 +152,8 @@ TEST(StaffPictures, SheetsPortraitsFacesAndIcons) {
     for (const STAFF_SHEETS sheet : sheets)
         icons.push_back(
             make_staff_portrait(sheet, sheet == STAFF_SHEETS::CHIEF_ZOOKEEPER ? StaffTints{} : tints, kIcon));
-    for (const HappinessFace face : {HappinessFace::LOW, HappinessFace::MEDIUM, HappinessFace::HIGH})
+    for (const HAPPINESS_PICTURES face :
+         {HAPPINESS_PICTURES::LOW, HAPPINESS_PICTURES::MEDIUM, HAPPINESS_PICTURES::HIGH})
         icons.push_back(make_happiness_face(face, kIcon));
     icons.push_back(make_score_picture(ScorePicture::FULL_STAR, kIcon));
     icons.push_back(make_quest_icon(kIcon));

@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,8 +114,9 @@ TEST_F(StaffScreensRender, EveryTabOfEachKindInBothOrientations) {
         for (const auto& kind : kinds) {
             zoo::StaffScreen screen(*kind.member);
             screen.apply_responsiveness(orientation_of(layout));
-            StaffScreenView view;
-            ScreenFrames frames(layout, [&](float scale) { view.draw(screen, scale); });
+            std::optional<StaffScreenView> view;
+            ScreenFrames frames(layout, [&](float scale) { view->draw(screen, scale); });
+            view.emplace(frames.renderer());
             frames.frame();
             for (const TabCase& tab : tabs) {
                 SCOPED_TRACE(layout.name + " " + kind.picture + " " + tab.picture);
@@ -143,8 +145,9 @@ TEST_F(StaffScreensRender, TappingTheSalaryButtonsChangesThePay) {
     const int salary = keeper.staff_data.current_salary();
     zoo::StaffScreen screen(keeper);
     screen.apply_responsiveness(orientation_of(kPortrait));
-    StaffScreenView view;
-    ScreenFrames frames(kPortrait, [&](float scale) { view.draw(screen, scale); });
+    std::optional<StaffScreenView> view;
+    ScreenFrames frames(kPortrait, [&](float scale) { view->draw(screen, scale); });
+    view.emplace(frames.renderer());
     frames.frame();
     frames.tap(screen.widget_rects(), "SalaryUp");
     frames.tap(screen.widget_rects(), "SalaryUp");
@@ -160,8 +163,9 @@ TEST_F(StaffScreensRender, StationScreensAndTheCandidateList) {
         keeper_screen.apply_responsiveness(orientation_of(layout));
         social_screen.apply_responsiveness(orientation_of(layout));
         zoo::StaffStationScreen* shown = &keeper_screen;
-        StaffStationScreenView view;
-        ScreenFrames frames(layout, [&](float scale) { view.draw(*shown, scale); });
+        std::optional<StaffStationScreenView> view;
+        ScreenFrames frames(layout, [&](float scale) { view->draw(*shown, scale); });
+        view.emplace(frames.renderer());
         frames.frame();
         save(frames.frame(), "station_zookeeper_" + layout.name);
         expect_tidy_parts(keeper_screen.widget_rects(), "StaffStationScreen",
@@ -192,8 +196,9 @@ TEST_F(StaffScreensRender, StationScreensAndTheCandidateList) {
 TEST_F(StaffScreensRender, HiringByTapsFillsTheLastSlot) {
     zoo::StaffStationScreen screen(keepers);
     screen.apply_responsiveness(orientation_of(kPortrait));
-    StaffStationScreenView view;
-    ScreenFrames frames(kPortrait, [&](float scale) { view.draw(screen, scale); });
+    std::optional<StaffStationScreenView> view;
+    ScreenFrames frames(kPortrait, [&](float scale) { view->draw(screen, scale); });
+    view.emplace(frames.renderer());
     frames.frame();
     frames.tap(screen.widget_rects(), "HireSlot/0/HireButton");
     frames.frame();
@@ -212,11 +217,12 @@ TEST_F(StaffScreensRender, FiringFromARowIsConfirmedInThePopupOverTheScreen) {
     zoo::ConfirmationHost confirmations;
     zoo::StaffStationScreen screen(keepers);
     screen.apply_responsiveness(orientation_of(kPortrait));
-    StaffStationScreenView view;
+    std::optional<StaffStationScreenView> view;
     ScreenFrames frames(kPortrait, [&](float scale) {
-        view.draw(screen, scale);
+        view->draw(screen, scale);
         draw_confirmation_popups(confirmations, scale);
     });
+    view.emplace(frames.renderer());
     frames.frame();
     frames.tap(screen.widget_rects(), "StaffRow/0/Fire");
     const std::vector<zoo::ConfirmationPopup*> asked = confirmations.popups();
@@ -241,8 +247,9 @@ TEST_F(StaffScreensRender, AnEmptyCandidateListShowsItsLabel) {
     zoo::StaffStationScreen screen(station);
     screen.apply_responsiveness(orientation_of(kLandscape));
     screen.on_hire_pressed();
-    StaffStationScreenView view;
-    ScreenFrames frames(kLandscape, [&](float scale) { view.draw(screen, scale); });
+    std::optional<StaffStationScreenView> view;
+    ScreenFrames frames(kLandscape, [&](float scale) { view->draw(screen, scale); });
+    view.emplace(frames.renderer());
     frames.frame();
     save(frames.frame(), "candidates_empty_landscape");
     EXPECT_TRUE(screen.widget_rects().find("EmptyListLabel"));
@@ -259,6 +266,7 @@ TEST_F(StaffScreensRender, LedgerRowsOfEachKind) {
         SCOPED_TRACE(layout.name);
         zoo::WidgetRects rects;
         const engine::Vec2 size = zoo::popup_minimum_size(zoo::display_manager(), orientation_of(layout));
+        std::optional<StaffPictures> pictures;
         ScreenFrames frames(layout, [&](float scale) {
             rects.clear();
             const PopupFrame frame{rects, scale, ImGui::GetIO().DisplaySize};
@@ -269,11 +277,12 @@ TEST_F(StaffScreensRender, LedgerRowsOfEachKind) {
                                  ImRect(panel.Min.x + frame.px(14.0f), panel.Min.y + frame.px(14.0f),
                                         panel.Max.x - frame.px(14.0f), panel.Max.y));
                 for (std::size_t i = 0; i < rows.size(); ++i)
-                    draw_staff_ledger_row(frame, *list, *rows[i], cursor.take(frame.px(76.0f)),
+                    draw_staff_ledger_row(frame, *list, *pictures, *rows[i], cursor.take(frame.px(76.0f)),
                                           "Row/" + std::to_string(i));
             }
             ImGui::End();
         });
+        pictures.emplace(frames.renderer());
         frames.frame();
         save(frames.frame(), "ledger_rows_" + layout.name);
         expect_tidy_parts(rects, "Ledger",

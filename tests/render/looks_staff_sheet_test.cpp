@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "render/looks/palette.h"
 #include "render/looks/staff_icons.h"
@@ -170,12 +171,12 @@ TEST(StaffIcons, PortraitsShowTheMembersColoursAndTheChiefsOwn) {
 // icons are square and drawn.
 TEST(StaffIcons, HappinessFacesGoFromRedToGreen) {
     const struct {
-        HappinessFace face;
+        HAPPINESS_PICTURES face;
         bool reddest;
         bool greenest;
-    } cases[] = {{HappinessFace::LOW, true, false},
-                 {HappinessFace::MEDIUM, false, false},
-                 {HappinessFace::HIGH, false, true}};
+    } cases[] = {{HAPPINESS_PICTURES::LOW, true, false},
+                 {HAPPINESS_PICTURES::MEDIUM, false, false},
+                 {HAPPINESS_PICTURES::HIGH, false, true}};
     for (const auto& c : cases) {
         const engine::Image face = make_happiness_face(c.face, 64);
         const Color cheek = face.pixel(16, 24);
@@ -188,6 +189,23 @@ TEST(StaffIcons, HappinessFacesGoFromRedToGreen) {
         EXPECT_EQ(icon.height(), 40);
         EXPECT_GT(coverage(icon, whole_of(icon)).drawn, 300);
     }
+}
+
+// The station tabs' icons: the staff of each kind of station in the uncoloured look, and the marketing
+// megaphone, each its own picture.
+TEST(StaffIcons, StationTabIconsAreThreeDrawnPictures) {
+    const StationTabIcon icons[] = {StationTabIcon::ZOOKEEPERS, StationTabIcon::SOCIAL_MEDIA,
+                                    StationTabIcon::MARKETING};
+    std::vector<engine::Image> drawn;
+    for (const StationTabIcon icon : icons) {
+        drawn.push_back(make_station_tab_icon(icon, 30));
+        EXPECT_EQ(drawn.back().width(), 30);
+        EXPECT_GT(coverage(drawn.back(), whole_of(drawn.back())).drawn, 30 * 30 / 4)
+            << static_cast<int>(icon);
+    }
+    EXPECT_NE(drawn[0], drawn[1]);
+    EXPECT_NE(drawn[1], drawn[2]);
+    EXPECT_NE(drawn[0], drawn[2]);
 }
 
 }  // namespace

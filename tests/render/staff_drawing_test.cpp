@@ -10,6 +10,7 @@
 #include "render/looks/staff_sheet.h"
 #include "services/helpers.h"
 #include "staff/staff_fixture.h"
+#include "staff/staff_screen_parts.h"
 
 namespace zoo {
 namespace {
@@ -122,21 +123,35 @@ TEST_F(StaffDrawingTest, AMemberDrawsThePathAheadWhileItsPathDrawingIsOn) {
     EXPECT_EQ(drawing.paths()[0].back(), TileMapRef::cell_to_position({8, 0}));
 }
 
-// A record's portrait is its sheet's in its colours; the chief's is in its own whatever its record says.
+// A record's portrait is its kind's sheet for the picture gender in its colours; the chief's is in its own
+// whatever its record says, and a colour off its list keeps the default.
 TEST_F(StaffDrawingTest, APortraitFollowsTheRecordsKindGenderAndColours) {
     StaffData keeper = staff_manager().generate_random_staff(STAFF_TYPES::ZOOKEEPER);
-    keeper.gender_icon = IdRefs::GENDERS::FEMALE;
     keeper.skin_color_index = 2;
     keeper.hair_color_index = 5;
     const StaffTints tints{color_refs().skin_colors.at(2), color_refs().hair_colors.at(5)};
-    EXPECT_EQ(staff_portrait_of(keeper, 48), make_staff_portrait(STAFF_SHEETS::ZOOKEEPER_FEMALE, tints, 48));
     StaffData social = keeper;
     social.type = STAFF_TYPES::SOCIAL_MEDIA;
-    social.gender_icon = IdRefs::GENDERS::MALE;
-    EXPECT_EQ(staff_portrait_of(social, 48), make_staff_portrait(STAFF_SHEETS::SOCIAL_MEDIA_MALE, tints, 48));
     StaffData chief = keeper;
     chief.type = STAFF_TYPES::ZOOKEEPER_UNIQUE;
-    EXPECT_EQ(staff_portrait_of(chief, 48), make_staff_portrait(STAFF_SHEETS::CHIEF_ZOOKEEPER, {}, 48));
+    StaffData unlisted = keeper;
+    unlisted.hair_color_index = 999;
+    const struct {
+        const StaffData& record;
+        IdRefs::GENDERS gender;
+        STAFF_SHEETS sheet;
+        StaffTints tints;
+    } cases[] = {
+        {keeper, IdRefs::GENDERS::FEMALE, STAFF_SHEETS::ZOOKEEPER_FEMALE, tints},
+        {social, IdRefs::GENDERS::MALE, STAFF_SHEETS::SOCIAL_MEDIA_MALE, tints},
+        {chief, IdRefs::GENDERS::FEMALE, STAFF_SHEETS::CHIEF_ZOOKEEPER, {}},
+        {unlisted, IdRefs::GENDERS::MALE, STAFF_SHEETS::ZOOKEEPER_MALE, {tints.skin, StaffTints{}.hair}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.sheet));
+        EXPECT_EQ(staff_portrait_of(staff_portrait(c.record, c.gender), 48),
+                  make_staff_portrait(c.sheet, c.tints, 48));
+    }
 }
 
 }  // namespace

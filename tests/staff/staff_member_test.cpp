@@ -114,6 +114,53 @@ TEST_F(StaffMemberTest, TheChiefGivesItsQuestOnATapAndCannotBeFired) {
     EXPECT_EQ(staff_manager().find_staff(STAFF_TYPES::ZOOKEEPER_UNIQUE, 0), &chief);
 }
 
+// A reset moves the chief without ending its part in the tutorial: the icon shows exactly while its quest
+// waits for the tap, and the speech goes on until it ends.
+TEST_F(StaffMemberTest, AResetKeepsTheChiefsQuestAndSpeech) {
+    staff_manager().generate_chief_zookeeper();
+    Staff& chief = *staff_manager().find_staff(STAFF_TYPES::ZOOKEEPER_UNIQUE, 0);
+    const auto icon_follows_the_quest = [&] {
+        EXPECT_EQ(chief.quest_icon_offset().has_value(), chief.is_giving_quest());
+    };
+    const struct {
+        const char* name;
+        bool speaking;
+        Cell path;  // where it stands when the reset comes
+        bool by_erasing;
+    } cases[] = {
+        {"giving the quest, the return button", false, {-1, 0}, false},
+        {"giving the quest, its path erased", false, {-1, 0}, true},
+        {"speaking, the return button", true, {-2, 0}, false},
+        {"speaking, its path erased", true, {-2, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chief.reset_staff(TileMapRef::cell_to_position(c.path));
+        chief.start_giving_quest();
+        if (c.speaking) chief.click_detector().clicked.emit();
+        if (c.by_erasing) {
+            bulldoze({c.path});
+        } else {
+            chief.reset_staff();
+        }
+        EXPECT_EQ(chief.position, Staff::kResetPoint);
+        EXPECT_EQ(keeper(chief).current_state(), c.speaking ? States::GIVING_SPEECH : States::GIVING_QUEST);
+        EXPECT_FALSE(chief.is_moving());
+        icon_follows_the_quest();
+        play(5.0);
+        EXPECT_EQ(keeper(chief).current_state(), c.speaking ? States::GIVING_SPEECH : States::GIVING_QUEST)
+            << "still waiting after its decision time";
+        if (!c.speaking) {
+            chief.click_detector().clicked.emit();
+            EXPECT_EQ(keeper(chief).current_state(), States::GIVING_SPEECH);
+            icon_follows_the_quest();
+        }
+        signal_bus().speech_ended.emit();
+        EXPECT_EQ(keeper(chief).current_state(), States::IDLE);
+        EXPECT_FALSE(chief.quest_icon_offset());
+    }
+}
+
 TEST_F(StaffMemberTest, AMemberKeepsItsNewestHundredThoughts) {
     Staff& member = member_at({-2, 0});
     member.send_thought(IdRefs::STAFF_THOUGHTS::JUST_HIRED);

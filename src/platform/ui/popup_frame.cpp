@@ -1,6 +1,7 @@
 #include "platform/ui/popup_frame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/hud_widgets.h"
 
@@ -15,6 +16,7 @@ constexpr float MARGIN = 12.0f;
 constexpr float PAD = 14.0f;
 constexpr float kHeader = 52.0f;
 constexpr float kTabs = 44.0f;
+constexpr float kTabIcon = 30.0f;
 constexpr float CLOSE = 46.0f;
 constexpr float kTitleIcon = 30.0f;
 constexpr float GAP = 10.0f;
@@ -73,11 +75,36 @@ bool draw_popup_header(const PopupFrame& frame, ImDrawList& list, const ImRect& 
     return hud::close_button(close_name, close_rect, frame.scale);
 }
 
+int tab_icon_pixels(const PopupFrame& frame) {
+    return std::max(1, static_cast<int>(std::lround(frame.px(size::kTabIcon))));
+}
+
+namespace {
+
+// The caption, after the icon when there is one, centred in the button.
+void draw_tab_face(const PopupFrame& frame, ImDrawList& list, const ImRect& place, const TabButton& tab) {
+    const float caption = frame.px(theme::kBodySize);
+    const float side = tab.icon ? static_cast<float>(tab_icon_pixels(frame)) : 0.0f;
+    const float gap = tab.icon ? frame.px(6.0f) : 0.0f;
+    const std::string shown =
+        hud::fit_text(tab.caption, caption, place.GetWidth() - frame.px(8.0f) - side - gap);
+    const float text_width = hud::text_size(caption, shown).x;
+    const float left = place.GetCenter().x - (side + gap + text_width) * 0.5f;
+    if (tab.icon) {
+        const float top = std::round(place.GetCenter().y - side * 0.5f);
+        list.AddImage(tab.icon, {left, top}, {left + side, top + side});
+    }
+    const float text_left = left + side + gap;
+    hud::draw_text_centred(list, ImRect(text_left, place.Min.y, text_left + text_width, place.Max.y), caption,
+                           tab.shown ? color::kTextDark : color::kText, shown, frame.scale);
+}
+
+}  // namespace
+
 int draw_tab_row(const PopupFrame& frame, const ImRect& rect, std::span<const TabButton> tabs) {
     const float gap = frame.px(6.0f);
     const auto count = static_cast<float>(tabs.size());
     const float width = (rect.GetWidth() - gap * (count - 1.0f)) / count;
-    const float caption = frame.px(theme::kBodySize);
     ImDrawList& list = *ImGui::GetWindowDrawList();
     int pressed = -1;
     for (std::size_t i = 0; i < tabs.size(); ++i) {
@@ -90,8 +117,7 @@ int draw_tab_row(const PopupFrame& frame, const ImRect& rect, std::span<const Ta
         const bool hovered = ImGui::IsItemHovered();
         const ImU32 face = tabs[i].shown ? color::kGold : hovered ? color::kPanelEdge : color::kPanelInner;
         list.AddRectFilled(place.Min, place.Max, face, frame.px(size::ROUNDING));
-        hud::draw_text_centred(list, place, caption, tabs[i].shown ? color::kTextDark : color::kText,
-                               hud::fit_text(tabs[i].caption, caption, width - frame.px(8.0f)), frame.scale);
+        draw_tab_face(frame, list, place, tabs[i]);
     }
     return pressed;
 }
@@ -159,14 +185,12 @@ void RowCursor::text_box(std::string_view name, std::string_view heading, std::s
     frame_.place(name, box);
 }
 
-bool RowCursor::button(std::string_view name, HudIcon icon, std::string_view caption, bool disabled) {
+bool RowCursor::button(std::string_view name, HudIcon icon, std::string_view caption, bool disabled,
+                       theme::ButtonKind kind) {
     const ImRect row = take(frame_.px(size::kButton));
     frame_.place(name, row);
-    const hud::ButtonLook look{.icon = icon,
-                               .kind = theme::ButtonKind::INFO,
-                               .caption = caption,
-                               .caption_beside = true,
-                               .disabled = disabled};
+    const hud::ButtonLook look{
+        .icon = icon, .kind = kind, .caption = caption, .caption_beside = true, .disabled = disabled};
     return hud::button(name, row, look, hud::Trigger::CLICK, frame_.scale).acted;
 }
 

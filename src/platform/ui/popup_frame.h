@@ -10,6 +10,7 @@
 #include "engine/color.h"
 #include "engine/vec2.h"
 #include "platform/ui/hud_icons.h"
+#include "platform/ui/theme.h"
 #include "ui/widget_rects.h"
 
 namespace platform {
@@ -46,10 +47,14 @@ bool draw_popup_header(const PopupFrame& frame, ImDrawList& list, const ImRect& 
 
 // One button of a tab row.
 struct TabButton {
-    std::string_view name;  // its part's name
-    std::string caption;    // translated
-    bool shown;             // its tab is the one shown
+    std::string_view name;       // its part's name
+    std::string caption;         // translated
+    bool shown;                  // its tab is the one shown
+    ImTextureID icon = nullptr;  // drawn before the caption, tab_icon_pixels wide, when given
 };
+
+// The side in pixels of a tab button's icon.
+int tab_icon_pixels(const PopupFrame& frame);
 
 // The tab buttons side by side across `rect`: the index of the one pressed, or -1.
 int draw_tab_row(const PopupFrame& frame, const ImRect& rect, std::span<const TabButton> tabs);
@@ -90,7 +95,8 @@ class RowCursor {
     // Wrapped text in a box of its own.
     void text_box(std::string_view name, std::string_view heading, std::string_view text);
     // A full-width button: true when pressed.
-    bool button(std::string_view name, HudIcon icon, std::string_view caption, bool disabled = false);
+    bool button(std::string_view name, HudIcon icon, std::string_view caption, bool disabled = false,
+                theme::ButtonKind kind = theme::ButtonKind::INFO);
     // The room left below the rows.
     ImRect take(float height);
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <map>
 #include <utility>
 
 #include "platform/ui/image_texture.h"
@@ -14,14 +13,13 @@ namespace platform {
 // once per picture and size.
 class ScorePictureTextures {
   public:
-    explicit ScorePictureTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit ScorePictureTextures(SDL_Renderer* renderer) : textures_(renderer) {}
 
     // The picture `pixels` wide, made on first use; null when the renderer cannot make it.
     SDL_Texture* get(zoo::ScorePicture picture, int pixels);
 
   private:
-    SDL_Renderer* renderer_;
-    std::map<std::pair<zoo::ScorePicture, int>, TexturePtr> textures_;
+    PictureTextures<std::pair<zoo::ScorePicture, int>> textures_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "render/looks/figure_sheet.h"
 #include "render/looks/icon_canvas.h"
+#include "render/looks/icons.h"
 #include "render/looks/palette.h"
 #include "render/looks/shapes.h"
 #include "render/looks/staff_figure.h"
@@ -21,6 +22,7 @@ constexpr Color kGold = Color::hex(0xf5c431);
 constexpr Color kInk = Color::hex(0x3a2a12);
 constexpr Color kBubble = Color::hex(0xe3ecf7);
 constexpr Color kSleep = Color::hex(0x41609a);
+constexpr Color kMarketingBadge = Color::hex(0xc4487e);
 
 // The part of a standing member a portrait shows, in world pixels from its feet: head, hat and shoulders.
 constexpr double kPortraitSide = 12.5;
@@ -50,25 +52,27 @@ void tired_bubble(ImagePainter& painter) {
     letter_z(painter, {60.0, 22.0}, 15.0, 5.5);
 }
 
-Color face_color(HappinessFace face) {
+Color face_color(HAPPINESS_PICTURES face) {
     switch (face) {
-        case HappinessFace::LOW:
+        case HAPPINESS_PICTURES::LOW:
             return Color::hex(0xe0553d);
-        case HappinessFace::MEDIUM:
+        case HAPPINESS_PICTURES::MEDIUM:
             break;
-        case HappinessFace::HIGH:
+        case HAPPINESS_PICTURES::HIGH:
             return Color::hex(0x5cbf4a);
     }
     return Color::hex(0xf2c230);
 }
 
-void face(ImagePainter& painter, HappinessFace mood) {
+void face(ImagePainter& painter, HAPPINESS_PICTURES mood) {
     const Color skin = face_color(mood);
     painter.fill_ellipse(
         {50.0, 50.0}, {44.0, 44.0},
         engine::Paint::linear({20.0, 10.0}, lighten(skin, 0.25), {80.0, 90.0}, darken(skin, 0.15)));
     for (const double x : {35.0, 65.0}) painter.fill_ellipse({x, 38.0}, {6.0, 8.5}, kInk);
-    const double bend = mood == HappinessFace::HIGH ? 14.0 : mood == HappinessFace::LOW ? -12.0 : 0.0;
+    const double bend = mood == HAPPINESS_PICTURES::HIGH  ? 14.0
+                        : mood == HAPPINESS_PICTURES::LOW ? -12.0
+                                                          : 0.0;
     const Vec2 mouth[] = {{28.0, 66.0 - bend * 0.4}, {50.0, 66.0 + bend * 0.6}, {72.0, 66.0 - bend * 0.4}};
     painter.stroke_polyline(smooth_open(mouth), 7.0, kInk);
 }
@@ -87,8 +91,20 @@ engine::Image make_staff_portrait(STAFF_SHEETS kind, const StaffTints& tints, in
                           {engine::kWhite, tints.skin, tints.hair, engine::kWhite});
 }
 
-engine::Image make_happiness_face(HappinessFace mood, int pixels) {
+engine::Image make_happiness_face(HAPPINESS_PICTURES mood, int pixels) {
     return draw_icon(pixels, kOutline, [mood](ImagePainter& painter) { face(painter, mood); });
+}
+
+engine::Image make_station_tab_icon(StationTabIcon icon, int pixels) {
+    switch (icon) {
+        case StationTabIcon::ZOOKEEPERS:
+            return make_staff_portrait(STAFF_SHEETS::ZOOKEEPER_MALE, {}, pixels);
+        case StationTabIcon::SOCIAL_MEDIA:
+            return make_staff_portrait(STAFF_SHEETS::SOCIAL_MEDIA_FEMALE, {}, pixels);
+        case StationTabIcon::MARKETING:
+            break;
+    }
+    return make_icon(IconLook{IconShape::MEGAPHONE, kMarketingBadge}, pixels);
 }
 
 }  // namespace zoo

@@ -3,6 +3,7 @@
 #include "engine/color.h"
 #include "engine/image.h"
 #include "staff/staff.h"
+#include "staff/staff_screen_parts.h"
 
 namespace zoo {
 
@@ -26,7 +27,11 @@ engine::Image make_tired_icon(int pixels);
 engine::Image make_staff_portrait(STAFF_SHEETS kind, const StaffTints& tints, int pixels);
 
 // The three pictures of the happiness icon: a red frown, a yellow straight mouth, a green smile.
-enum class HappinessFace { LOW, MEDIUM, HIGH };
-engine::Image make_happiness_face(HappinessFace face, int pixels);
+engine::Image make_happiness_face(HAPPINESS_PICTURES face, int pixels);
+
+// The icons of a station screen's tab buttons: its staff, as a zookeeper or a social-media member in the
+// uncoloured look, and its marketing, a megaphone on a badge.
+enum class StationTabIcon { ZOOKEEPERS, SOCIAL_MEDIA, MARKETING };
+engine::Image make_station_tab_icon(StationTabIcon icon, int pixels);
 
 }  // namespace zoo

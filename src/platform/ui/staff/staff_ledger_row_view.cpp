@@ -5,22 +5,22 @@
 
 namespace platform {
 
-void draw_staff_ledger_row(const PopupFrame& frame, ImDrawList& list, zoo::StaffLedgerRow& row,
-                           const ImRect& rect, const std::string& name) {
+void draw_staff_ledger_row(const PopupFrame& frame, ImDrawList& list, StaffPictures& pictures,
+                           zoo::StaffLedgerRow& row, const ImRect& rect, const std::string& name) {
     staff_view::draw_card(frame, list, rect);
     frame.place(name, rect);
     const bool has_station = row.station_button_visible();
     const bool can_fire = row.fire_button_visible();
     const staff_view::MemberRowLayout layout = staff_view::member_row_layout(
         frame, rect, 1 + static_cast<int>(has_station) + static_cast<int>(can_fire));
-    draw_staff_portrait(list, row.portrait(), layout.portrait.GetCenter(), layout.portrait.GetWidth());
+    pictures.draw_portrait(list, row.portrait(), layout.portrait);
     frame.place(name + "/Portrait", layout.portrait);
     staff_view::text_line(frame, list, layout.upper_line(), name + "/Name", row.name(),
                           frame.px(theme::kBodySize));
     staff_view::text_line(frame, list, layout.lower_line(), name + "/Pay", row.pay_text(),
                           frame.px(theme::kCaptionSize), theme::color::kGold);
     if (const auto happiness = row.happiness()) {
-        draw_happiness_face(list, *happiness, layout.face.GetCenter(), layout.face.GetWidth());
+        pictures.draw_face(list, *happiness, layout.face);
         frame.place(name + "/Happiness", layout.face);
     }
     auto button = layout.buttons.begin();

@@ -1,20 +1,37 @@
 #pragma once
 
+#include <SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <utility>
+
+#include "platform/ui/image_texture.h"
+#include "platform/ui/score_picture_textures.h"
+#include "render/looks/staff_icons.h"
 #include "staff/staff_screen_parts.h"
 
 namespace platform {
 
-// The staff screens' pictures, each drawn filling a square of side `size` centred on `centre`. They are
-// stand-ins built from the interface's pictograms, one function each so the final art can take their
-// place.
+// The staff screens' pictures, each drawn filling a square and made once for each look and size in
+// pixels: members' portraits, happiness faces, skill stars and the station tabs' icons.
+class StaffPictures {
+  public:
+    explicit StaffPictures(SDL_Renderer* renderer)
+        : portraits_(renderer), faces_(renderer), tab_icons_(renderer), stars_(renderer) {}
 
-// The member's portrait: the kind's badge with a figure in the member's skin and hair colours.
-void draw_staff_portrait(ImDrawList& list, const zoo::StaffPortrait& portrait, ImVec2 centre, float size);
-// The happiness icon: a low, medium or high face.
-void draw_happiness_face(ImDrawList& list, zoo::HAPPINESS_PICTURES picture, ImVec2 centre, float size);
-// One full star of a skill row.
-void draw_skill_star(ImDrawList& list, ImVec2 centre, float size);
+    void draw_portrait(ImDrawList& list, const zoo::StaffPortrait& portrait, const ImRect& square);
+    void draw_face(ImDrawList& list, zoo::HAPPINESS_PICTURES face, const ImRect& square);
+    // One full star of a skill row.
+    void draw_star(ImDrawList& list, const ImRect& square);
+    // The icon `pixels` wide; null when the renderer cannot make it.
+    SDL_Texture* tab_icon(zoo::StationTabIcon icon, int pixels);
+
+  private:
+    PictureTextures<std::pair<zoo::StaffPortrait, int>> portraits_;
+    PictureTextures<std::pair<zoo::HAPPINESS_PICTURES, int>> faces_;
+    PictureTextures<std::pair<zoo::StationTabIcon, int>> tab_icons_;
+    ScorePictureTextures stars_;
+};
 
 }  // namespace platform

@@ -32,15 +32,15 @@ constexpr float kStar = 24.0f;
 constexpr float kThoughtPad = 10.0f;
 }  // namespace size
 
-void draw_identity(const PopupFrame& frame, ImDrawList& list, const zoo::StaffScreen& screen,
-                   const ImRect& row) {
+void draw_identity(const PopupFrame& frame, ImDrawList& list, StaffPictures& pictures,
+                   const zoo::StaffScreen& screen, const ImRect& row) {
     const ImRect picture = staff_view::left_square(row, 0.0f);
-    draw_staff_portrait(list, screen.portrait(), picture.GetCenter(), picture.GetWidth());
+    pictures.draw_portrait(list, screen.portrait(), picture);
     frame.place("Portrait", picture);
     const float face = frame.px(size::kFace);
     const ImRect mood(row.Max.x - face, row.GetCenter().y - face * 0.5f, row.Max.x,
                       row.GetCenter().y + face * 0.5f);
-    draw_happiness_face(list, screen.happiness(), mood.GetCenter(), face);
+    pictures.draw_face(list, screen.happiness(), mood);
     frame.place("HappinessIcon", mood);
     const float left = picture.Max.x + frame.px(size::GAP) * 1.5f;
     const ImRect name(left, row.Min.y, mood.Min.x - frame.px(size::GAP), row.Max.y);
@@ -71,9 +71,10 @@ void draw_pay(const PopupFrame& frame, ImDrawList& list, zoo::StaffScreen& scree
         screen.on_salary_up_pressed();
 }
 
-void draw_info(const PopupFrame& frame, ImDrawList& list, zoo::StaffScreen& screen, const ImRect& area) {
+void draw_info(const PopupFrame& frame, ImDrawList& list, StaffPictures& pictures, zoo::StaffScreen& screen,
+               const ImRect& area) {
     RowCursor rows(frame, list, area);
-    draw_identity(frame, list, screen, rows.take(frame.px(size::kIdentity)));
+    draw_identity(frame, list, pictures, screen, rows.take(frame.px(size::kIdentity)));
     draw_pay(frame, list, screen, rows.take(frame.px(size::kPayRow)));
     if (screen.energy_bar_visible()) {
         rows.bar("EnergyBar", zoo::tr("UI_STAFF_ENERGY"),
@@ -86,13 +87,14 @@ void draw_info(const PopupFrame& frame, ImDrawList& list, zoo::StaffScreen& scre
 void draw_actions(const PopupFrame& frame, ImDrawList& list, zoo::StaffScreen& screen, const ImRect& area) {
     RowCursor rows(frame, list, area);
     if (rows.button("ReturnButton", HudIcon::BACK, zoo::tr("UI_STAFF_RETURN"))) screen.on_return_pressed();
-    if (screen.fire_button_visible() && rows.button("FireButton", HudIcon::CLOSE, zoo::tr("UI_STAFF_FIRE")))
+    if (screen.fire_button_visible() &&
+        rows.button("FireButton", HudIcon::CLOSE, zoo::tr("UI_STAFF_FIRE"), false, theme::ButtonKind::DANGER))
         screen.on_fire_pressed();
 }
 
 // A skill's label at the left and its stars at the right, closer together when many.
-void draw_star_row(const PopupFrame& frame, ImDrawList& list, const zoo::SkillStarsRow& skill,
-                   std::size_t index, const ImRect& row) {
+void draw_star_row(const PopupFrame& frame, ImDrawList& list, StaffPictures& pictures,
+                   const zoo::SkillStarsRow& skill, std::size_t index, const ImRect& row) {
     const float body = frame.px(theme::kBodySize);
     const float half = row.GetWidth() * 0.45f;
     const std::string name = "SkillRow/" + std::to_string(index);
@@ -103,13 +105,16 @@ void draw_star_row(const PopupFrame& frame, ImDrawList& list, const zoo::SkillSt
     const float step =
         skill.stars > 1 ? std::min(star * 1.1f, (room - star) / static_cast<float>(skill.stars - 1)) : star;
     const float left = row.Min.x + half;
-    for (int i = 0; i < skill.stars; ++i)
-        draw_skill_star(list, {left + star * 0.5f + step * static_cast<float>(i), row.GetCenter().y}, star);
+    const float top = row.GetCenter().y - star * 0.5f;
+    for (int i = 0; i < skill.stars; ++i) {
+        const float star_left = left + step * static_cast<float>(i);
+        pictures.draw_star(list, ImRect(star_left, top, star_left + star, top + star));
+    }
     frame.place(name, ImRect(left, row.Min.y, row.Max.x, row.Max.y));
 }
 
-void draw_stats(const PopupFrame& frame, ImDrawList& list, const zoo::StaffScreen& screen,
-                const ImRect& area) {
+void draw_stats(const PopupFrame& frame, ImDrawList& list, StaffPictures& pictures,
+                const zoo::StaffScreen& screen, const ImRect& area) {
     RowCursor rows(frame, list, area);
     const float body = frame.px(theme::kBodySize);
     text_line(frame, list, rows.take(frame.px(size::kStarRow)), "ExperienceLabel", screen.experience_text(),
@@ -118,7 +123,7 @@ void draw_stats(const PopupFrame& frame, ImDrawList& list, const zoo::StaffScree
     rows.take(frame.px(size::GAP));
     const auto& skills = screen.skill_rows();
     for (std::size_t i = 0; i < skills.size(); ++i)
-        draw_star_row(frame, list, skills[i], i, rows.take(frame.px(size::kStarRow)));
+        draw_star_row(frame, list, pictures, skills[i], i, rows.take(frame.px(size::kStarRow)));
 }
 
 // Each thought in a box of its own, the newest at the bottom, scrolled to it when the tab opens.
@@ -178,13 +183,13 @@ void StaffScreenView::draw(zoo::StaffScreen& screen, float scale) {
         const ImRect& area = shown.area;
         switch (screen.shown_tab()) {
             case TABS::INFO:
-                draw_info(frame, list, screen, area);
+                draw_info(frame, list, pictures_, screen, area);
                 break;
             case TABS::ACTIONS:
                 draw_actions(frame, list, screen, area);
                 break;
             case TABS::STATS:
-                draw_stats(frame, list, screen, area);
+                draw_stats(frame, list, pictures_, screen, area);
                 break;
             case TABS::THOUGHTS:
                 draw_thoughts(frame, screen, area);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <SDL.h>
+
+#include "platform/ui/staff/staff_pictures.h"
 #include "staff/staff_screen.h"
 
 namespace platform {
@@ -9,8 +12,13 @@ namespace platform {
 // state), actions (return, fire), stats (experience and the skills' stars), thoughts, and debug.
 class StaffScreenView {
   public:
+    explicit StaffScreenView(SDL_Renderer* renderer) : pictures_(renderer) {}
+
     // One frame, inside an ImGui frame whose display is the whole window.
     void draw(zoo::StaffScreen& screen, float scale);
+
+  private:
+    StaffPictures pictures_;
 };
 
 }  // namespace platform

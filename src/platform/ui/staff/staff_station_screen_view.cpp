@@ -24,18 +24,19 @@ namespace size {
 constexpr float kLine = 34.0f;
 constexpr float kMemberRow = 84.0f;
 constexpr float kCandidateRow = 132.0f;
+constexpr float kCandidatePicture = 104.0f;
 constexpr float kHireButton = 150.0f;
 }  // namespace size
 
-void draw_member_row(const PopupFrame& frame, ImDrawList& list, zoo::StaffMemberRow& row, const ImRect& rect,
-                     const std::string& name) {
+void draw_member_row(const PopupFrame& frame, ImDrawList& list, StaffPictures& pictures,
+                     zoo::StaffMemberRow& row, const ImRect& rect, const std::string& name) {
     staff_view::draw_card(frame, list, rect);
     frame.place(name, rect);
     const staff_view::MemberRowLayout layout = staff_view::member_row_layout(frame, rect, 3);
-    draw_staff_portrait(list, row.portrait(), layout.portrait.GetCenter(), layout.portrait.GetWidth());
+    pictures.draw_portrait(list, row.portrait(), layout.portrait);
     frame.place(name + "/Portrait", layout.portrait);
     text_line(frame, list, layout.text, name + "/Name", row.name(), frame.px(theme::kBodySize));
-    draw_happiness_face(list, row.happiness(), layout.face.GetCenter(), layout.face.GetWidth());
+    pictures.draw_face(list, row.happiness(), layout.face);
     frame.place(name + "/Happiness", layout.face);
     if (staff_view::icon_button(frame, name + "/GoTo", layout.buttons[0], HudIcon::EYE,
                                 theme::ButtonKind::INFO))
@@ -67,34 +68,17 @@ bool draw_hire_slot(const PopupFrame& frame, ImDrawList& list, const zoo::StaffS
     return hud::button(name + "/HireButton", button, look, hud::Trigger::CLICK, frame.scale).acted;
 }
 
-void draw_staff_tab(const PopupFrame& frame, ImDrawList& list, zoo::StaffStationScreen& screen,
-                    const ImRect& area) {
-    RowCursor rows(frame, list, area);
-    if (const auto& maintenance = screen.maintenance_text())
-        text_line(frame, list, rows.take(frame.px(size::kLine)), "MaintenanceLabel", *maintenance,
-                  frame.px(theme::kBodySize), color::kTextDim);
-    const auto& members = screen.member_rows();
-    for (std::size_t i = 0; i < members.size(); ++i)
-        draw_member_row(frame, list, *members[i], rows.take(frame.px(size::kMemberRow)),
-                        "StaffRow/" + std::to_string(i));
-    bool hire = false;
-    for (int i = 0; i < screen.hire_slots(); ++i)
-        hire |= draw_hire_slot(frame, list, screen, rows.take(frame.px(size::kMemberRow)),
-                               "HireSlot/" + std::to_string(i));
-    if (rows.button("DeleteButton", HudIcon::BULLDOZER, zoo::tr("UI_STATION_DELETE"),
-                    !screen.delete_enabled()))
-        screen.on_delete_pressed();
-    if (hire) screen.on_hire_pressed();
-}
-
-void draw_candidate(const PopupFrame& frame, ImDrawList& list, const zoo::CandidateRow& row,
-                    const ImRect& rect, const std::string& name, bool& pressed) {
+void draw_candidate(const PopupFrame& frame, ImDrawList& list, StaffPictures& pictures,
+                    const zoo::CandidateRow& row, const ImRect& rect, const std::string& name,
+                    bool& pressed) {
     staff_view::draw_card(frame, list, rect);
     frame.place(name, rect);
     const float inset = frame.px(8.0f);
-    const ImRect picture =
-        staff_view::left_square(ImRect(rect.Min, {rect.Max.x, rect.Min.y + frame.px(88.0f)}), inset);
-    draw_staff_portrait(list, row.portrait, picture.GetCenter(), picture.GetWidth());
+    const float half_picture = frame.px(size::kCandidatePicture) * 0.5f;
+    const ImRect picture = staff_view::left_square(
+        ImRect(rect.Min.x, rect.GetCenter().y - half_picture, rect.Max.x, rect.GetCenter().y + half_picture),
+        inset);
+    pictures.draw_portrait(list, row.portrait, picture);
     const ImRect button(rect.Max.x - inset - frame.px(size::kHireButton),
                         rect.GetCenter().y - frame.px(26.0f), rect.Max.x - inset,
                         rect.GetCenter().y + frame.px(26.0f));
@@ -128,7 +112,8 @@ void draw_candidate(const PopupFrame& frame, ImDrawList& list, const zoo::Candid
 }
 
 // Over the station's panel: the candidates of its kind, or the empty-list label.
-void draw_candidate_list(const PopupFrame& frame, zoo::CandidateList& candidates, const ImRect& panel) {
+void draw_candidate_list(const PopupFrame& frame, StaffPictures& pictures, zoo::CandidateList& candidates,
+                         const ImRect& panel) {
     if (ImDrawList* drawn = hud::begin_screen_panel("##CandidateList", panel, frame.scale)) {
         ImDrawList& list = *drawn;
         frame.place("CandidateList", panel);
@@ -141,7 +126,7 @@ void draw_candidate_list(const PopupFrame& frame, zoo::CandidateList& candidates
         const auto& shown = candidates.rows();
         for (std::size_t i = 0; i < shown.size(); ++i) {
             bool pressed = false;
-            draw_candidate(frame, list, shown[i], rows.take(frame.px(size::kCandidateRow)),
+            draw_candidate(frame, list, pictures, shown[i], rows.take(frame.px(size::kCandidateRow)),
                            "Candidate/" + std::to_string(i), pressed);
             if (pressed) chosen = i;
         }
@@ -159,6 +144,26 @@ void draw_candidate_list(const PopupFrame& frame, zoo::CandidateList& candidates
 
 }  // namespace
 
+void StaffStationScreenView::draw_staff_tab(const PopupFrame& frame, ImDrawList& list,
+                                            zoo::StaffStationScreen& screen, const ImRect& area) {
+    RowCursor rows(frame, list, area);
+    if (const auto& maintenance = screen.maintenance_text())
+        text_line(frame, list, rows.take(frame.px(size::kLine)), "MaintenanceLabel", *maintenance,
+                  frame.px(theme::kBodySize), color::kTextDim);
+    const auto& members = screen.member_rows();
+    for (std::size_t i = 0; i < members.size(); ++i)
+        draw_member_row(frame, list, pictures_, *members[i], rows.take(frame.px(size::kMemberRow)),
+                        "StaffRow/" + std::to_string(i));
+    bool hire = false;
+    for (int i = 0; i < screen.hire_slots(); ++i)
+        hire |= draw_hire_slot(frame, list, screen, rows.take(frame.px(size::kMemberRow)),
+                               "HireSlot/" + std::to_string(i));
+    if (rows.button("DeleteButton", HudIcon::BULLDOZER, zoo::tr("UI_STATION_DELETE"),
+                    !screen.delete_enabled(), theme::ButtonKind::DANGER))
+        screen.on_delete_pressed();
+    if (hire) screen.on_hire_pressed();
+}
+
 void StaffStationScreenView::draw(zoo::StaffStationScreen& screen, float scale) {
     screen.close_if_station_gone();
     if (!screen.is_visible()) return;
@@ -167,15 +172,19 @@ void StaffStationScreenView::draw(zoo::StaffStationScreen& screen, float scale) 
     const ImRect panel = popup_panel_rect(frame, screen.minimum_size(), screen.is_portrait());
     // The list covers the station's panel, and only one window may hold the focus.
     if (zoo::CandidateList* candidates = screen.candidate_list()) {
-        draw_candidate_list(frame, *candidates, panel);
+        draw_candidate_list(frame, pictures_, *candidates, panel);
         return;
     }
 
-    std::vector<TabButton> tabs = {
-        {"StaffButton", zoo::tr("UI_STATION_TAB_STAFF"), screen.shown_tab() == TABS::STAFF}};
+    const int icon = tab_icon_pixels(frame);
+    const zoo::StationTabIcon staff_icon =
+        screen.is_social_media() ? zoo::StationTabIcon::SOCIAL_MEDIA : zoo::StationTabIcon::ZOOKEEPERS;
+    std::vector<TabButton> tabs = {{"StaffButton", zoo::tr("UI_STATION_TAB_STAFF"),
+                                    screen.shown_tab() == TABS::STAFF, pictures_.tab_icon(staff_icon, icon)}};
     if (screen.marketing_button_visible())
-        tabs.push_back(
-            {"MarketingButton", zoo::tr("UI_STATION_TAB_MARKETING"), screen.shown_tab() == TABS::MARKETING});
+        tabs.push_back({"MarketingButton", zoo::tr("UI_STATION_TAB_MARKETING"),
+                        screen.shown_tab() == TABS::MARKETING,
+                        pictures_.tab_icon(zoo::StationTabIcon::MARKETING, icon)});
     const TabbedScreen shown = begin_tabbed_screen(
         frame, panel, {"##StaffStationScreen", "StaffStationScreen", screen.title(), HudIcon::BUILDING},
         tabs);
