@@ -14,10 +14,10 @@
 #include "platform/ui/in_game_screen_view.h"
 #include "platform/ui/peep_group_screen_view.h"
 #include "platform/ui/popup_views.h"
-#include "platform/ui/staff/staff_screen_view.h"
-#include "platform/ui/staff/staff_station_screen_view.h"
 #include "platform/ui/shops/building_screen_view.h"
 #include "platform/ui/shops/shop_screen_view.h"
+#include "platform/ui/staff/staff_screen_view.h"
+#include "platform/ui/staff/staff_station_screen_view.h"
 #include "platform/ui/world/construction/construction_menu_view.h"
 #include "platform/window.h"
 #include "render/zoo_drawing.h"
@@ -70,7 +70,7 @@ class App {
     AnimalStorageBoxView animal_storage_box_view_{window_.renderer()};
     AnimalShopBoxView animal_shop_box_view_{window_.renderer()};
     StaffScreenView staff_screen_view_;
-    StaffStationScreenView staff_station_screen_view_;
+    StaffStationScreenView staff_station_screen_view_{window_.renderer()};
     PeepGroupScreenView peep_group_screen_view_{window_.renderer()};
     ShopScreenView shop_screen_view_{window_.renderer()};
     BuildingScreenView building_screen_view_{window_.renderer()};

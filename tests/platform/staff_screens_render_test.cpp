@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,8 +161,9 @@ TEST_F(StaffScreensRender, StationScreensAndTheCandidateList) {
         keeper_screen.apply_responsiveness(orientation_of(layout));
         social_screen.apply_responsiveness(orientation_of(layout));
         zoo::StaffStationScreen* shown = &keeper_screen;
-        StaffStationScreenView view;
-        ScreenFrames frames(layout, [&](float scale) { view.draw(*shown, scale); });
+        std::optional<StaffStationScreenView> view;
+        ScreenFrames frames(layout, [&](float scale) { view->draw(*shown, scale); });
+        view.emplace(frames.renderer());
         frames.frame();
         save(frames.frame(), "station_zookeeper_" + layout.name);
         expect_tidy_parts(keeper_screen.widget_rects(), "StaffStationScreen",
@@ -192,8 +194,9 @@ TEST_F(StaffScreensRender, StationScreensAndTheCandidateList) {
 TEST_F(StaffScreensRender, HiringByTapsFillsTheLastSlot) {
     zoo::StaffStationScreen screen(keepers);
     screen.apply_responsiveness(orientation_of(kPortrait));
-    StaffStationScreenView view;
-    ScreenFrames frames(kPortrait, [&](float scale) { view.draw(screen, scale); });
+    std::optional<StaffStationScreenView> view;
+    ScreenFrames frames(kPortrait, [&](float scale) { view->draw(screen, scale); });
+    view.emplace(frames.renderer());
     frames.frame();
     frames.tap(screen.widget_rects(), "HireSlot/0/HireButton");
     frames.frame();
@@ -212,11 +215,12 @@ TEST_F(StaffScreensRender, FiringFromARowIsConfirmedInThePopupOverTheScreen) {
     zoo::ConfirmationHost confirmations;
     zoo::StaffStationScreen screen(keepers);
     screen.apply_responsiveness(orientation_of(kPortrait));
-    StaffStationScreenView view;
+    std::optional<StaffStationScreenView> view;
     ScreenFrames frames(kPortrait, [&](float scale) {
-        view.draw(screen, scale);
+        view->draw(screen, scale);
         draw_confirmation_popups(confirmations, scale);
     });
+    view.emplace(frames.renderer());
     frames.frame();
     frames.tap(screen.widget_rects(), "StaffRow/0/Fire");
     const std::vector<zoo::ConfirmationPopup*> asked = confirmations.popups();
@@ -241,8 +245,9 @@ TEST_F(StaffScreensRender, AnEmptyCandidateListShowsItsLabel) {
     zoo::StaffStationScreen screen(station);
     screen.apply_responsiveness(orientation_of(kLandscape));
     screen.on_hire_pressed();
-    StaffStationScreenView view;
-    ScreenFrames frames(kLandscape, [&](float scale) { view.draw(screen, scale); });
+    std::optional<StaffStationScreenView> view;
+    ScreenFrames frames(kLandscape, [&](float scale) { view->draw(screen, scale); });
+    view.emplace(frames.renderer());
     frames.frame();
     save(frames.frame(), "candidates_empty_landscape");
     EXPECT_TRUE(screen.widget_rects().find("EmptyListLabel"));
