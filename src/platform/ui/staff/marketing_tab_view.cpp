@@ -27,6 +27,8 @@ constexpr float GAP = 10.0f;
 constexpr float ROUNDING = 10.0f;
 constexpr float kThumbnailPortrait = 96.0f;
 constexpr float kThumbnailLandscape = 72.0f;
+constexpr float kThumbnailCompact = 52.0f;
+constexpr float kRowGap = 5.0f;  // a RowCursor's gap below each row
 constexpr float kButton = 54.0f;
 constexpr float kSelectorRow = 72.0f;
 constexpr float kSelectionWidth = 560.0f;
@@ -48,10 +50,15 @@ struct CardLayout {
     float text_width;
 };
 
-CardLayout card_layout(const PopupFrame& frame, float width, bool portrait) {
+// A card `width` wide with a badge of `thumbnail` reference pixels.
+CardLayout card_layout(const PopupFrame& frame, float width, float thumbnail) {
     const float inset = frame.px(size::INSET);
-    const float thumbnail = frame.px(portrait ? size::kThumbnailPortrait : size::kThumbnailLandscape);
-    return {inset, thumbnail, width - 3.0f * inset - thumbnail};
+    const float side = frame.px(thumbnail);
+    return {inset, side, width - 3.0f * inset - side};
+}
+
+float thumbnail_size(bool portrait) {
+    return portrait ? size::kThumbnailPortrait : size::kThumbnailLandscape;
 }
 
 float wrapped_height(float size, float width, std::string_view text) {
@@ -136,22 +143,46 @@ bool caption_button(const PopupFrame& frame, const ImRect& rect, std::string_vie
     return hud::button(name, rect, look, hud::Trigger::CLICK, frame.scale).acted;
 }
 
-// The four figures: one per line in portrait, two per line in landscape.
+// How the running panel lies out: large badges, and in portrait one figure per line, where the area has
+// room for them; small badges and two figures per line where it has not.
+struct RunningForm {
+    float thumbnail;
+    int figures_per_line;
+};
+
+constexpr int kFigures = 4;
+
+float running_height(const PopupFrame& frame, const CardTexts& reach, const CardTexts& focus, float width,
+                     const RunningForm& form) {
+    const CardLayout layout = card_layout(frame, width, form.thumbnail);
+    const int figure_lines = (kFigures + form.figures_per_line - 1) / form.figures_per_line;
+    const float rows = frame.px(size::kLine) * static_cast<float>(1 + figure_lines) +
+                       card_height(frame, layout, reach) + card_height(frame, layout, focus) +
+                       frame.px(size::kButton);
+    return rows + frame.px(size::kRowGap) * static_cast<float>(4 + figure_lines);
+}
+
+RunningForm running_form(const PopupFrame& frame, const CardTexts& reach, const CardTexts& focus,
+                         const ImRect& area, bool portrait) {
+    const RunningForm roomy{thumbnail_size(portrait), portrait ? 1 : 2};
+    if (running_height(frame, reach, focus, area.GetWidth(), roomy) <= area.GetHeight()) return roomy;
+    return {size::kThumbnailCompact, 2};
+}
+
 void draw_campaign_figures(const PopupFrame& frame, ImDrawList& list, RowCursor& rows,
-                           const zoo::RunningCampaign& running, bool portrait) {
+                           const zoo::RunningCampaign& running, int per_line) {
     const struct {
         const char* name;
         const std::string& text;
-    } figures[] = {
+    } figures[kFigures] = {
         {"MonthlyCostLabel", running.monthly_cost_text},
         {"RemainingMonthsLabel", running.remaining_months_text},
         {"ReachEffectivenessLabel", running.reach_effectiveness_text},
         {"FocusEffectivenessLabel", running.focus_effectiveness_text},
     };
-    const int per_line = portrait ? 1 : 2;
     const float body = frame.px(theme::kBodySize);
     ImRect line;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kFigures; ++i) {
         if (i % per_line == 0) line = rows.take(frame.px(size::kLine));
         const float width = line.GetWidth() / static_cast<float>(per_line);
         const float left = line.Min.x + width * static_cast<float>(i % per_line);
@@ -167,9 +198,10 @@ TabPress draw_running_panel(const PopupFrame& frame, ImDrawList& list, RecordIco
     RowCursor rows(frame, list, area);
     text_line(frame, list, rows.take(frame.px(size::kLine)), "RunningCampaignTitle",
               zoo::tr("UI_MARKETING_RUNNING_CAMPAIGN"), frame.px(theme::kHeadingSize), color::kGold);
-    const CardLayout layout = card_layout(frame, area.GetWidth(), portrait);
     const CardTexts reach{zoo::tr("UI_MARKETING_REACH"), running.reach_name, running.reach_description, {}};
     const CardTexts focus{zoo::tr("UI_MARKETING_FOCUS"), running.focus_name, running.focus_description, {}};
+    const RunningForm form = running_form(frame, reach, focus, area, portrait);
+    const CardLayout layout = card_layout(frame, area.GetWidth(), form.thumbnail);
     const auto card = [&](const zoo::ContentRecord* record, const CardTexts& texts, const char* name) {
         const ImRect rect = rows.take(card_height(frame, layout, texts));
         draw_card_face(frame, list, rect, false, false);
@@ -177,7 +209,7 @@ TabPress draw_running_panel(const PopupFrame& frame, ImDrawList& list, RecordIco
     };
     card(running.reach, reach, "RunningReach");
     card(running.focus, focus, "RunningFocus");
-    draw_campaign_figures(frame, list, rows, running, portrait);
+    draw_campaign_figures(frame, list, rows, running, form.figures_per_line);
     const bool end = caption_button(frame, rows.take(frame.px(size::kButton)), "EndCampaignButton",
                                     HudIcon::CLOSE, theme::ButtonKind::DANGER, zoo::tr("UI_MARKETING_END"));
     return end ? TabPress::END : TabPress::NONE;
@@ -252,7 +284,7 @@ void draw_selection(const PopupFrame& frame, RecordIcons& icons, zoo::CampaignPa
 bool draw_chooser(const PopupFrame& frame, ImDrawList& list, RecordIcons& icons, RowCursor& rows,
                   const zoo::ContentRecord* record, const zoo::CampaignChoice& choice,
                   std::string_view caption, const std::string& name, bool portrait, float width) {
-    const CardLayout layout = card_layout(frame, width, portrait);
+    const CardLayout layout = card_layout(frame, width, thumbnail_size(portrait));
     const CardTexts texts{caption,
                           record ? std::string_view(choice.name) : zoo::tr("UI_MARKETING_NOT_CHOSEN"),
                           choice.description, choice.cost_text};
