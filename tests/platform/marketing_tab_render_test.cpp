@@ -14,6 +14,7 @@
 namespace platform {
 namespace {
 
+using testing::expect_tidy_parts;
 using testing::Layout;
 using testing::orientation_of;
 using testing::ScreenFrames;
@@ -61,14 +62,6 @@ class MarketingTabRender : public zoo::testing::MarketingFixture {
         const engine::Image image = shown.frames.frame();
         EXPECT_NE(image.pixel(image.width() / 2, image.height() / 2), engine::Color::hex(0x5f8f3e)) << name;
         EXPECT_TRUE(write_png(image, testing::picture_folder("marketing") / (name + ".png"))) << name;
-    }
-    // The named parts were drawn, inside the panel, without overlapping.
-    static void expect_tidy_parts(const zoo::WidgetRects& rects, const char* panel_name,
-                                  const std::vector<const char*>& parts) {
-        const auto panel = rects.find(panel_name);
-        ASSERT_TRUE(panel) << panel_name;
-        for (const char* part : parts) EXPECT_TRUE(rects.find(part)) << part;
-        testing::expect_tidy(rects, parts, *panel);
     }
 
     zoo::StaffStation& running = studio({-4, -1});
