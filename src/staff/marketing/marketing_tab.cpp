@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "buildings/staff_station.h"
 #include "core/engine_services.h"
