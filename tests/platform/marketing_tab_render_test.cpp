@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/engine_services.h"
+#include "engine/translator.h"
 #include "platform/offscreen.h"
 #include "platform/picture_folder.h"
 #include "platform/ui/staff/staff_station_screen_view.h"
@@ -145,28 +147,32 @@ TEST_F(MarketingTabRender, TheCampaignPanelWithEachSelectorOpen) {
     }
 }
 
-// The tallest panels fit every screen the game allows, at the smallest and the largest scale.
+// The tallest panels fit every screen the game allows, at the smallest and the largest scale, in either
+// language.
 TEST_F(MarketingTabRender, TheTallestPanelsFitEveryLayout) {
-    for (const Layout& layout : testing::kLayouts) {
-        SCOPED_TRACE(layout.name);
-        Shown campaign(running, layout);
-        expect_tidy_parts(campaign.rects(), "StaffStationScreen",
-                          {"RunningReach", "RunningFocus", "MonthlyCostLabel", "RemainingMonthsLabel",
-                           "ReachEffectivenessLabel", "FocusEffectivenessLabel", "EndCampaignButton"});
-        Shown setup(ready, layout);
-        setup.tap("CreateCampaignButton");
-        zoo::CampaignPanel& panel = *setup.screen.marketing_tab()->campaign_panel();
-        panel.on_reach_pressed();
-        panel.on_row_pressed(3);
-        panel.on_focus_pressed();
-        panel.on_row_pressed(4);
-        setup.frames.frame();
-        expect_tidy_parts(setup.rects(), "CampaignPanel",
-                          {"ReachButton", "FocusButton", "BackButton", "StartButton"});
-        panel.on_focus_pressed();
-        setup.frames.frame();
-        expect_tidy_parts(setup.rects(), "SelectionArea",
-                          {"SelectorRow/0", "SelectorRow/4", "SelectionCloseButton"});
+    for (const char* locale : {"en", "pt"}) {
+        ASSERT_TRUE(zoo::translator().set_locale(locale));
+        for (const Layout& layout : testing::kLayouts) {
+            SCOPED_TRACE(layout.name + " " + locale);
+            Shown campaign(running, layout);
+            expect_tidy_parts(campaign.rects(), "StaffStationScreen",
+                              {"RunningReach", "RunningFocus", "MonthlyCostLabel", "RemainingMonthsLabel",
+                               "ReachEffectivenessLabel", "FocusEffectivenessLabel", "EndCampaignButton"});
+            Shown setup(ready, layout);
+            setup.tap("CreateCampaignButton");
+            zoo::CampaignPanel& panel = *setup.screen.marketing_tab()->campaign_panel();
+            panel.on_reach_pressed();
+            panel.on_row_pressed(3);
+            panel.on_focus_pressed();
+            panel.on_row_pressed(4);
+            setup.frames.frame();
+            expect_tidy_parts(setup.rects(), "CampaignPanel",
+                              {"ReachButton", "FocusButton", "BackButton", "StartButton"});
+            panel.on_focus_pressed();
+            setup.frames.frame();
+            expect_tidy_parts(setup.rects(), "SelectionArea",
+                              {"SelectorRow/0", "SelectorRow/4", "SelectionCloseButton"});
+        }
     }
 }
 
