@@ -35,6 +35,7 @@ StaffStationScreen::StaffStationScreen(StaffStation& popup_data_element) : stati
     }
     hire_key_ = social_media_ ? "UI_SOCIAL_MEDIA_STATION_HIRE" : "UI_ZOOKEEPER_STATION_HIRE";
     build_staff_list();
+    if (social_media_) marketing_tab_ = std::make_unique<MarketingTab>(popup_data_element);
     stepped_ = game_clock().stepped.connect([this](double) { close_if_station_gone(); });
 }
 
@@ -67,6 +68,7 @@ void StaffStationScreen::build_staff_list() {
     row_connections_.clear();
     for (std::unique_ptr<StaffMemberRow>& row : member_rows_) game_clock().defer_free(std::move(row));
     member_rows_.clear();
+    if (marketing_tab_) marketing_tab_->refill();
     const StaffStation* station = station_.get();
     if (!station) return;
     const IdRefs::STAFF_TYPES kind =

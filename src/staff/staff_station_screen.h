@@ -10,6 +10,7 @@
 #include "engine/signal.h"
 #include "engine/vec2.h"
 #include "staff/candidate_list.h"
+#include "staff/marketing/marketing_tab.h"
 #include "staff/staff_member_row.h"
 #include "ui/popup_screen.h"
 #include "ui/widget_rects.h"
@@ -57,8 +58,11 @@ class StaffStationScreen : public PopupScreen {
     bool delete_enabled() const { return delete_enabled_; }
     // The open candidate list, if any.
     CandidateList* candidate_list() const { return candidate_list_.get(); }
+    // A social-media building's marketing tab; none for a zookeeper station.
+    MarketingTab* marketing_tab() const { return marketing_tab_.get(); }
 
-    // Empties the staff list and builds it again from the station's member ids.
+    // Empties the staff list and builds it again from the station's member ids; the marketing tab is
+    // filled again with it.
     void build_staff_list();
     // Raises `popup_closed`, once, when the station has gone: on every game step, and on every frame its
     // view draws (the game may be paused).
@@ -86,6 +90,7 @@ class StaffStationScreen : public PopupScreen {
     bool delete_enabled_ = false;
     std::unique_ptr<CandidateList> candidate_list_;
     std::vector<engine::Connection> list_connections_;
+    std::unique_ptr<MarketingTab> marketing_tab_;
     bool closing_ = false;
     engine::Connection stepped_;
 

@@ -29,6 +29,7 @@
 namespace platform {
 namespace {
 
+using testing::expect_tidy_parts;
 using testing::Layout;
 using testing::orientation_of;
 using testing::ScreenFrames;
@@ -67,14 +68,6 @@ class StaffScreensRender : public zoo::testing::StaffFixture {
     static void save(const engine::Image& image, const std::string& name) {
         EXPECT_NE(image.pixel(image.width() / 2, image.height() / 2), engine::Color::hex(0x5f8f3e)) << name;
         EXPECT_TRUE(write_png(image, testing::picture_folder("staff") / (name + ".png"))) << name;
-    }
-    // The named parts that were drawn lie inside the panel and do not overlap.
-    static void expect_tidy_parts(const zoo::WidgetRects& rects, const char* panel_name,
-                                  const std::vector<const char*>& parts) {
-        const auto panel = rects.find(panel_name);
-        ASSERT_TRUE(panel) << panel_name;
-        for (const char* part : parts) EXPECT_TRUE(rects.find(part)) << part;
-        testing::expect_tidy(rects, parts, *panel);
     }
 
     zoo::StaffStation& keepers = station_at({2, -1});

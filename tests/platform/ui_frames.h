@@ -80,6 +80,15 @@ inline void expect_tidy(const zoo::WidgetRects& rects, std::span<const char* con
     }
 }
 
+// The named parts were all drawn, inside the part `panel_name`, and no two of them overlap.
+inline void expect_tidy_parts(const zoo::WidgetRects& rects, std::string_view panel_name,
+                              const std::vector<const char*>& parts) {
+    const auto panel = rects.find(panel_name);
+    ASSERT_TRUE(panel) << panel_name;
+    for (const char* part : parts) EXPECT_TRUE(rects.find(part)) << part;
+    expect_tidy(rects, parts, *panel);
+}
+
 // ImGui frames drawn headless on the software renderer, with the font baked and the theme applied at
 // a UI scale. The pointer is set between frames, as the dummy video driver gives the window no focus
 // for real events.

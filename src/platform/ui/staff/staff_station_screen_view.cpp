@@ -175,6 +175,9 @@ void StaffStationScreenView::draw(zoo::StaffStationScreen& screen, float scale) 
         draw_candidate_list(frame, pictures_, *candidates, panel);
         return;
     }
+    zoo::MarketingTab* marketing = screen.marketing_tab();
+    if (marketing && marketing_view_.draw_campaign_panel(frame, *marketing, panel, screen.is_portrait()))
+        return;
 
     const int icon = tab_icon_pixels(frame);
     const zoo::StationTabIcon staff_icon =
@@ -192,6 +195,8 @@ void StaffStationScreenView::draw(zoo::StaffStationScreen& screen, float scale) 
     if (shown.pressed_tab >= 0) screen.on_tab_pressed(static_cast<TABS>(shown.pressed_tab));
     if (shown.list && screen.shown_tab() == TABS::STAFF)
         draw_staff_tab(frame, *shown.list, screen, shown.area);
+    if (shown.list && marketing && screen.shown_tab() == TABS::MARKETING)
+        marketing_view_.draw_tab(frame, *shown.list, *marketing, shown.area, screen.is_portrait());
     ImGui::End();
 }
 
