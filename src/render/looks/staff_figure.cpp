@@ -295,9 +295,10 @@ class StaffPen {
             painter_.fill_ellipse(skin, at + Vec2{-r * 0.8, r * 0.12}, {r * 0.2, r * 0.28}, kTintShade);
             return;
         }
+        // The ear sits on the head's edge, below the side lock that half covers it.
+        painter_.fill_ellipse(skin, at + Vec2{r * 0.88, r * 0.22}, {r * 0.17, r * 0.24}, kTintShade);
         painter_.fill_ellipse(hair, at + Vec2{r * 0.35, -r * 0.5}, {r * 0.8, r * 0.58}, kTintLit);
         painter_.fill_ellipse(hair, at + Vec2{r * 0.62, -r * 0.05}, {r * 0.4, r * 0.62}, kTintLit);
-        painter_.fill_ellipse(skin, at + Vec2{r * 0.62, r * 0.3}, {r * 0.17, r * 0.24}, kTintShade);
         const Vec2 fringe[] = {at + Vec2{-r * 0.9, -r * 0.36}, at + Vec2{-r * 0.4, -r * 0.95},
                                at + Vec2{r * 0.25, -r * 0.6}};
         painter_.fill_polygon(hair, fringe, kTintLit);
