@@ -13,23 +13,22 @@
 #include "core/engine_services.h"
 #include "platform/offscreen.h"
 #include "platform/picture_folder.h"
-#include "platform/ui_frames.h"
 #include "platform/ui/animal_kind_sheet_view.h"
 #include "platform/ui/animal_screen_view.h"
+#include "platform/ui_frames.h"
 #include "services/game_manager.h"
 
 namespace platform {
 namespace {
 
+using testing::kLandscape;
+using testing::kPortrait;
 using testing::Layout;
 using testing::ScreenFrames;
 using testing::UiFrames;
 using Frames = testing::ScreenFrames;
 using TABS = zoo::AnimalScreen::TABS;
 using SHEET_TABS = zoo::SpeciesSheet::TABS;
-
-const Layout kPortrait{720, 1280, 0, "portrait"};
-const Layout kLandscape{1280, 720, 0, "landscape"};
 
 class AnimalScreensRender : public zoo::testing::AnimalFixture {
   protected:

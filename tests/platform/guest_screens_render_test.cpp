@@ -23,6 +23,8 @@
 namespace platform {
 namespace {
 
+using testing::kLandscape;
+using testing::kPortrait;
 using testing::Layout;
 using testing::orientation_of;
 using testing::UiFrames;
@@ -31,8 +33,6 @@ using PRODUCTS = zoo::IdRefs::PRODUCTS;
 using E = zoo::IdRefs::REVIEW_ELEMENT_IDS;
 using Screen = zoo::PeepGroupScreen;
 
-const Layout kLandscape{1280, 720, 0, "landscape"};
-const Layout kPortrait{720, 1280, 0, "portrait"};
 const engine::Color kBackdrop = engine::Color::hex(0x5f8f3e);
 
 // A group screen and its view, drawn on a screen of `layout` over a plain backdrop.

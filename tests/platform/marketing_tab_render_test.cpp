@@ -17,14 +17,13 @@ namespace platform {
 namespace {
 
 using testing::expect_tidy_parts;
+using testing::kLandscape;
+using testing::kPortrait;
 using testing::Layout;
 using testing::orientation_of;
 using testing::ScreenFrames;
 using zoo::IdRefs::MARKETING_CAMPAIGNS;
 using zoo::IdRefs::MARKETING_FOCUSES;
-
-const Layout kPortrait{720, 1280, 0, "portrait"};
-const Layout kLandscape{1280, 720, 0, "landscape"};
 
 // Three studios: one running a campaign with two members, one without staff and one with a member and
 // no campaign yet.

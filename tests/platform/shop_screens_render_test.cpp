@@ -7,9 +7,9 @@
 #include "core/engine_services.h"
 #include "platform/offscreen.h"
 #include "platform/picture_folder.h"
-#include "platform/ui_frames.h"
 #include "platform/ui/shops/building_screen_view.h"
 #include "platform/ui/shops/shop_screen_view.h"
+#include "platform/ui_frames.h"
 #include "services/game_manager.h"
 #include "services/research_manager.h"
 #include "ui/shops/building_screen.h"
@@ -19,14 +19,13 @@
 namespace platform {
 namespace {
 
+using testing::kLandscape;
+using testing::kPortrait;
 using testing::Layout;
 using testing::ScreenFrames;
 using zoo::IdRefs::BUILDINGS;
 using zoo::IdRefs::PRODUCTS;
 using TABS = zoo::ShopScreen::TABS;
-
-const Layout kPortrait{720, 1280, 0, "portrait"};
-const Layout kLandscape{1280, 720, 0, "landscape"};
 
 // An ice cream kiosk (three slots) selling cones at a gain and milk shakes at a loss, with a month of
 // figures behind it, and a restroom.

@@ -30,14 +30,13 @@ namespace platform {
 namespace {
 
 using testing::expect_tidy_parts;
+using testing::kLandscape;
+using testing::kPortrait;
 using testing::Layout;
 using testing::orientation_of;
 using testing::ScreenFrames;
 using TABS = zoo::StaffScreen::TABS;
 using zoo::IdRefs::STAFF_TYPES;
-
-const Layout kPortrait{720, 1280, 0, "portrait"};
-const Layout kLandscape{1280, 720, 0, "landscape"};
 
 // The chief, a zookeeper and a social-media member with stations, a few thoughts and a full hire list.
 class StaffScreensRender : public zoo::testing::StaffFixture {

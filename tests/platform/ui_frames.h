@@ -31,6 +31,10 @@ struct Layout {
     std::string name;
 };
 
+// A phone held upright and on its side, at the smallest scale.
+inline const Layout kPortrait{720, 1280, 0, "portrait"};
+inline const Layout kLandscape{1280, 720, 0, "landscape"};
+
 // Both orientations, at the smallest scale and at the largest a small screen allows, and the smallest
 // window the game allows in each orientation.
 inline const Layout kLayouts[] = {
