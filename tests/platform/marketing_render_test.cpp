@@ -6,13 +6,11 @@
 #include "buildings/staff_station.h"
 #include "core/signal_bus.h"
 #include "peeps/visitor_zoo_scene.h"
-#include "picture_folder.h"
-#include "render/zoo_drawing.h"
 #include "services/finance_manager.h"
 #include "staff/social_media_staff.h"
 #include "staff/staff_manager.h"
-#include "ui_frames.h"
 #include "world/world_fixture.h"
+#include "world_pictures.h"
 
 // Social-media staff at work in the zoo of the visitors' scenario, drawn off screen as the window draws them
 // at zoom steps 0 and 5: a member taking a photo at an enclosure's view point while the other works in the
@@ -25,16 +23,7 @@ using States = IdRefs::SocialMediaStates;
 
 class MarketingRenderTest : public VisitorZooScene {
   protected:
-    void render(const std::string& name) {
-        const engine::View view = scene_->camera.view();
-        const engine::Image picture = frames_.frame(
-            [&] {
-                while (!drawing_.draw(view, main(), scene_->night_tint.world_tint())) {
-                }
-            },
-            [] {});
-        EXPECT_TRUE(platform::write_png(picture, platform::testing::picture_folder("marketing") / name));
-    }
+    void render(const std::string& name) { pictures_.take(*scene_, "marketing", name); }
 
     // Two members of a studio east of the loop, hired from its popup.
     void open_studio() {
@@ -76,9 +65,7 @@ class MarketingRenderTest : public VisitorZooScene {
 
     StaffStation* studio_ = nullptr;
     std::vector<Staff*> members_;
-    platform::testing::UiFrames frames_{static_cast<int>(DisplayManager::kDefaultVisibleArea.x),
-                                        static_cast<int>(DisplayManager::kDefaultVisibleArea.y), 1.0f};
-    ZooDrawing drawing_{frames_.target().canvas(), kAllChunksAtOnce};
+    WorldPictures pictures_;
 };
 
 TEST_F(MarketingRenderTest, APhotoAndTheOccupiedStudioAtZoomStepsZeroAndFive) {
