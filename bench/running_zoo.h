@@ -21,7 +21,8 @@ namespace bench {
 // criss-crossed by paths every sixth row and column, and the ground between painted in blocks of gravel,
 // laid while the cover still shows (at once and free, as a loaded zoo's); every third block fenced as an
 // enclosure with a lake and a shelter, every third a building's block (each shop stocked with its first
-// products), benches and lamps along the paths;
+// products), the first empty blocks a studio's while there are fewer than kCampaignStudios, benches and
+// lamps along the paths;
 // then the cover's two seconds played, and herds placed once the gates stand: capybaras in the first
 // enclosure, zebras in the next ones whose fences hold them, each herd with a feed spot kept full; and
 // kHiredKeepers zookeepers at its stations beside the chief, unless asked for without staff. The one
@@ -80,9 +81,11 @@ class RunningZoo : public NewZoo {
 
     // Blocks between the paths by their top-left cell, the kEnclosureSpacing-th ones fenced as enclosures
     // of each type in turn with a lake and a shelter, the next ones each given a building.
+    // The blocks left empty take studios until there are kCampaignStudios.
     void fill_blocks() {
         const auto& fences = zoo::content_manager().fences;
         int fenced = 0;
+        std::vector<engine::Cell> empty;
         for (int x = -42; x + kPathSpacing - 1 <= 45; x += kPathSpacing) {
             for (int y = -42; y + kPathSpacing - 1 <= 45; y += kPathSpacing) {
                 const int kind = (x + y) / kPathSpacing % kEnclosureSpacing;
@@ -90,10 +93,18 @@ class RunningZoo : public NewZoo {
                     const auto fence = std::next(fences.begin(), fenced++ % static_cast<int>(fences.size()));
                     fence_block({x, y}, *fence);
                 } else if (kind == 1) {
-                    build_in_block({x, y});
+                    build_in_block({x, y}, *buildings_[built_++ % buildings_.size()]);
+                } else {
+                    empty.push_back({x, y});
                 }
             }
         }
+        const zoo::building_resource& studio =
+            zoo::content_manager().administration.at(zoo::IdRefs::BUILDINGS::SOCIAL_MEDIA_BUILDING);
+        for (auto block = empty.begin();
+             block != empty.end() && zoo::zoo_manager().social_media_stations().size() < kCampaignStudios;
+             ++block)
+            build_in_block(*block, studio);
     }
 
     void fence_block(engine::Cell corner, const zoo::fence_resource& fence) {
@@ -115,12 +126,11 @@ class RunningZoo : public NewZoo {
 
     // The block's buildings in turn, standing in its corner by the paths, as a saved zoo's; each shop
     // offers the first products its slots take.
-    void build_in_block(engine::Cell corner) {
-        const zoo::building_resource* record = buildings_[built_++ % buildings_.size()];
+    void build_in_block(engine::Cell corner, const zoo::building_resource& record) {
         zoo::Building* building = main_.building_manager.build_building(
-            record, {corner.x + record->size.x, corner.y + record->size.y}, zoo::IdRefs::DIRECTIONS::E,
+            &record, {corner.x + record.size.x, corner.y + record.size.y}, zoo::IdRefs::DIRECTIONS::E,
             zoo::BuildingLoadData{zoo::zoo_manager().generate_building_id()});
-        if (building && record->is_shop) stock_first_products(*building);
+        if (building && record.is_shop) stock_first_products(*building);
     }
 
     // The first `station_count` stations of the member's kind take members in turn, each paid as a hire

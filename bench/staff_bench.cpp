@@ -5,6 +5,7 @@
 #include "buildings/staff_station.h"
 #include "engine/game_clock.h"
 #include "running_zoo.h"
+#include "services/zoo_manager.h"
 #include "staff/marketing/marketing_manager.h"
 #include "staff/staff_manager.h"
 #include "world/enclosures/enclosure.h"
@@ -12,6 +13,9 @@
 namespace {
 
 constexpr double kWarmUpSeconds = 60.0;  // the keepers spread over the queue
+// Ten game minutes measured, the same for every step benchmark so that their figures compare; the
+// campaigns (13 months of 2 minutes) run throughout.
+constexpr int kMeasuredSteps = static_cast<int>(600.0 / engine::GameClock::kStepSeconds);
 
 std::uint64_t searches(const zoo::Main& main) {
     std::uint64_t count = main.peep_navigation.navigation().searches();
@@ -39,7 +43,7 @@ void built_zoo_step_with_the_chief_only(benchmark::State& state) {
     run_steps(state, zoo);
     state.SetLabel("floor of staff_step_30_on_built_zoo");
 }
-BENCHMARK(built_zoo_step_with_the_chief_only)->Unit(benchmark::kMicrosecond);
+BENCHMARK(built_zoo_step_with_the_chief_only)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
 
 // The same with 29 hired zookeepers working the queue beside the chief.
 void staff_step_30_on_built_zoo(benchmark::State& state) {
@@ -47,16 +51,17 @@ void staff_step_30_on_built_zoo(benchmark::State& state) {
     run_steps(state, zoo);
     state.SetLabel("target <= 50 us per step above the floor; A* per game minute, none per step");
 }
-BENCHMARK(staff_step_30_on_built_zoo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(staff_step_30_on_built_zoo)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
 
 // 20 zookeepers and 10 social-media members in 5 studios that run campaigns.
 void staff_step_30_mixed(benchmark::State& state) {
     bench::RunningZoo zoo(bench::RunningZoo::STAFF::MIXED);
     run_steps(state, zoo);
     state.counters["campaigns"] = static_cast<double>(zoo::marketing_manager().active_campaigns().size());
+    state.counters["studios"] = static_cast<double>(zoo::zoo_manager().social_media_stations().size());
     state.SetLabel("target <= 50 us per step above built_zoo_step_with_the_chief_only");
 }
-BENCHMARK(staff_step_30_mixed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(staff_step_30_mixed)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
 
 // The campaigns of the mixed zoo updated and their sums made again.
 void apply_campaign_effects(benchmark::State& state) {

@@ -16,7 +16,8 @@ class StaffManager;
 
 // The roster's members add themselves to a frame: each that shows, as its layered picture tinted with its
 // colours, then its quest icon bobbing over its head and its tired icon, all in its own draw order (its
-// cell's and one more). Those that draw their path have it drawn over the world.
+// cell's and one more). A social-media member taking a photo faces the way it photographs. Those that draw
+// their path have it drawn over the world.
 class StaffDrawing {
   public:
     static constexpr engine::Color kPathColor{64, 200, 255, 220};

@@ -351,12 +351,14 @@ void Staff::apply_animation(STAFF_ANIMATIONS animation) {
     if (cell.row) sheet_cell_.sprite_y = *cell.row;
 }
 
-// Moving right mirrors the picture; moving down the screen shows row 1, up row 0.
-void Staff::apply_facing() {
-    sheet_cell_.flip_h = direction_.x > 0.0;
-    if (direction_.y > 0.0) sheet_cell_.sprite_y = 1;
-    if (direction_.y < 0.0) sheet_cell_.sprite_y = 0;
+StaffSheetCell faced_towards(StaffSheetCell cell, engine::Vec2 direction) {
+    cell.flip_h = direction.x > 0.0;
+    if (direction.y > 0.0) cell.sprite_y = 1;
+    if (direction.y < 0.0) cell.sprite_y = 0;
+    return cell;
 }
+
+void Staff::apply_facing() { sheet_cell_ = faced_towards(sheet_cell_, direction_); }
 
 void Staff::set_tired(bool tired) {
     is_tired_ = tired;

@@ -42,6 +42,10 @@ struct StaffSheetCell {
     bool flip_h = false;
 };
 
+// The cell turned toward `direction`: mirrored when it points right, row 1 when it points down the screen
+// and row 0 up; a level direction keeps the row.
+StaffSheetCell faced_towards(StaffSheetCell cell, engine::Vec2 direction);
+
 // A staff member in the zoo: it walks where its behaviour sends it, steps through enclosure gates,
 // keeps its newest thoughts, answers taps with its info bubble and is the tutorial's quest giver when it
 // is the chief zookeeper. Without a world to walk in (no behaviour given) it only stands and lives its

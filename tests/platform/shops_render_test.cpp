@@ -4,9 +4,7 @@
 
 #include "peeps/score_manager.h"
 #include "peeps/shops_zoo_scene.h"
-#include "picture_folder.h"
-#include "render/zoo_drawing.h"
-#include "ui_frames.h"
+#include "world_pictures.h"
 
 // The shops' zoo drawn off screen as the window draws it at zoom steps 0 and 5, once a group sits on a bench
 // and others have bought. The pictures are written under "shops" in the folder the test runs in.
@@ -15,25 +13,14 @@ namespace {
 
 class ShopsRenderTest : public ShopsZooScene {
   protected:
-    void render(const std::string& name) {
-        const engine::View view = scene_->camera.view();
-        const engine::Image picture = frames_.frame(
-            [&] {
-                while (!drawing_.draw(view, main(), scene_->night_tint.world_tint())) {
-                }
-            },
-            [] {});
-        EXPECT_TRUE(platform::write_png(picture, platform::testing::picture_folder("shops") / name));
-    }
+    void render(const std::string& name) { pictures_.take(*scene_, "shops", name); }
     const PeepGroup* group_in(group_states state) {
         for (const auto& group : peeps().peep_groups())
             if (group->is_initialized() && group->group_state == state) return group.get();
         return nullptr;
     }
 
-    platform::testing::UiFrames frames_{static_cast<int>(DisplayManager::kDefaultVisibleArea.x),
-                                        static_cast<int>(DisplayManager::kDefaultVisibleArea.y), 1.0f};
-    ZooDrawing drawing_{frames_.target().canvas(), kAllChunksAtOnce};
+    WorldPictures pictures_;
 };
 
 TEST_F(ShopsRenderTest, GroupsBuyAndOneSitsOnABenchAtZoomStepsZeroAndFive) {

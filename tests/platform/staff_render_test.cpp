@@ -9,11 +9,10 @@
 #include "render/looks/score_pictures.h"
 #include "render/looks/staff_icons.h"
 #include "render/looks/staff_sheet.h"
-#include "render/zoo_drawing.h"
 #include "services/finance_manager.h"
 #include "staff/staff_manager.h"
-#include "ui_frames.h"
 #include "world/world_fixture.h"
+#include "world_pictures.h"
 
 // Staff at work in the zoo of the visitors' scenario, drawn off screen as the window draws them at zoom
 // steps 0 and 5: keepers walking (one drawing its path), cleaning and tired, a social-media member taking
@@ -28,17 +27,7 @@ using IdRefs::STAFF_TYPES;
 
 class StaffRenderTest : public VisitorZooScene {
   protected:
-    engine::Image render(const std::string& name) {
-        const engine::View view = scene_->camera.view();
-        const engine::Image picture = frames_.frame(
-            [&] {
-                while (!drawing_.draw(view, main(), scene_->night_tint.world_tint())) {
-                }
-            },
-            [] {});
-        EXPECT_TRUE(platform::write_png(picture, platform::testing::picture_folder("staff") / name));
-        return picture;
-    }
+    engine::Image render(const std::string& name) { return pictures_.take(*scene_, "staff", name); }
 
     StaffStation& station(IdRefs::BUILDINGS kind, Cell start) {
         Building* built = main().building_manager.build_building(&content_manager().administration.at(kind),
@@ -82,9 +71,7 @@ class StaffRenderTest : public VisitorZooScene {
     Staff* sweeper_ = nullptr;
     Staff* tired_ = nullptr;
     Staff* photographer_ = nullptr;
-    platform::testing::UiFrames frames_{static_cast<int>(DisplayManager::kDefaultVisibleArea.x),
-                                        static_cast<int>(DisplayManager::kDefaultVisibleArea.y), 1.0f};
-    ZooDrawing drawing_{frames_.target().canvas(), kAllChunksAtOnce};
+    WorldPictures pictures_;
 };
 
 TEST_F(StaffRenderTest, StaffAtWorkAndStationsAtZoomStepsZeroAndFive) {

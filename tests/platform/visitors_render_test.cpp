@@ -4,10 +4,8 @@
 
 #include "peeps/score_manager.h"
 #include "peeps/visitor_zoo_scene.h"
-#include "picture_folder.h"
 #include "platform/ui/info_bubble_view.h"
-#include "render/zoo_drawing.h"
-#include "ui_frames.h"
+#include "world_pictures.h"
 
 // Visitor groups in the zoo of the visitors' scenario, drawn off screen as the window draws them at zoom
 // steps 0 and 5, one guest thinking, one paying and one group's bubble open. The pictures are written under
@@ -18,22 +16,12 @@ namespace {
 class VisitorsRenderTest : public VisitorZooScene {
   protected:
     engine::Image render(const std::string& name, InfoBubble* bubble) {
-        const engine::View view = scene_->camera.view();
-        const engine::Image picture = frames_.frame(
-            [&] {
-                while (!drawing_.draw(view, main(), scene_->night_tint.world_tint())) {
-                }
-            },
-            [&] {
-                if (bubble) platform::draw_info_bubble(*bubble, view);
-            });
-        EXPECT_TRUE(platform::write_png(picture, platform::testing::picture_folder("peeps") / name));
-        return picture;
+        return pictures_.take(*scene_, "peeps", name, [&](const engine::View& view) {
+            if (bubble) platform::draw_info_bubble(*bubble, view);
+        });
     }
 
-    platform::testing::UiFrames frames_{static_cast<int>(DisplayManager::kDefaultVisibleArea.x),
-                                        static_cast<int>(DisplayManager::kDefaultVisibleArea.y), 1.0f};
-    ZooDrawing drawing_{frames_.target().canvas(), kAllChunksAtOnce};
+    WorldPictures pictures_;
 };
 
 // Guests walk the loop and watch the animals; each group that shows learns it is on screen.

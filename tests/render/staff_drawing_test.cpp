@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/color_refs.h"
 #include "engine/recording_canvas.h"
 #include "render/looks/staff_sheet.h"
 #include "services/helpers.h"
+#include "staff/marketing/marketing_fixture.h"
+#include "staff/social_media_staff.h"
 #include "staff/staff_fixture.h"
 #include "staff/staff_screen_parts.h"
 
@@ -32,6 +36,18 @@ class StaffDrawingTest : public testing::StaffFixture {
         return drawing.sprites();
     }
     static Vec2 middle_of(const engine::Sprite& sprite) { return sprite.position + sprite.size / 2.0; }
+
+    engine::test::RecordingCanvas canvas{{1280.0, 720.0}};
+    StaffDrawing drawing{canvas};
+};
+
+// The same gathering beside an enclosure and studios.
+class PhotoPoseTest : public testing::MarketingFixture {
+  protected:
+    std::span<const WorldSprite> gather() {
+        drawing.gather(staff_manager(), kWholeWorld, kLevel);
+        return drawing.sprites();
+    }
 
     engine::test::RecordingCanvas canvas{{1280.0, 720.0}};
     StaffDrawing drawing{canvas};
@@ -121,6 +137,45 @@ TEST_F(StaffDrawingTest, AMemberDrawsThePathAheadWhileItsPathDrawingIsOn) {
     ASSERT_EQ(drawing.paths().size(), 1u);
     EXPECT_EQ(drawing.paths()[0].front(), member.position);
     EXPECT_EQ(drawing.paths()[0].back(), TileMapRef::cell_to_position({8, 0}));
+}
+
+// A social-media member taking a photo shows the photo pose facing the way it photographs, whichever way
+// it came: mirrored toward the right, seen from behind up the screen and from the front down it; level, in
+// the row it came with.
+TEST_F(PhotoPoseTest, APhotographerFacesTheWayItPhotographs) {
+    build({0, -6}, {5, -1});
+    Staff& member = social_member(studio({10, -1}), 1.0, 1.0);
+    const auto& behavior = dynamic_cast<const SocialMediaStaff&>(*member.staff_behavior());
+    for (double t = 0.0; t < 120.0 && behavior.current_state() != IdRefs::SocialMediaStates::TAKING_PICTURES;
+         t += 0.05)
+        play(0.05);
+    ASSERT_EQ(behavior.current_state(), IdRefs::SocialMediaStates::TAKING_PICTURES);
+    const engine::Sprite facing_the_enclosure = gather()[0].sprite;
+    EXPECT_EQ(facing_the_enclosure.flip_x, behavior.pictures_direction().x > 0.0);
+
+    struct Case {
+        Vec2 direction;
+        int row;
+        bool mirrored;
+    };
+    std::map<int, engine::TextureId> row_pictures;
+    for (const Case& c : std::vector<Case>{{{-0.6, -0.8}, 0, false},
+                                           {{0.6, -0.8}, 0, true},
+                                           {{-0.6, 0.8}, 1, false},
+                                           {{0.6, 0.8}, 1, true}}) {
+        SCOPED_TRACE(std::to_string(c.direction.x) + ", " + std::to_string(c.direction.y));
+        member.staff_behavior()->set_direction.emit(c.direction);
+        const engine::Sprite shown = gather()[0].sprite;
+        EXPECT_EQ(shown.flip_x, c.mirrored);
+        const auto [seen, first] = row_pictures.emplace(c.row, shown.texture);
+        EXPECT_EQ(shown.texture, seen->second) << "one picture per row";
+    }
+    EXPECT_NE(row_pictures.at(0), row_pictures.at(1));
+    member.staff_behavior()->set_direction.emit({1.0, 0.0});
+    const engine::Sprite level = gather()[0].sprite;
+    EXPECT_TRUE(level.flip_x);
+    EXPECT_EQ(level.texture, row_pictures.at(member.sheet_cell().sprite_y)) << "level: the row it came with";
+    EXPECT_EQ(member.sheet_cell().sprite_x, 4) << "the photo pose's column";
 }
 
 // A record's portrait is its kind's sheet for the picture gender in its colours; the chief's is in its own

@@ -1,32 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "buildings/staff_station.h"
-#include "core/content_manager.h"
 #include "core/signal_bus.h"
-#include "progression/quests/quest_manager.h"
-#include "scene/main.h"
 #include "services/finance_manager.h"
-#include "services/game_manager.h"
 #include "services/time_manager.h"
-#include "services/zoo_manager.h"
 #include "staff/staff_manager.h"
 #include "staff/staff_saved_state.h"
+#include "staff/staff_zoo_scene.h"
 #include "staff/staff_zookeeper.h"
-#include "support/headless_run.h"
-#include "support/temp_folder.h"
 #include "world/enclosures/enclosure.h"
-#include "world/tile_map_ref.h"
-#include "world/world_fixture.h"
 
 namespace zoo {
 namespace {
 
-using engine::Cell;
 using IdRefs::PAYMENT_REMOVE_TYPES;
 using IdRefs::STAFF_TYPES;
 using States = IdRefs::zookeeper_states;
@@ -38,47 +27,9 @@ double spent(PAYMENT_REMOVE_TYPES type) {
 
 Staff& keeper_with_id(int id) { return *staff_manager().find_staff(STAFF_TYPES::ZOOKEEPER, id); }
 
-// A new savanna zoo: a path along y = 31, joined to the gate's plaza, with two gated enclosures north of it
-// (four zebras; three giraffes) stocked while the game runs, a station south of it, and two keepers hired
-// from its popup.
-class StaffScenario : public ::testing::Test {
+// The staff zoo, a station south of its path and keepers hired from its popup.
+class StaffScenario : public testing::StaffZooScene {
   protected:
-    StaffScenario() {
-        game_manager().is_new_game = true;
-        game_manager().starting_expedition = &content_manager().expeditions.at(IdRefs::EXPEDITIONS::SAVANNA);
-        main_ = &run_->enter_game_scene();
-        run_->finish_cover();
-        quest_manager().skip_tutorial();  // the chief stops waiting as the quest giver and works too
-        main_->path_manager.build_path(testing::rect_cells({0, 31}, {20, 31}), 1);
-        main_->path_manager.build_path(testing::rect_cells({0, 32}, {0, 38}), 1);  // to the gate's plaza
-        run_->play(2.0);
-        build_enclosure({2, 25}, IdRefs::FENCE_TYPES::CORRAL);
-        build_enclosure({12, 25}, IdRefs::FENCE_TYPES::CONCRETE);
-        run_->play(1.0);
-        stock({4, 27}, IdRefs::ANIMAL_SPECIES::ZEBRA, 4, 1);
-        stock({14, 27}, IdRefs::ANIMAL_SPECIES::KORDOFAN_GIRAFFE, 3, 10);
-    }
-
-    void build_enclosure(Cell corner, IdRefs::FENCE_TYPES fence) {
-        main_->enclosure_manager.build_enclosure({.cells = testing::rect_cells(corner, corner + Cell{5, 5}),
-                                                  .fence = &content_manager().fences.at(fence)});
-    }
-    void stock(Cell at, IdRefs::ANIMAL_SPECIES species, int count, int first_id) {
-        for (int i = 0; i < count; ++i) {
-            const engine::Json saved = {
-                {"id", first_id + i}, {"animal_gender", i % 2}, {"months_of_life", 60}};
-            EXPECT_NE(main_->animal_manager.spawn_animal(TileMapRef::cell_to_position(at + Cell{i, 0}),
-                                                         content_manager().animals.at(species), saved),
-                      nullptr);
-        }
-    }
-    StaffStation& build_station() {
-        Building* built = main_->building_manager.build_building(
-            &content_manager().administration.at(IdRefs::BUILDINGS::ZOOKEEPER_STATION), {10, 33},
-            IdRefs::DIRECTIONS::E);
-        run_->play(1.0);
-        return *dynamic_cast<StaffStation*>(built);
-    }
     static void hire(int months, StaffStation& station) {
         StaffData candidate;
         candidate.generate_new_staff(STAFF_TYPES::ZOOKEEPER, months);
@@ -95,10 +46,6 @@ class StaffScenario : public ::testing::Test {
             for (const auto& [enclosure, count] : holders) EXPECT_LE(count, 1) << "never one by two";
         }
     }
-
-    TempFolder root_;
-    std::optional<testing::HeadlessRun> run_{std::in_place, root_.path()};  // reset to load a save
-    Main* main_ = nullptr;
 };
 
 TEST_F(StaffScenario, KeepersHiredAtAStationWorkTheQueueArePaidAndOneQuits) {

@@ -61,8 +61,10 @@ class HeadlessRun {
         services_.save_manager.set_save_file(file_name);
         return enter_game_scene();
     }
-    // A save through the worker, run to its end; the name of the file it wrote.
+    // A save through the worker, run to its end; the name of the file it wrote. A save already under way
+    // (the autosave) finishes first, or it would swallow this one.
     std::string save_game() {
+        finish_saving();
         services_.save_manager.thread_save_game();
         finish_saving();
         return services_.save_manager.current_save_path().filename().string();
